@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <unistd.h>
 
 namespace qv {
 namespace {
@@ -22,7 +23,9 @@ constexpr std::string_view kTag = "Store";
 // PRAGMA application_id of our files ("QVST"); tells a settings file from anyone else's database.
 constexpr int kApplicationId = 0x51565354;
 constexpr int kSchemaVersion = 1;
-constexpr int kBusyTimeoutMs = 1000;
+// How long a flush waits for another process holding the file (another game instance, a tool)
+// before it gives up until the next flush; short, because the caller is the frame loop.
+constexpr int kBusyTimeoutMs = 250;
 // Row kinds in the "type" column.
 constexpr int kIntRow = 0;
 constexpr int kFloatRow = 1;
@@ -291,7 +294,7 @@ void SettingsStore::detach() {
     sqlite3_finalize(*s);
     *s = nullptr;
   }
-  if (db_) sqlite3_close(db_);
+  if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
 }
 
@@ -319,6 +322,11 @@ SettingsStore::Attach SettingsStore::attach(std::string& reason) {
   bool fresh = false;
   Attach result = validate(reason, fresh);
   bool readOnly = sqlite3_db_readonly(db_, "main") == 1;
+  if (result == Attach::Ready && readOnly && ::access(path_.c_str(), W_OK) == 0) {
+    // Writable on disk but not for SQLite: the header asks for a newer file format.
+    reason = "needs a newer SQLite to be written";
+    result = Attach::Foreign;
+  }
   if (result == Attach::Ready && !readOnly) {
     // Settings the file only once it is known to be ours: switching to WAL rewrites its header.
     // WAL with synchronous=FULL makes each commit atomic and durable once flush() returns.

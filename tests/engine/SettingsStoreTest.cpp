@@ -12,10 +12,13 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <linux/fs.h>
 #include <limits>
 #include <map>
 #include <random>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -294,6 +297,38 @@ TEST(SettingsStore, FlushWritesOnlyTheChangedKeys) {
   EXPECT_EQ(countRows(path, "key = 'k4' AND value = 4"), 1);
 }
 
+// While another process holds the write lock, flushes fail without losing the changes, log one
+// line for the whole run of failures, and the first flush after the lock is gone writes them all.
+TEST(SettingsStore, AFailedFlushKeepsItsChangesForTheNextOne) {
+  TempDir dir("store-busy");
+  std::string path = dir.file("settings.db");
+  SettingsStore store;
+  ASSERT_TRUE(store.open(path));
+  store.setInt("a", 1);
+  ASSERT_TRUE(store.flush());
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Log::clearHistory();
+  store.setInt("a", 2);
+  store.setString("b", "x");
+  EXPECT_FALSE(store.flush());
+  store.deleteKey("a");
+  EXPECT_FALSE(store.flush());
+  EXPECT_TRUE(store.hasPendingChanges());
+  EXPECT_EQ(linesContaining("[Store] flush to " + path + " failed"), 1);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  EXPECT_TRUE(store.flush());
+  EXPECT_FALSE(store.hasPendingChanges());
+  store.close();
+  ASSERT_TRUE(store.open(path));
+  EXPECT_FALSE(store.hasKey("a"));
+  EXPECT_EQ(store.getString("b"), "x");
+}
+
 // Random operations against a plain map, with flushes and reopens in between.
 TEST(SettingsStore, RandomOperationsMatchAPlainMap) {
   using Model = std::map<std::string, std::variant<std::int32_t, float, std::string>>;
@@ -384,6 +419,13 @@ TEST(SettingsStore, ForeignOrDamagedFilesAreSetAside) {
          runSql(p, "CREATE TRIGGER t AFTER INSERT ON settings BEGIN DELETE FROM settings; END");
        }},
       {"a store from a newer format", [&](const std::string& p) { store(p); runSql(p, "PRAGMA user_version=2"); }},
+      {"a store whose header asks for a newer SQLite",
+       [&](const std::string& p) {
+         store(p);
+         std::string bytes = readBytes(p);
+         bytes[18] = 3;  // read version: above 2, SQLite opens the file read-only
+         writeBytes(p, bytes);
+       }},
       {"a truncated store",
        [&](const std::string& p) {
          store(p);
@@ -497,6 +539,38 @@ TEST(SettingsStore, UnusablePlacesFallBackToMemory) {
     EXPECT_FALSE(store.flush());
   }
   EXPECT_EQ(readBytes(dir.file("plain-file")), "x");
+}
+
+// Sets or clears the append-only flag of a folder: entries can be added but not renamed.
+bool setAppendOnly(const fs::path& folder, bool on) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? (flags | FS_APPEND_FL) : (flags & ~FS_APPEND_FL);
+  ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return ok;
+}
+
+TEST(SettingsStore, ADamagedFileThatCannotBeMovedLeavesTheStoreInMemory) {
+  TempDir dir("store-stuck");
+  fs::path folder = dir.path() / "locked";
+  fs::create_directories(folder);
+  std::string path = (folder / "settings.db").string();
+  writeBytes(path, "not a database, and it cannot be renamed");
+  if (!setAppendOnly(folder, true)) GTEST_SKIP() << "append-only folders not supported here";
+  Log::clearHistory();
+  SettingsStore store;
+  bool opened = store.open(path);
+  store.close();
+  setAppendOnly(folder, false);
+
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(linesContaining("[Store] cannot use settings file " + path + ": it is damaged"), 1);
+  EXPECT_TRUE(Log::contains("cannot be moved aside"));
+  EXPECT_EQ(readBytes(path), "not a database, and it cannot be renamed");
+  EXPECT_TRUE(setAsideFiles(path).empty());
 }
 
 TEST(SettingsStore, UnreadableRowsAreSkippedAndDropped) {
