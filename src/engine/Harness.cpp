@@ -1,0 +1,168 @@
+#include "engine/Harness.h"
+
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+
+namespace qv {
+namespace {
+
+std::vector<std::string_view> splitPath(std::string_view path) {
+  std::vector<std::string_view> parts;
+  size_t pos = 0;
+  while (pos <= path.size()) {
+    const size_t slash = path.find('/', pos);
+    parts.push_back(path.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos));
+    if (slash == std::string_view::npos) break;
+    pos = slash + 1;
+  }
+  return parts;
+}
+
+// True when `object`'s name and its ancestors' names end with `parts`; with `anchored` the
+// first part must be a root.
+bool matches(const GameObject& object, const std::vector<std::string_view>& parts, bool anchored) {
+  const Transform* t = &object.transform();
+  for (size_t i = parts.size(); i-- > 0;) {
+    if (!t || t->gameObject().name() != parts[i]) return false;
+    t = t->parent();
+  }
+  return !anchored || t == nullptr;
+}
+
+void collect(GameObject& object, const std::vector<std::string_view>& parts, bool anchored,
+             bool includeInactive, GameObject*& firstActive, GameObject*& firstInactive) {
+  if (object.destroyPending()) return;
+  const bool active = object.activeInHierarchy();
+  if (!active && !includeInactive) return;  // nothing under an inactive object is active either
+  if (matches(object, parts, anchored)) {
+    if (active && !firstActive) firstActive = &object;
+    if (!active && !firstInactive) firstInactive = &object;
+  }
+  if (firstActive) return;
+  for (Transform* child : object.transform().children()) {
+    collect(child->gameObject(), parts, anchored, includeInactive, firstActive, firstInactive);
+    if (firstActive) return;
+  }
+}
+
+std::string formatFloat(float v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+
+}  // namespace
+
+Harness::Harness(HarnessDef def) : def_(std::move(def)) {
+  dt_ = def_.fps > 0 ? 1.f / def_.fps : 1.f / 60;
+  if (def_.fresh && !def_.dataDir.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(def_.dataDir, ec);
+    if (ec) Log::warning("Harness", "cannot empty data folder " + def_.dataDir + ": " + ec.message());
+  }
+  launch();
+}
+
+Harness::~Harness() { quit(); }
+
+World& Harness::world() const {
+  QV_ASSERT(world_, "the harness is not running");
+  return *world_;
+}
+
+void Harness::launch() {
+  if (world_) quit();
+  world_ = std::make_unique<World>();
+  world_->makeCurrent();
+  world_->random().seed(def_.seed);
+  if (!def_.dataDir.empty()) {
+    store_.open((std::filesystem::path(def_.dataDir) / def_.storeFile).string());
+  }
+  Prefs::use(&store_);
+  ++launches_;
+  if (def_.onLaunch) def_.onLaunch(*this);
+}
+
+void Harness::quit() {
+  if (!world_) return;
+  world_->makeCurrent();
+  world_->sendQuit();
+  store_.flush();
+  if (def_.onQuit) def_.onQuit(*this);
+  world_.reset();
+  if (Prefs::store() == &store_) Prefs::use(nullptr);
+  store_.close();
+}
+
+// ---- objects -------------------------------------------------------------------------------------
+
+GameObject* Harness::find(std::string_view path, bool includeInactive) const {
+  if (!world_) return nullptr;
+  const bool anchored = !path.empty() && path.front() == '/';
+  if (anchored) path.remove_prefix(1);
+  if (path.empty()) return nullptr;
+  const auto parts = splitPath(path);
+  for (auto part : parts) if (part.empty()) return nullptr;
+  GameObject* firstActive = nullptr;
+  GameObject* firstInactive = nullptr;
+  for (GameObject* root : world_->allRoots()) {
+    collect(*root, parts, anchored, includeInactive, firstActive, firstInactive);
+    if (firstActive) return firstActive;
+  }
+  return includeInactive ? firstInactive : nullptr;
+}
+
+std::string Harness::pathOf(const GameObject& object) {
+  std::string path = object.name();
+  for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
+    path = t->gameObject().name() + "/" + path;
+  }
+  return path;
+}
+
+// ---- time ----------------------------------------------------------------------------------------
+
+void Harness::stepFrames(int frames) {
+  for (int i = 0; i < frames && world_; ++i) {
+    world_->makeCurrent();
+    world_->tick(dt_);
+  }
+}
+
+int Harness::stepSeconds(double seconds) {
+  if (seconds <= 0) return 0;
+  // A small slack keeps 0.5 s at 60 fps at 30 frames despite rounding in the division.
+  const int frames = static_cast<int>(std::ceil(seconds / dt_ - 1e-4));
+  stepFrames(frames);
+  return frames;
+}
+
+bool Harness::stepUntil(const std::function<bool()>& done, double timeoutSeconds) {
+  const int limit = static_cast<int>(std::ceil(timeoutSeconds / dt_ - 1e-4));
+  for (int i = 0; i < limit; ++i) {
+    if (done()) return true;
+    stepFrames(1);
+  }
+  return done();
+}
+
+// ---- keys and log --------------------------------------------------------------------------------
+
+std::optional<std::string> Harness::describeKey(const std::string& key) const {
+  if (!store_.hasKey(key)) return std::nullopt;
+  // The store answers a reader of another type with the fallback, so two different fallbacks
+  // tell the stored type apart.
+  if (store_.getInt(key, 0) == store_.getInt(key, 1)) return "int " + std::to_string(store_.getInt(key));
+  const float f0 = store_.getFloat(key, 0.f), f1 = store_.getFloat(key, 1.f);
+  if (f0 == f1 || (std::isnan(f0) && std::isnan(f1))) return "float " + formatFloat(store_.getFloat(key));
+  return "string \"" + store_.getString(key) + "\"";
+}
+
+bool Harness::logContains(std::string_view text) { return Log::contains(text); }
+std::vector<std::string> Harness::logLines() { return Log::history(); }
+
+}  // namespace qv

@@ -1,0 +1,91 @@
+#pragma once
+// A headless game for tests and the scenario runner: a world on the stepped clock with its
+// settings store, driven the way a player would drive it and read back by object path.
+//
+// Contents:
+//   1. set-up: HarnessDef, launch / quit / restart on the same data folder
+//   2. objects by name or path
+//   3. time: whole frames of a fixed step
+//   4. stored keys and log lines
+//
+// Paths: "Play" names any object called Play; "Main Panel/Play" an object Play whose parent is
+// called "Main Panel" (at any depth); a leading '/' anchors the path at a root object. When
+// several objects fit, an active one wins, then the first in hierarchy order.
+//
+// The harness makes its world current and its store the one Prefs uses while it runs.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/SettingsStore.h"
+#include "engine/World.h"
+
+namespace qv {
+
+class Harness;
+
+// 1. Set-up ---------------------------------------------------------------------------------------
+struct HarnessDef {
+  std::string dataDir{};                // folder of the settings store; "" keeps it in memory
+  bool fresh = false;                   // empty the data folder before the first launch
+  float fps = 60;                       // frames per second of the stepped clock
+  uint32_t seed = 12345;                // seed of the world's random generator
+  std::string storeFile = "settings.db";
+  // Runs after each launch, with the world current: registers scenes and loads the first one.
+  std::function<void(Harness&)> onLaunch{};
+  // Runs at quit before the world is destroyed (after the store is flushed).
+  std::function<void(Harness&)> onQuit{};
+};
+
+class Harness {
+ public:
+  // Launches at once.
+  explicit Harness(HarnessDef def = {});
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  // Sends quit to every behaviour, flushes and closes the store, destroys the world.
+  void quit();
+  // A new world and store on the same data folder, then onLaunch. Launching twice quits first.
+  void launch();
+  void restart() { quit(); launch(); }
+  bool running() const { return world_ != nullptr; }
+  int launchCount() const { return launches_; }
+
+  World& world() const;
+  SettingsStore& store() { return store_; }
+  const HarnessDef& def() const { return def_; }
+
+  // 2. Objects ------------------------------------------------------------------------------------
+  GameObject* find(std::string_view path, bool includeInactive = false) const;
+  // "Canvas/Main Panel/Play": the object's names from its root.
+  static std::string pathOf(const GameObject& object);
+
+  // 3. Time ---------------------------------------------------------------------------------------
+  float dt() const { return dt_; }
+  void stepFrames(int frames);
+  // Whole frames until at least `seconds` of real time passed: 0.5 s at 60 fps is 30 frames.
+  int stepSeconds(double seconds);
+  // Steps until `done` holds (checked before each frame) or `timeoutSeconds` pass; true if it held.
+  bool stepUntil(const std::function<bool()>& done, double timeoutSeconds);
+
+  // 4. Stored keys and log lines ------------------------------------------------------------------
+  // "int 3", "float 0.5", "string \"Ann\"", or nullopt for a missing key.
+  std::optional<std::string> describeKey(const std::string& key) const;
+  static bool logContains(std::string_view text);
+  static std::vector<std::string> logLines();
+
+ private:
+  HarnessDef def_;
+  float dt_;
+  std::unique_ptr<World> world_;
+  SettingsStore store_;
+  int launches_ = 0;
+};
+
+}  // namespace qv
