@@ -54,7 +54,7 @@ void BM_ThousandWritesThenFlush(benchmark::State& state) {
 }
 BENCHMARK(BM_ThousandWritesThenFlush)->Unit(benchmark::kMillisecond);
 
-// The same 1,000 writes without the flush: the in-memory part alone.
+// The same 1,000 writes without the flush: the cost in memory alone.
 void BM_ThousandWritesInMemory(benchmark::State& state) {
   std::string path = storePath("memory.db");
   qv::SettingsStore store;

@@ -55,7 +55,7 @@ std::string oneLine(std::string text) {
   return text;
 }
 
-// The reason part of a log line for a failed SQLite call.
+// Why a SQLite call failed, worded for the log line.
 std::string describe(sqlite3* db, int rc) {
   std::string message = oneLine(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
   return isDamage(rc) ? "is damaged (" + message + ")" : message;

@@ -4,8 +4,8 @@
 // Life of a value:
 //   set*()   the new value is visible to get*() at once; it lives in memory only.
 //   flush()  every key changed or deleted since the last flush is written in one SQLite
-//            transaction. Only those keys are written, so a flush costs the same in a store of ten
-//            keys as in one of ten thousand. After flush() returns true the values survive a crash
+//            transaction. Only those keys are written, so a flush costs about the same in a store
+//            of ten keys as in one of ten thousand. After flush() returns true the values survive a crash
 //            or power loss; values set after the last flush are lost if the process dies.
 //   close()  flushes, then releases the file. The destructor closes.
 // The caller flushes periodically (every few seconds) and on pause and quit.
@@ -17,15 +17,21 @@
 // so a write cut short by a crash or a kill leaves the last completed flush intact.
 //
 // Bad data never stops the game; each fault writes one "[Store] ..." log line:
-//  - a file that is not a settings store (not SQLite, another application's database, a failed
-//    integrity check) is renamed to "<name>.corrupt-<UTC date-time>" and the store starts empty;
-//  - a row that cannot be read (unknown type, int out of range) is skipped;
+//  - a file that is not a settings store (not SQLite, another application's database, a newer
+//    format, a failed integrity check) is renamed to "<name>.corrupt-<UTC date-time>", with its
+//    journal if it has one, and the store starts empty;
+//  - a row that cannot be read (unknown type, int out of range) is skipped, and the next flush
+//    removes it;
+//  - a read-only file is loaded, and changes stay in memory;
 //  - when no file can be used at all (unwritable folder, the rename fails) the store keeps working
 //    in memory for the session and open() returns false;
 //  - a failed flush keeps the changes pending and the next flush retries them.
 //
+// Floats are kept bit for bit, except that a NaN comes back from the file as the quiet NaN.
+//
 // Threads: a store belongs to the main thread. No call is safe concurrently with another call on
-// the same store; different stores on different files are independent.
+// the same store; different stores on different files are independent. Two stores open on one
+// file do not see each other's changes; whichever flushes a key last wins.
 #include <cstddef>
 #include <cstdint>
 #include <string>

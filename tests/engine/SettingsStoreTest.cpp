@@ -7,13 +7,13 @@
 #include <sqlite3.h>
 
 #include <bit>
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <linux/fs.h>
 #include <limits>
 #include <map>
@@ -23,6 +23,7 @@
 #include <thread>
 #include <unistd.h>
 #include <variant>
+#include <vector>
 
 namespace {
 
