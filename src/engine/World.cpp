@@ -30,6 +30,8 @@ World::~World() {
   }
   routines_.collect();
   objects_.clear();
+  systems_.clear();
+  ownedSystems_.clear();
   if (g_current == this) g_current = nullptr;
 }
 
@@ -433,6 +435,13 @@ void World::addSystem(System* system) {
 }
 
 void World::removeSystem(System* system) { std::erase(systems_, system); }
+
+System& World::adoptSystem(std::unique_ptr<System> system) {
+  System& s = *system;
+  ownedSystems_.push_back(std::move(system));
+  addSystem(&s);
+  return s;
+}
 
 void World::runPhase(FramePhase phase) {
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->onPhase(phase);

@@ -133,6 +133,14 @@ class World {
   // 5. Systems ---------------------------------------------------------------------------------
   void addSystem(System* system);
   void removeSystem(System* system);
+  // Adds a system that the world owns and destroys with itself, after its objects.
+  System& adoptSystem(std::unique_ptr<System> system);
+  // The first added system of type T (the tween system...), or nullptr.
+  template <class T>
+  T* findSystem() const {
+    for (System* s : systems_) if (auto* t = dynamic_cast<T*>(s)) return t;
+    return nullptr;
+  }
   // Behaviours whose lifecycle hooks run this frame (for physics and GUI systems).
   template <class F>
   void forEachActiveBehaviour(F&& f) {
@@ -196,6 +204,7 @@ class World {
   std::vector<Component*> componentDestroyQueue_;
   std::vector<GameObject*> building_;
   std::vector<System*> systems_;
+  std::vector<std::unique_ptr<System>> ownedSystems_;
   RoutineScheduler routines_;
   TimeState time_;
   std::mt19937 random_{12345};
