@@ -1,0 +1,16 @@
+#pragma once
+// Keys the input back ends report. Escape is also the phone's back key.
+namespace qv {
+
+enum class KeyCode : unsigned char {
+  None,
+  Escape,  // the back key on phones
+  Return, Space, Backspace, Tab, Delete,
+  UpArrow, DownArrow, LeftArrow, RightArrow,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Count
+};
+
+}  // namespace qv

@@ -1,0 +1,20 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/EventSystem.h"
+
+namespace qv::ui {
+
+void Selectable::onPointerDown(PointerEvent&) {
+  if (!isInteractable()) return;
+  pressed_ = true;
+  EventSystem::current().setSelectedGameObject(&gameObject());
+}
+
+void Selectable::onPointerUp(PointerEvent&) { pressed_ = false; }
+
+std::string Selectable::describe(std::string_view kind) const {
+  return std::string(kind) + " \"" + gameObject().name() + "\"";
+}
+
+}  // namespace qv::ui
