@@ -417,13 +417,15 @@ void World::runInvokes() {
       inv.target = nullptr;
       continue;
     }
-    std::string name = inv.name;  // the call may add invokes and move the vector
+    // The call may add invokes and move the vector: call with a copy, kept in a buffer whose
+    // capacity stays, so that repeating calls allocate nothing.
+    invokeName_.assign(inv.name);
     if (inv.rate >= 0) {
       inv.due += std::max(inv.rate, 0.0001f);
     } else {
       inv.target = nullptr;
     }
-    target->call(name);
+    target->call(invokeName_);
   }
   std::erase_if(invokes_, [](const Invoke& inv) { return inv.target == nullptr; });
 }

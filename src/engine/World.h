@@ -199,6 +199,7 @@ class World {
   std::vector<Behaviour*> behaviours_;                 // registry; nulls compacted at frame end
   std::vector<Behaviour*> startQueue_;
   std::vector<Invoke> invokes_;
+  std::string invokeName_;  // the name being invoked (see runInvokes)
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
