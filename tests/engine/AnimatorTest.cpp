@@ -3,6 +3,8 @@
 #include "engine/Animator.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,21 @@ TEST_F(AnimatorTest, AppliesTracksToItsObjectAndDescendants) {
   EXPECT_EQ(object.transform().localPosition(), (Vec3{100, -50, 0})) << "a non-looping clip holds its last frame";
   EXPECT_FALSE(animator.isPlaying());
   EXPECT_FLOAT_EQ(animator.normalizedTime(), 1);
+}
+
+TEST_F(AnimatorTest, ColourAndFillReachUiGraphics) {
+  auto& bar = world.create("Bar", &object);
+  auto& image = bar.addComponent<qv::ui::Image>();
+  auto& label = world.create("Label", &object).addComponent<qv::ui::Text>();
+  auto clip = std::make_shared<AnimationClip>("Fill", 1.f);
+  clip->addFill("Bar", {{0, 0}, {1, 2}});  // beyond 1 on purpose: the image clamps
+  clip->addColor("Label", {{0, Color::black()}, {1, Color::white()}});
+  animator.addState("Fill", clip);
+  run(3);
+  EXPECT_NEAR(image.fillAmount(), 0.6f, 1e-4);
+  EXPECT_NEAR(label.color.r, 0.3f, 1e-4);
+  run(3);
+  EXPECT_FLOAT_EQ(image.fillAmount(), 1);
 }
 
 TEST_F(AnimatorTest, EventsFireOncePerPassWhateverTheFrameLength) {

@@ -4,6 +4,7 @@
 // inside a canvas (Canvas.h). Disabling it hides it and stops it catching presses.
 #include <optional>
 
+#include "engine/AnimatedProperties.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/ui/Rect.h"
@@ -12,7 +13,7 @@ namespace qv::ui {
 
 class Canvas;
 
-class Graphic : public Behaviour {
+class Graphic : public Behaviour, public AnimatedProperties {
  public:
   Color color = Color::white();
   bool raycastTarget = true;  // false: presses pass through to what lies below
@@ -22,6 +23,9 @@ class Graphic : public Behaviour {
   Rect localRect() const;
   // True when the screen point lies inside the rect and inside every RectMask above it.
   bool containsScreenPoint(Vec2 screenPx, Vec2 screenSize) const;
+
+  // Colour tracks of animation clips land here.
+  void setAnimatedColor(Color c) override { color = c; }
 };
 
 }  // namespace qv::ui

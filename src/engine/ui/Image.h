@@ -37,6 +37,7 @@ class Image : public ComponentOf<Image, Graphic> {
 
   float fillAmount() const { return fillAmount_; }
   void setFillAmount(float amount);  // clamped to 0..1
+  void setAnimatedFill(float amount) override { setFillAmount(amount); }
 
   // Sizes the rect to the sprite's native size (nothing without a sprite).
   void setNativeSize();
