@@ -79,17 +79,18 @@ void ScrollRect::setNormalizedPosition(Vec2 n) {
   setAxis(1, n.y);
 }
 
-bool ScrollRect::pointerLocal(const PointerEvent& e, Vec2& out) const {
+bool ScrollRect::pointerLocal(Vec2 screenPx, Vec2& out) const {
   GameObject* v = view();
   if (!v) return false;
-  const auto local = Canvas::screenToLocal(v->transform(), e.position, EventSystem::current().screenSize());
+  const auto local = Canvas::screenToLocal(v->transform(), screenPx, EventSystem::current().screenSize());
   if (!local) return false;
   out = *local;
   return true;
 }
 
 void ScrollRect::onBeginDrag(PointerEvent& e) {
-  if (!content.get() || !pointerLocal(e, pointerStart_)) return;
+  // From the press point: the content follows the finger from where it touched down.
+  if (!content.get() || !pointerLocal(e.pressPosition, pointerStart_)) return;
   contentStart_ = content.get()->transform().localPosition();
   dragging_ = true;
 }
@@ -97,7 +98,7 @@ void ScrollRect::onBeginDrag(PointerEvent& e) {
 void ScrollRect::onDrag(PointerEvent& e) {
   Vec2 now;
   GameObject* c = content.get();
-  if (!dragging_ || !c || !pointerLocal(e, now)) return;
+  if (!dragging_ || !c || !pointerLocal(e.position, now)) return;
   Vec3 p = contentStart_;
   if (horizontal) p.x += now.x - pointerStart_.x;
   if (vertical) p.y += now.y - pointerStart_.y;

@@ -52,7 +52,7 @@ class ScrollRect : public ComponentOf<ScrollRect, Behaviour>,
   bool axis(int i, Axis& out) const;  // false without content or viewport
   void moveContentMin(int i, float contentMin);
   void setAxis(int i, float n);
-  bool pointerLocal(const PointerEvent& e, Vec2& out) const;
+  bool pointerLocal(Vec2 screenPx, Vec2& out) const;
 
   Vec2 pointerStart_{};
   Vec3 contentStart_{};

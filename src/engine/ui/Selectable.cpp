@@ -14,7 +14,7 @@ void Selectable::onPointerDown(PointerEvent&) {
 void Selectable::onPointerUp(PointerEvent&) { pressed_ = false; }
 
 std::string Selectable::describe(std::string_view kind) const {
-  return std::string(kind) + " \"" + gameObject().name() + "\"";
+  return std::string(kind) + " \"" + (attached() ? gameObject().name() : std::string()) + "\"";
 }
 
 }  // namespace qv::ui
