@@ -1,9 +1,93 @@
-#include "engine/Log.h"
-
+// The game executable: options, then a scenario run or the headless demo.
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
-int main() {
-  qv::Log::setEcho(true);
-  qv::Log::info("App", "engine started with an empty scene list");
+#include "app/DemoBot.h"
+#include "app/Sandbox.h"
+#include "content/GameScenes.h"
+#include "engine/Harness.h"
+#include "engine/LaunchOptions.h"
+#include "engine/Log.h"
+#include "engine/ScenarioRunner.h"
+
+namespace {
+
+using namespace qv;
+
+// $XDG_DATA_HOME/princess-dressup, else ~/.local/share/princess-dressup, else ./princess-data.
+std::string defaultDataDir() {
+  namespace fs = std::filesystem;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "princess-dressup").string();
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return (fs::path(home) / ".local" / "share" / "princess-dressup").string();
+  }
+  return "princess-data";
+}
+
+void launch(Harness& harness, const LaunchOptions& options) {
+  SceneManager& scenes = harness.scenes();
+  if (options.sandbox) {
+    scenes.registerScene("Sandbox", app::buildSandbox);
+  } else {
+    registerGameScenes(scenes);
+  }
+  if (scenes.sceneCount() == 0) {
+    Log::info("App", "engine started with an empty scene list");
+    return;
+  }
+  scenes.loadSceneImmediate(0);
+}
+
+int runScenario(Harness& harness, const LaunchOptions& options) {
+  ScenarioSteps steps = ScenarioSteps::builtins();
+  registerGameScenarioSteps(steps);
+  ScenarioRunner runner(harness, std::move(steps));
+  runner.setTrace(options.verbose);
+  const ScenarioOutcome outcome = runner.runFile(options.scenario);
+  if (outcome.exitCode != 0) {
+    std::fprintf(stderr, "%s\n", outcome.message.c_str());
+  } else {
+    std::printf("%s: passed (%d steps)\n", options.scenario.c_str(), outcome.stepsRun);
+  }
+  return outcome.exitCode;
+}
+
+int runDemo(Harness& harness, const LaunchOptions& options) {
+  app::DemoBot(harness).run(10.0);
+  if (!options.screenshot.empty()) {
+    std::string problem;
+    if (harness.saveScreenshot(options.screenshot, problem)) {
+      Log::info("App", "screenshot written to " + options.screenshot);
+    } else {
+      Log::info("App", "screenshot " + options.screenshot + " skipped: " + problem);
+    }
+  }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const LaunchOptions options = LaunchOptions::parse(argc, argv);
+  if (!options.error.empty()) {
+    std::fprintf(stderr, "princess: %s\n\n%s", options.error.c_str(), LaunchOptions::usage().c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::printf("%s", LaunchOptions::usage().c_str());
+    return 0;
+  }
+  // A scenario prints only its result unless asked; the demo shows what happens.
+  Log::setEcho(options.verbose || options.scenario.empty());
+  if (!options.headless) Log::info("App", "the window back end is not built yet; running headless");
+
+  Harness harness({.dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir,
+                   .fresh = options.fresh,
+                   .fps = options.fps,
+                   .seed = options.seed,
+                   .onLaunch = [&options](Harness& h) { launch(h, options); }});
+  const int code = options.scenario.empty() ? runDemo(harness, options) : runScenario(harness, options);
+  harness.quit();
+  return code;
 }

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "engine/Log.h"
+#include "engine/PngCodec.h"
 #include "engine/Prefs.h"
 
 namespace qv {
@@ -74,11 +76,17 @@ World& Harness::world() const {
   return *world_;
 }
 
+SceneManager& Harness::scenes() const {
+  QV_ASSERT(scenes_, "the harness is not running");
+  return *scenes_;
+}
+
 void Harness::launch() {
   if (world_) quit();
   world_ = std::make_unique<World>();
   world_->makeCurrent();
   world_->random().seed(def_.seed);
+  scenes_ = std::make_unique<SceneManager>(*world_);
   if (!def_.dataDir.empty()) {
     store_.open((std::filesystem::path(def_.dataDir) / def_.storeFile).string());
   }
@@ -93,6 +101,7 @@ void Harness::quit() {
   world_->sendQuit();
   store_.flush();
   if (def_.onQuit) def_.onQuit(*this);
+  scenes_.reset();
   world_.reset();
   if (Prefs::store() == &store_) Prefs::use(nullptr);
   store_.close();
@@ -164,5 +173,23 @@ std::optional<std::string> Harness::describeKey(const std::string& key) const {
 
 bool Harness::logContains(std::string_view text) { return Log::contains(text); }
 std::vector<std::string> Harness::logLines() { return Log::history(); }
+
+}  // namespace qv
+
+namespace qv {
+
+bool Harness::saveScreenshot(const std::string& file, std::string& problem) {
+  if (!def_.capture) return problem = "no renderer in this build", false;
+  const Image frame = def_.capture(world());
+  if (frame.empty()) return problem = "the renderer gave an empty frame", false;
+  const auto bytes = PngCodec::encode(frame);
+  std::error_code ec;
+  const auto parent = std::filesystem::path(file).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out.flush()) return problem = "cannot write " + file, false;
+  return true;
+}
 
 }  // namespace qv

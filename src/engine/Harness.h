@@ -3,7 +3,7 @@
 // settings store, driven the way a player would drive it and read back by object path.
 //
 // Contents:
-//   1. set-up: HarnessDef, launch / quit / restart on the same data folder
+//   1. set-up: HarnessDef, launch / quit / restart on the same data folder, scenes
 //   2. objects by name or path
 //   3. time: whole frames of a fixed step
 //   4. stored keys and log lines
@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Image.h"
+#include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
 
@@ -39,6 +41,8 @@ struct HarnessDef {
   std::function<void(Harness&)> onLaunch{};
   // Runs at quit before the world is destroyed (after the store is flushed).
   std::function<void(Harness&)> onQuit{};
+  // The frame as drawn (the renderer's offscreen surface); unset while no renderer is built.
+  std::function<Image(World&)> capture{};
 };
 
 class Harness {
@@ -58,8 +62,11 @@ class Harness {
   int launchCount() const { return launches_; }
 
   World& world() const;
+  SceneManager& scenes() const;
   SettingsStore& store() { return store_; }
   const HarnessDef& def() const { return def_; }
+  // Loads a scene of the build table now (between frames); false and a log line when unknown.
+  bool loadScene(std::string_view name) { return scenes().loadSceneImmediate(name); }
 
   // 2. Objects ------------------------------------------------------------------------------------
   GameObject* find(std::string_view path, bool includeInactive = false) const;
@@ -80,10 +87,15 @@ class Harness {
   static bool logContains(std::string_view text);
   static std::vector<std::string> logLines();
 
+  // Writes the current frame as a PNG file. False with `problem` set when there is no renderer,
+  // the frame is empty, or the file cannot be written.
+  bool saveScreenshot(const std::string& file, std::string& problem);
+
  private:
   HarnessDef def_;
   float dt_;
   std::unique_ptr<World> world_;
+  std::unique_ptr<SceneManager> scenes_;
   SettingsStore store_;
   int launches_ = 0;
 };

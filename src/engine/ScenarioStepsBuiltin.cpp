@@ -188,7 +188,49 @@ void addStoreSteps(ScenarioSteps& s) {
 
 // ---- application ---------------------------------------------------------------------------------
 
+std::string sceneList(const SceneManager& scenes) {
+  std::string out;
+  for (int i = 0; i < scenes.sceneCount(); ++i) out += (i ? ", " : "") + quote(scenes.sceneName(i));
+  return out.empty() ? "none" : out;
+}
+
+StepResult unknownScene(const SceneManager& scenes, const std::string& name) {
+  return StepResult::fail("no scene " + quote(name) + " in the build (scenes: " + sceneList(scenes) + ")");
+}
+
 void addAppSteps(ScenarioSteps& s) {
+  s.add({.name = "screenshot",
+         .params = {text("FILE")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           std::string problem;
+           if (!ctx.harness.saveScreenshot(line.arg(0), problem)) {
+             // A build without a renderer still runs every scenario; the picture is only skipped.
+             if (problem == "no renderer in this build") {
+               Log::info("Scenario", ctx.file + ":" + std::to_string(ctx.line) + ": screenshot " + line.arg(0) +
+                                         " skipped: " + problem);
+               return StepResult::pass();
+             }
+             return StepResult::fail("screenshot " + quote(line.arg(0)) + ": " + problem);
+           }
+           return StepResult::pass();
+         }});
+  s.add({.name = "load-scene",
+         .params = {text("NAME")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           SceneManager& scenes = ctx.harness.scenes();
+           if (!scenes.hasScene(line.arg(0))) return unknownScene(scenes, line.arg(0));
+           ctx.harness.loadScene(line.arg(0));
+           return StepResult::pass();
+         }});
+  s.add({.name = "expect-scene",
+         .params = {text("NAME")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           SceneManager& scenes = ctx.harness.scenes();
+           if (!scenes.hasScene(line.arg(0))) return unknownScene(scenes, line.arg(0));
+           const std::string active = scenes.activeScene().name;
+           if (active == line.arg(0)) return StepResult::pass();
+           return StepResult::expected("scene " + quote(line.arg(0)), active.empty() ? "no scene loaded" : "scene " + quote(active));
+         }});
   s.add({.name = "restart",
          .params = {},
          .run = [](ScenarioContext& ctx, const ScenarioLine&) {

@@ -251,6 +251,22 @@ TEST(ScenarioRunner, RestartRelaunchesOnTheSameDataFolder) {
   EXPECT_EQ(f.harness.world().time().frameCount, 0u);
 }
 
+TEST(ScenarioRunner, SceneSteps) {
+  Harness h({.onLaunch = [](Harness& x) {
+    x.scenes().registerScene("Menu", [](qv::World& w) { w.create("Title"); });
+    x.scenes().registerScene("Game", [](qv::World& w) { w.create("Board"); });
+    x.scenes().loadSceneImmediate("Menu");
+  }});
+  ScenarioRunner runner(h);
+  const auto run = [&](const char* text) { return runner.runText(text, "s.scn"); };
+  EXPECT_EQ(run("expect-scene Menu\nexpect-active Title\nload-scene Game\nexpect-scene Game\n"
+                "expect-active Board\nrestart\nexpect-scene Menu").exitCode, 0);
+  EXPECT_EQ(run("expect-scene Game").message, "s.scn:1: expected scene \"Game\", found scene \"Menu\"");
+  EXPECT_EQ(run("load-scene Hub").message, "s.scn:1: no scene \"Hub\" in the build (scenes: \"Menu\", \"Game\")");
+  EXPECT_EQ(run("expect-scene Hub").message, "s.scn:1: no scene \"Hub\" in the build (scenes: \"Menu\", \"Game\")");
+  EXPECT_EQ(h.scenes().activeScene().name, "Menu");
+}
+
 TEST(ScenarioRunner, ExpectLog) {
   Fixture f;
   qv::Log::clearHistory();

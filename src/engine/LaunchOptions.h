@@ -1,0 +1,38 @@
+#pragma once
+// The game executable's command line.
+//
+//   princess [--headless] [--scenario FILE] [--data-dir DIR] [--fresh] [--seed N] [--fps N]
+//            [--demo] [--screenshot FILE] [--sandbox] [--verbose] [--help]
+//
+// Values follow their option as the next word or after '=' ("--fps 30", "--fps=30"). A later
+// option of the same name wins. Bad input (an unknown option, a missing or malformed value, a
+// stray word) leaves `error` saying which; the caller prints it with usage() and exits non-zero.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+struct LaunchOptions {
+  bool headless = false;     // no window: the stepped clock
+  std::string scenario{};    // run this scenario file, then exit with its result
+  std::string dataDir{};     // the persistent data folder; "" for the platform's default
+  bool fresh = false;        // empty the data folder first
+  uint32_t seed = 12345;     // seed of every random draw
+  bool seedGiven = false;
+  float fps = 60;            // frames per second of the stepped clock, 1 to 1000
+  bool demo = false;         // the headless autoplay demo
+  std::string screenshot{};  // PNG written at the end of the demo
+  bool sandbox = false;      // the engine sandbox scene instead of the game
+  bool verbose = false;      // echo info log lines and scenario steps
+  bool help = false;
+  std::string error{};       // non-empty when the command line is bad
+
+  // `args` without the program name.
+  static LaunchOptions parse(std::span<const std::string_view> args);
+  static LaunchOptions parse(int argc, const char* const* argv);
+  static std::string usage();
+};
+
+}  // namespace qv

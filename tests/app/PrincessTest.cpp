@@ -1,0 +1,76 @@
+// The executable end to end: options, a scenario's result and its exit code.
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ExeRun {
+  int exitCode;
+  std::string output;  // standard output and error
+};
+
+ExeRun princess(const std::string& args) {
+  const std::string command = std::string(QV_PRINCESS_EXE) + " " + args + " 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return {-1, "popen failed"};
+  std::string out;
+  std::array<char, 4096> buf;
+  while (size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
+  const int status = ::pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+void write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+TEST(Princess, ScenarioResultBecomesTheExitCode) {
+  qv::test::TempDir dir("princess-scenario");
+  const std::string data = " --headless --fresh --data-dir " + dir.file("data");
+  write(dir.file("pass.scn"), "expect-scene Launch\nframes 2\n");
+  write(dir.file("fail.scn"), "frames 1\nexpect-scene Hub\n");
+  write(dir.file("bad.scn"), "frames 1\ntap \"Main Panel\n");
+
+  ExeRun pass = princess("--scenario " + dir.file("pass.scn") + data);
+  EXPECT_EQ(pass.exitCode, 0) << pass.output;
+
+  ExeRun fail = princess("--scenario " + dir.file("fail.scn") + data);
+  EXPECT_EQ(fail.exitCode, 1);
+  EXPECT_NE(fail.output.find(dir.file("fail.scn") + ":2: no scene \"Hub\" in the build (scenes: \"Launch\")"),
+            std::string::npos)
+      << fail.output;
+
+  ExeRun bad = princess("--scenario " + dir.file("bad.scn") + data);
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_NE(bad.output.find("bad.scn:2: unterminated quote"), std::string::npos) << bad.output;
+
+  ExeRun missing = princess("--scenario " + dir.file("none.scn") + data);
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.output.find("none.scn: cannot read the scenario file"), std::string::npos) << missing.output;
+}
+
+TEST(Princess, OptionsAndTheDemo) {
+  qv::test::TempDir dir("princess-demo");
+  ExeRun help = princess("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.output.find("--scenario FILE"), std::string::npos);
+
+  ExeRun bad = princess("--fps zero");
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_NE(bad.output.find("--fps needs a number from 1 to 1000, got \"zero\""), std::string::npos) << bad.output;
+
+  ExeRun demo = princess("--headless --demo --data-dir " + dir.file("data"));
+  EXPECT_EQ(demo.exitCode, 0) << demo.output;
+  EXPECT_NE(demo.output.find("[Demo] ran 600 frames"), std::string::npos) << demo.output;
+
+  ExeRun sandbox = princess("--headless --sandbox --data-dir " + dir.file("data"));
+  EXPECT_EQ(sandbox.exitCode, 0) << sandbox.output;
+  EXPECT_NE(sandbox.output.find("[Demo] scene \"Sandbox\""), std::string::npos) << sandbox.output;
+}
+
+}  // namespace
