@@ -1,0 +1,202 @@
+#include "engine/render/Painter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/Log.h"
+
+namespace qv::render {
+namespace {
+
+constexpr uint64_t kCacheFrames = 180;  // drop cache entries unused for this many drawn frames
+
+SDL_Color toSdl(Color c) {
+  auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+}  // namespace
+
+std::string defaultFontPath(bool bold) {
+  if (const char* env = std::getenv("QV_FONT"); env && *env) return env;
+  const char* candidates[] = {
+      bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf" : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+  };
+  for (const char* c : candidates) {
+    std::error_code ec;
+    if (std::filesystem::exists(c, ec)) return c;
+  }
+  return {};
+}
+
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (TTF_WasInit() || TTF_Init() == 0) ttfReady_ = true;
+}
+
+Painter::~Painter() {
+  for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
+  for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+  for (auto& [key, f] : fonts_) if (f) TTF_CloseFont(f);
+}
+
+void Painter::clear(Color color) {
+  const SDL_Color c = toSdl(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+SDL_Texture* Painter::textureFor(const std::shared_ptr<const Image>& image) {
+  if (!image || image->empty()) return nullptr;
+  auto it = textures_.find(image.get());
+  if (it != textures_.end()) {
+    if (it->second.source.lock() == image) {
+      it->second.lastUsed = frame_;
+      return it->second.texture;
+    }
+    SDL_DestroyTexture(it->second.texture);  // an old image's address reused by a new one
+    textures_.erase(it);
+  }
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                       image->width(), image->height());
+  if (!tex) {
+    Log::error("Render", std::string("cannot make a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(tex, nullptr, image->data(), image->width() * 4);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  textures_[image.get()] = {image, tex, frame_};
+  return tex;
+}
+
+void Painter::polygon(const std::shared_ptr<const Image>& image, const std::vector<Vertex>& fan, Color tint) {
+  if (fan.size() < 3 || tint.a <= 0) return;
+  SDL_Texture* tex = textureFor(image);
+  const SDL_Color c = toSdl(tint);
+  // Fan triangulation into an index list; vertices are shared.
+  thread_local std::vector<SDL_Vertex> verts;
+  thread_local std::vector<int> indices;
+  verts.clear();
+  indices.clear();
+  for (const Vertex& v : fan) {
+    verts.push_back({{v.screen.x, v.screen.y}, c, {v.uv.x, v.uv.y}});
+  }
+  for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) {
+    indices.push_back(0);
+    indices.push_back(i);
+    indices.push_back(i + 1);
+  }
+  SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+void Painter::fillRect(Vec2 topLeft, Vec2 size, Color color) {
+  const SDL_Color c = toSdl(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_FRect r{topLeft.x, topLeft.y, size.x, size.y};
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+bool Painter::fontAvailable() { return font(16, false) != nullptr; }
+
+TTF_Font* Painter::font(int pixelSize, bool bold) {
+  const auto key = std::make_pair(pixelSize, bold);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  TTF_Font* f = nullptr;
+  const std::string path = defaultFontPath(bold);
+  if (ttfReady_ && !path.empty()) f = TTF_OpenFont(path.c_str(), pixelSize);
+  if (!f && !fontMissingReported_) {
+    fontMissingReported_ = true;
+    Log::error("Render", "no font could be opened (" + (path.empty() ? std::string("DejaVu Sans not found") : path) +
+                             "); texts are not drawn");
+  }
+  fonts_[key] = f;
+  return f;
+}
+
+const Painter::CachedText* Painter::textFor(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
+  TextKey key{text, pixelSize, bold, wrapWidth};
+  if (auto it = texts_.find(key); it != texts_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  TTF_Font* f = font(pixelSize, bold);
+  if (!f || text.empty()) return nullptr;
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrapWidth))
+                                 : TTF_RenderUTF8_Blended(f, text.c_str(), white);
+  if (!s) return nullptr;
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
+  CachedText entry{tex, s->w, s->h, frame_};
+  SDL_FreeSurface(s);
+  if (!tex) return nullptr;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  return &(texts_[key] = entry);
+}
+
+Vec2 Painter::text(const std::string& text, float pixelSize, bool bold, Color color, Vec2 boxTopLeft, Vec2 boxSize,
+                   HAlign h, VAlign v, bool wrap) {
+  const Vec2 corners[4] = {boxTopLeft, {boxTopLeft.x + boxSize.x, boxTopLeft.y},
+                           {boxTopLeft.x + boxSize.x, boxTopLeft.y + boxSize.y}, {boxTopLeft.x, boxTopLeft.y + boxSize.y}};
+  textInQuad(text, pixelSize, bold, color, corners, boxSize, h, v, wrap);
+  const int px = std::max(1, static_cast<int>(std::lround(pixelSize)));
+  const CachedText* t = textFor(text, px, bold, wrap ? std::max(1, static_cast<int>(boxSize.x)) : 0);
+  return t ? Vec2{static_cast<float>(t->width), static_cast<float>(t->height)} : Vec2{};
+}
+
+void Painter::textInQuad(const std::string& text, float pixelSize, bool bold, Color color, const Vec2 corners[4],
+                         Vec2 boxPixels, HAlign h, VAlign v, bool wrap) {
+  if (text.empty() || color.a <= 0 || boxPixels.x <= 0 || boxPixels.y <= 0) return;
+  const int px = std::max(1, static_cast<int>(std::lround(pixelSize)));
+  const CachedText* t = textFor(text, px, bold, wrap ? std::max(1, static_cast<int>(boxPixels.x)) : 0);
+  if (!t) return;
+  const float w = static_cast<float>(t->width), hgt = static_cast<float>(t->height);
+  float x0 = h == HAlign::Left ? 0 : h == HAlign::Center ? (boxPixels.x - w) / 2 : boxPixels.x - w;
+  float y0 = v == VAlign::Top ? 0 : v == VAlign::Middle ? (boxPixels.y - hgt) / 2 : boxPixels.y - hgt;
+  // Map box pixels (bx, by) to the screen quad bilinearly (exact for the parallelograms that
+  // rotated and scaled rects give).
+  auto map = [&](float bx, float by) {
+    const float u = bx / boxPixels.x, s = by / boxPixels.y;
+    const Vec2 top = corners[0] + (corners[1] - corners[0]) * u;
+    const Vec2 bottom = corners[3] + (corners[2] - corners[3]) * u;
+    return top + (bottom - top) * s;
+  };
+  const SDL_Color c = toSdl(color);
+  SDL_Vertex verts[4] = {
+      {{map(x0, y0).x, map(x0, y0).y}, c, {0, 0}},
+      {{map(x0 + w, y0).x, map(x0 + w, y0).y}, c, {1, 0}},
+      {{map(x0 + w, y0 + hgt).x, map(x0 + w, y0 + hgt).y}, c, {1, 1}},
+      {{map(x0, y0 + hgt).x, map(x0, y0 + hgt).y}, c, {0, 1}},
+  };
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, t->texture, verts, 4, indices, 6);
+}
+
+void Painter::endFrame() {
+  ++frame_;
+  if (frame_ % 60 != 0) return;
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (frame_ - it->second.lastUsed > kCacheFrames || it->second.source.expired()) {
+      SDL_DestroyTexture(it->second.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - it->second.lastUsed > kCacheFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace qv::render

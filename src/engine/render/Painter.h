@@ -1,0 +1,91 @@
+#pragma once
+// Drawing primitives over one SDL renderer, in screen pixels (origin top-left, y down): textured
+// polygons from images, filled rectangles, and text through SDL_ttf. Owns the texture and text
+// caches of its renderer; entries unused for a few seconds of frames are dropped.
+//
+// Every back end (window, offscreen surface) draws through a Painter, so both give the same
+// picture. Main thread only.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Image.h"
+#include "engine/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace qv::render {
+
+// One corner of a drawn polygon: where it lands on the screen and where it samples the image
+// (u, v in 0..1 from the image's top-left).
+struct Vertex {
+  Vec2 screen;
+  Vec2 uv;
+};
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+class Painter {
+ public:
+  explicit Painter(SDL_Renderer* renderer);
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  SDL_Renderer* sdl() const { return renderer_; }
+
+  void clear(Color color);
+  // A convex polygon (a fan around vertex 0) of `image` tinted by `tint`; without an image, of
+  // the plain colour.
+  void polygon(const std::shared_ptr<const Image>& image, const std::vector<Vertex>& fan, Color tint);
+  void fillRect(Vec2 topLeft, Vec2 size, Color color);
+  // Text laid out in an axis-aligned box; wraps at the box width when `wrap`. `pixelSize` is the
+  // font size in screen pixels. Returns the drawn text's size.
+  Vec2 text(const std::string& text, float pixelSize, bool bold, Color color, Vec2 boxTopLeft, Vec2 boxSize,
+            HAlign h, VAlign v, bool wrap);
+  // Text drawn into a rotated/scaled box: `corners` are the box's top-left, top-right,
+  // bottom-right, bottom-left on the screen; `boxPixels` its size in pixels before the mapping.
+  void textInQuad(const std::string& text, float pixelSize, bool bold, Color color, const Vec2 corners[4],
+                  Vec2 boxPixels, HAlign h, VAlign v, bool wrap);
+
+  // Called once per drawn frame: ages the caches.
+  void endFrame();
+  bool fontAvailable();
+
+ private:
+  struct CachedTexture {
+    std::weak_ptr<const Image> source;
+    SDL_Texture* texture = nullptr;
+    uint64_t lastUsed = 0;
+  };
+  struct CachedText {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    uint64_t lastUsed = 0;
+  };
+  using TextKey = std::tuple<std::string, int, bool, int>;  // text, pixel size, bold, wrap width
+
+  SDL_Texture* textureFor(const std::shared_ptr<const Image>& image);
+  const CachedText* textFor(const std::string& text, int pixelSize, bool bold, int wrapWidth);
+  TTF_Font* font(int pixelSize, bool bold);
+
+  SDL_Renderer* renderer_;
+  std::unordered_map<const Image*, CachedTexture> textures_;
+  std::map<TextKey, CachedText> texts_;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  uint64_t frame_ = 0;
+  bool fontMissingReported_ = false;
+  bool ttfReady_ = false;
+};
+
+// The font file the painter uses: QV_FONT if set, else DejaVu Sans from the system.
+std::string defaultFontPath(bool bold);
+
+}  // namespace qv::render

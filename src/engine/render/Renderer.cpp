@@ -1,0 +1,155 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/World.h"
+#include "engine/render/FillGeometry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace qv::render {
+namespace {
+
+std::vector<OverlayLayer*>& overlays() {
+  static std::vector<OverlayLayer*> list;
+  return list;
+}
+
+
+void drawImage(Painter& painter, const ui::Image& image, Vec2 screen) {
+  const Transform& t = image.transform();
+  const ui::Rect r = image.drawRect();
+  std::vector<Vec2> unit;
+  if (image.type == ui::Image::Type::Filled) {
+    unit = fillPolygon(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount());
+  } else {
+    unit = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  }
+  if (unit.size() < 3) return;
+  std::vector<Vertex> fan;
+  fan.reserve(unit.size());
+  for (const Vec2& u : unit) {
+    const Vec2 local{r.x + u.x * r.width, r.y + u.y * r.height};
+    auto s = ui::Canvas::localToScreen(t, local, screen);
+    if (!s) return;
+    fan.push_back({*s, {u.x, 1 - u.y}});
+  }
+  painter.polygon(image.sprite ? image.sprite->image : nullptr, fan, image.color);
+}
+
+void drawText(Painter& painter, const ui::Text& text, Vec2 screen) {
+  if (text.text.empty()) return;
+  const ui::Rect r = text.localRect();
+  const Transform& t = text.transform();
+  const Vec2 localCorners[4] = {{r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}, {r.x, r.y}};
+  Vec2 corners[4];
+  for (int i = 0; i < 4; ++i) {
+    auto s = ui::Canvas::localToScreen(t, localCorners[i], screen);
+    if (!s) return;
+    corners[i] = *s;
+  }
+  const Vec2 box{(corners[1] - corners[0]).length(), (corners[3] - corners[0]).length()};
+  if (box.x < 1 || box.y < 1) return;
+  const float pixelsPerUnit = r.width > 0 ? box.x / r.width : 1;
+  const int a = static_cast<int>(text.alignment);
+  const HAlign h = a % 3 == 0 ? HAlign::Left : a % 3 == 1 ? HAlign::Center : HAlign::Right;
+  const VAlign v = a / 3 == 0 ? VAlign::Top : a / 3 == 1 ? VAlign::Middle : VAlign::Bottom;
+  painter.textInQuad(text.text, text.fontSize * pixelsPerUnit, text.bold, text.color, corners, box, h, v, text.wrap);
+}
+
+void drawParticles(Painter& painter, const World& world, Vec2 screen) {
+  std::vector<ParticleSystem*> systems;
+  for (GameObject* root : world.allRoots()) {
+    for (ParticleSystem* p : root->getComponentsInChildren<ParticleSystem>()) systems.push_back(p);
+  }
+  for (ParticleSystem* ps : systems) {
+    if (!ps->isActiveAndEnabled()) continue;
+    const Transform& t = ps->transform();
+    auto origin = ui::Canvas::localToScreen(t, {0, 0}, screen);
+    auto unitX = ui::Canvas::localToScreen(t, {1, 0}, screen);
+    if (!origin || !unitX) continue;
+    // Particles live in world units; the object's own mapping gives pixels per unit.
+    const float ppu = (*unitX - *origin).length() / std::max(1e-6f, t.lossyScale().x);
+    for (const auto& p : ps->particles()) {
+      const Vec2 local = t.inverseTransformPoint(p.position);
+      auto c = ui::Canvas::localToScreen(t, local, screen);
+      if (!c) continue;
+      const float half = p.size * ppu * 0.5f;
+      const float rad = p.rotation * 3.14159265f / 180.f;
+      const float cs = std::cos(rad) * half, sn = std::sin(rad) * half;
+      std::vector<Vertex> quad{{{c->x - cs + sn, c->y - sn - cs}, {0, 0}},
+                               {{c->x + cs + sn, c->y + sn - cs}, {1, 0}},
+                               {{c->x + cs - sn, c->y + sn + cs}, {1, 1}},
+                               {{c->x - cs - sn, c->y - sn + cs}, {0, 1}}};
+      painter.polygon(ps->sprite ? ps->sprite->image : nullptr, quad, p.color);
+    }
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::offscreen(int width, int height) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+  if (!surface) {
+    Log::error("Render", std::string("cannot make an offscreen surface: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  if (!sdl) {
+    Log::error("Render", std::string("cannot make a software renderer: ") + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new Renderer(surface, sdl));
+}
+
+Renderer::Renderer(SDL_Surface* surface, SDL_Renderer* sdl)
+    : surface_(surface), sdl_(sdl), ownsSdl_(true), painter_(std::make_unique<Painter>(sdl)) {
+  screenSize_ = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+}
+
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), painter_(std::make_unique<Painter>(sdl)) {}
+
+Renderer::~Renderer() {
+  painter_.reset();
+  if (ownsSdl_) SDL_DestroyRenderer(sdl_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void Renderer::addOverlay(OverlayLayer* layer) {
+  if (std::find(overlays().begin(), overlays().end(), layer) == overlays().end()) overlays().push_back(layer);
+}
+void Renderer::removeOverlay(OverlayLayer* layer) { std::erase(overlays(), layer); }
+
+void Renderer::draw(const World& world, Vec2 screenSize) {
+  screenSize_ = surface_ ? Vec2{static_cast<float>(surface_->w), static_cast<float>(surface_->h)} : screenSize;
+  painter_->clear(background);
+  for (ui::Graphic* g : ui::Canvas::graphicsInDrawOrder(world)) {
+    if (auto* image = dynamic_cast<ui::Image*>(g)) {
+      drawImage(*painter_, *image, screenSize_);
+    } else if (auto* text = dynamic_cast<ui::Text*>(g)) {
+      drawText(*painter_, *text, screenSize_);
+    }
+  }
+  drawParticles(*painter_, world, screenSize_);
+  for (OverlayLayer* layer : overlays()) layer->drawOverlay(*painter_, screenSize_);
+  painter_->endFrame();
+}
+
+Image Renderer::capture() {
+  const int w = static_cast<int>(screenSize_.x), h = static_cast<int>(screenSize_.y);
+  Image out(w, h);
+  if (w <= 0 || h <= 0) return out;
+  if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ABGR8888, out.data(), w * 4) != 0) {
+    Log::error("Render", std::string("cannot read the frame: ") + SDL_GetError());
+  }
+  return out;
+}
+
+}  // namespace qv::render

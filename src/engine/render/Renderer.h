@@ -1,0 +1,65 @@
+#pragma once
+// Draws a world's UI the same way in a window and headless:
+//   canvases bottom to top (ui::Canvas::graphicsInDrawOrder): images with sprite, colour and
+//   fill; texts; then particle systems; then the platform overlay layers (toasts, full-screen
+//   ads, consent form, review prompt), which lie above every canvas.
+// A Renderer draws through an SDL renderer it is given (the window's), or owns an offscreen
+// software surface of a given size (headless). `capture()` reads the last drawn frame as RGBA.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Image.h"
+#include "engine/Math.h"
+#include "engine/render/Painter.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace qv {
+class World;
+}
+
+namespace qv::render {
+
+// Something drawn above every canvas in screen pixels: toasts, ads, forms, prompts.
+class OverlayLayer {
+ public:
+  virtual ~OverlayLayer() = default;
+  virtual void drawOverlay(Painter& painter, Vec2 screenSize) = 0;
+};
+
+class Renderer {
+ public:
+  // Headless: a software renderer into a surface of `width` x `height` pixels.
+  static std::unique_ptr<Renderer> offscreen(int width, int height);
+  // Over an existing SDL renderer (the window's); `sdl` stays owned by the caller.
+  explicit Renderer(SDL_Renderer* sdl);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Draws one frame of `world` on a screen of `screenSize` pixels (also the capture size).
+  void draw(const World& world, Vec2 screenSize);
+  // The last drawn frame as RGBA of the screen size.
+  Image capture();
+  Vec2 screenSize() const { return screenSize_; }
+  Painter& painter() { return *painter_; }
+  Color background = Color::rgb(0x20242c);
+
+  // Overlay layers, drawn in the order added, above everything; process-wide so that SDK
+  // stand-ins can add theirs without knowing the renderer.
+  static void addOverlay(OverlayLayer* layer);
+  static void removeOverlay(OverlayLayer* layer);
+
+ private:
+  Renderer(SDL_Surface* surface, SDL_Renderer* sdl);
+
+  SDL_Surface* surface_ = nullptr;  // owned when offscreen
+  SDL_Renderer* sdl_ = nullptr;
+  bool ownsSdl_ = false;
+  std::unique_ptr<Painter> painter_;
+  Vec2 screenSize_{};
+};
+
+}  // namespace qv::render

@@ -1,0 +1,140 @@
+#include "engine/render/FillGeometry.h"
+#include "engine/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using qv::ui::Image;
+
+// A 1080 x 1920 canvas drawn on a 108 x 192 surface: 10 reference units per pixel, the
+// reference origin at pixel (54, 96).
+class RendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.makeCurrent();
+    canvas = &world.create("Canvas");
+    canvas->addComponent<qv::ui::Canvas>();
+    renderer = qv::render::Renderer::offscreen(108, 192);
+    ASSERT_TRUE(renderer);
+    renderer->background = qv::Color::black();
+  }
+  Image& box(const char* name, qv::Vec3 pos, qv::Vec2 size, qv::Color color) {
+    qv::GameObject& o = world.create(name, canvas);
+    o.transform().setLocalPosition(pos);
+    o.transform().setSize(size);
+    auto& img = o.addComponent<Image>();
+    img.color = color;
+    return img;
+  }
+  qv::Rgba px(int x, int y) {
+    renderer->draw(world, {108, 192});
+    frame = renderer->capture();
+    return frame.at(x, y);
+  }
+  qv::World world;
+  qv::GameObject* canvas = nullptr;
+  std::unique_ptr<qv::render::Renderer> renderer;
+  qv::Image frame;
+};
+
+TEST_F(RendererTest, ImagesLandWhereTheLayoutPutsThem) {
+  box("Red", {-300, 500, 0}, {200, 200}, qv::Color::rgb(0xff0000));
+  box("Blue", {300, -500, 0}, {200, 200}, qv::Color::rgb(0x0000ff));
+  // Red covers reference x -400..-200, y 400..600: pixels x 14..34, y 36..56.
+  EXPECT_EQ(px(24, 46), (qv::Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(frame.at(84, 146), (qv::Rgba{0, 0, 255, 255}));
+  EXPECT_EQ(frame.at(54, 96), (qv::Rgba{0, 0, 0, 255})) << "the background between them";
+  EXPECT_EQ(frame.at(10, 46), (qv::Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(RendererTest, LaterSiblingsDrawOnTopAndHiddenOnesNotAtAll) {
+  box("Under", {0, 0, 0}, {400, 400}, qv::Color::rgb(0x00ff00));
+  Image& over = box("Over", {0, 0, 0}, {200, 200}, qv::Color::rgb(0xff00ff));
+  EXPECT_EQ(px(54, 96), (qv::Rgba{255, 0, 255, 255}));
+  over.gameObject().setActive(false);
+  EXPECT_EQ(px(54, 96), (qv::Rgba{0, 255, 0, 255}));
+}
+
+TEST_F(RendererTest, HorizontalFillShowsOnlyTheFilledPart) {
+  Image& bar = box("Bar", {0, 0, 0}, {800, 100}, qv::Color::white());
+  bar.type = Image::Type::Filled;
+  bar.fillMethod = Image::FillMethod::Horizontal;
+  bar.fillOrigin = Image::FillOrigin::Left;
+  bar.setFillAmount(0.25f);
+  // The bar spans pixels x 14..94; a quarter reaches x 34.
+  EXPECT_EQ(px(20, 96).r, 255);
+  EXPECT_EQ(frame.at(60, 96).r, 0);
+}
+
+TEST_F(RendererTest, TextIsDrawnInsideItsRect) {
+  qv::GameObject& o = world.create("Label", canvas);
+  o.transform().setSize({1000, 400});
+  auto& text = o.addComponent<qv::ui::Text>();
+  text.text = "HELLO";
+  text.fontSize = 200;
+  text.color = qv::Color::white();
+  px(0, 0);
+  int lit = 0, outside = 0;
+  for (int y = 0; y < 192; ++y) {
+    for (int x = 0; x < 108; ++x) {
+      const bool bright = frame.at(x, y).r > 128;
+      const bool inRect = x >= 4 && x <= 104 && y >= 76 && y <= 116;
+      lit += bright && inRect;
+      outside += bright && !inRect;
+    }
+  }
+  EXPECT_GT(lit, 20);
+  EXPECT_EQ(outside, 0);
+}
+
+struct FillCase {
+  Image::FillMethod method;
+  int origin;
+  bool clockwise;
+  float amount;
+  qv::Vec2 inside;
+  qv::Vec2 outside;
+};
+
+TEST(FillGeometry, PolygonsCoverTheFilledPartOnly) {
+  using M = Image::FillMethod;
+  const FillCase cases[] = {
+      {M::Horizontal, 0, true, 0.5f, {0.2f, 0.5f}, {0.8f, 0.5f}},
+      {M::Horizontal, 1, true, 0.5f, {0.8f, 0.5f}, {0.2f, 0.5f}},
+      {M::Vertical, 0, true, 0.3f, {0.5f, 0.1f}, {0.5f, 0.6f}},
+      {M::Vertical, 1, true, 0.3f, {0.5f, 0.9f}, {0.5f, 0.4f}},
+      // Full circle from the bottom, clockwise: a quarter covers the lower-left quadrant.
+      {M::Radial360, 0, true, 0.25f, {0.3f, 0.2f}, {0.7f, 0.2f}},
+      {M::Radial360, 0, false, 0.25f, {0.7f, 0.2f}, {0.3f, 0.2f}},
+      {M::Radial360, 2, true, 0.5f, {0.8f, 0.5f}, {0.2f, 0.5f}},
+      // Half sweep about the bottom middle, clockwise from the left.
+      {M::Radial180, 0, true, 0.5f, {0.2f, 0.6f}, {0.8f, 0.6f}},
+      {M::Radial90, 0, true, 0.5f, {0.3f, 0.8f}, {0.8f, 0.3f}},
+  };
+  auto insidePolygon = [](const std::vector<qv::Vec2>& fan, qv::Vec2 p) {
+    // Point in any fan triangle.
+    for (size_t i = 1; i + 1 < fan.size(); ++i) {
+      const qv::Vec2 a = fan[0], b = fan[i], c = fan[i + 1];
+      auto cross = [](qv::Vec2 o, qv::Vec2 u, qv::Vec2 v) { return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x); };
+      const float d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);
+      const bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+      if (!(neg && pos)) return true;
+    }
+    return false;
+  };
+  for (const FillCase& c : cases) {
+    const auto fan = qv::render::fillPolygon(c.method, c.origin, c.clockwise, c.amount);
+    SCOPED_TRACE(testing::Message() << "method " << int(c.method) << " origin " << c.origin << " cw " << c.clockwise);
+    EXPECT_TRUE(insidePolygon(fan, c.inside));
+    EXPECT_FALSE(insidePolygon(fan, c.outside));
+  }
+  EXPECT_TRUE(qv::render::fillPolygon(M::Radial360, 0, true, 0).empty());
+}
+
+}  // namespace
