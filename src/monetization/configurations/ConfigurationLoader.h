@@ -1,0 +1,44 @@
+#pragma once
+// Loads a configuration record by resource path ("Configurations/SDKConfiguration", the file
+// data/Configurations/SDKConfiguration.json):
+//
+//   if (auto sdk = ConfigurationLoader::Load<SDKConfiguration>(MonetizationConfigurationsPath::SDK)) ...
+//
+// A record that is missing, not JSON, or holds a field of the wrong type gives nullopt after one
+// error line "[SDK] ..." naming the file and the field: the step that needs it does not run.
+// `T` has default member values (a new record) and `void Read(RecordReader&)`.
+#include <optional>
+#include <string>
+
+#include "monetization/configurations/RecordReader.h"
+
+namespace qv {
+
+class ConfigurationLoader {
+ public:
+  ConfigurationLoader() = delete;
+
+  template <class T>
+  static std::optional<T> Load(const std::string& path, std::string* error = nullptr) {
+    std::string file;
+    std::string failure;
+    const nlohmann::json* object = Fetch(path, file, failure);
+    if (object) {
+      T record;
+      RecordReader reader(*object, file);
+      record.Read(reader);
+      if (reader.ok()) return record;
+      failure = reader.error();
+    }
+    Report(failure);
+    if (error) *error = failure;
+    return std::nullopt;
+  }
+
+ private:
+  // The record's JSON object, or nullptr with `failure` set; `file` names the data file.
+  static const nlohmann::json* Fetch(const std::string& path, std::string& file, std::string& failure);
+  static void Report(const std::string& failure);
+};
+
+}  // namespace qv

@@ -1,0 +1,59 @@
+#include "monetization/core/MonetizationRunner.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "monetization/configurations/ConfigurationLoader.h"
+#include "monetization/configurations/InternetPanelConfiguration.h"
+#include "monetization/configurations/MonetizationConfigurationsPath.h"
+#include "monetization/core/RuntimeEvent.h"
+#include "monetization/delayed/DelayedActionManager.h"
+#include "monetization/dispatcher/ThreadDispatcher.h"
+#include "monetization/logger/Message.h"
+
+namespace qv {
+namespace {
+
+RuntimeEvent<bool>& onAppFocus() {
+  static RuntimeEvent<bool> e;
+  return e;
+}
+
+const char* boolText(bool b) { return b ? "True" : "False"; }
+
+}  // namespace
+
+int MonetizationRunner::SubscribeOnAppFocus(std::function<void(bool)> handler) { return onAppFocus().Add(std::move(handler)); }
+void MonetizationRunner::UnsubscribeOnAppFocus(int id) { onAppFocus().Remove(id); }
+void MonetizationRunner::ClearOnAppFocus() { onAppFocus().Clear(); }
+
+void MonetizationRunner::start() {
+  tickablesCount = 0;
+  tickables[tickablesCount++] = &ThreadDispatcher::GetTickable();
+  tickables[tickablesCount++] = &DelayedActionManager::GetTickable();
+  // A missing or bad record is logged by the loader; the two core services still tick.
+  auto internet = ConfigurationLoader::Load<InternetPanelConfiguration>(MonetizationConfigurationsPath::Internet);
+  // With Visibility UpdateLoop and the remote ShowInternetPopup on, the internet panel manager
+  // joins the list here; it is not part of the build yet, so there is no third entry.
+  (void)internet;
+  world().dontDestroyOnLoad(gameObject());
+  // The Google Mobile Ads application-state notifier is not part of the build yet: no subscription.
+}
+
+void MonetizationRunner::update() {
+  for (int i = 0; i < tickablesCount; ++i) tickables[static_cast<size_t>(i)]->Tick();
+}
+
+void MonetizationRunner::onApplicationPause(bool paused) {
+  Message::Log(Tag::AppCycle, std::string("OnApplicationPause : ") + boolText(paused));
+}
+
+void MonetizationRunner::onApplicationFocus(bool focused) {
+  Message::Log(Tag::AppCycle, std::string("OnApplicationFocus : ") + boolText(focused));
+  onAppFocus().Invoke(focused);
+}
+
+void MonetizationRunner::onDestroy() {
+  // Disposing the remote configuration and leaving the notifier have no target yet.
+}
+
+}  // namespace qv

@@ -1,0 +1,39 @@
+#pragma once
+// The runtime's behaviour on the persistent scene object "MonetizationObject": ticks the runtime's
+// services every frame and reports application focus.
+//
+//   start    tickables in order: the dispatcher, the delayed actions, then (only when the internet
+//            panel watches in the update loop and the remote ShowInternetPopup is on) the internet
+//            panel manager. The count is fixed here; the object survives scene loads.
+//   update   Tick() on the first tickablesCount entries, in order. Allocates nothing.
+//   pause    logged (tag AppCycle).
+//   focus    logged (tag AppCycle), then OnAppFocus(focused).
+#include <array>
+#include <functional>
+
+#include "engine/Behaviour.h"
+#include "monetization/core/ITickable.h"
+
+namespace qv {
+
+class MonetizationRunner : public Script<MonetizationRunner> {
+ public:
+  // Subscribe to focus changes (true: gained); returns an id for unsubscribing.
+  static int SubscribeOnAppFocus(std::function<void(bool)> handler);
+  static void UnsubscribeOnAppFocus(int id);
+  static void ClearOnAppFocus();
+
+  void start() override;
+  void update() override;
+  void onApplicationPause(bool paused) override;
+  void onApplicationFocus(bool focused) override;
+  void onDestroy() override;
+
+  int TickablesCount() const { return tickablesCount; }
+
+ private:
+  std::array<ITickable*, 3> tickables{};
+  int tickablesCount = 0;
+};
+
+}  // namespace qv

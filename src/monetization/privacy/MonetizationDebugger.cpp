@@ -1,0 +1,28 @@
+#include "monetization/privacy/MonetizationDebugger.h"
+
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/World.h"
+#include "engine/ui/Gui.h"
+#include "monetization/core/MonetizationConstants.h"
+
+namespace qv {
+
+void MonetizationDebugger::awake() {
+  const float w = static_cast<float>(Screen::width());
+  const float h = static_cast<float>(Screen::height());
+  bottomRight = {w - w * width, h - h * height, w * width, h * height};
+}
+
+void MonetizationDebugger::start() { world().destroy(gameObject(), kLifetimeSeconds); }
+
+void MonetizationDebugger::onGUI() {
+  if (!ui::Gui::button(bottomRight, "Use Logs")) return;
+  ++logsCount;
+  if (logsCount == kTapsToEnable) {
+    MonetizationConstants::EnableLogs();
+    Log::setEcho(true);
+  }
+}
+
+}  // namespace qv

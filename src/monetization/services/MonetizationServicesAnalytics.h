@@ -1,0 +1,24 @@
+#pragma once
+// MonetizationServices::Analytics: forwards to the analytics manager, which drops every send until
+// it is initialized (after the policy is accepted and the internet is reachable). Until the
+// analytics manager is part of the build the sends have no target.
+#include <string>
+#include <vector>
+
+#include "monetization/analytics/EventParameters.h"
+#include "monetization/services/MonetizationServices.h"
+
+namespace qv {
+
+struct MonetizationServices::Analytics {
+  static void SendEvent(const std::string& eventName);
+  static void SendEvent(const std::string& eventName, const EventParameters& parameters);
+  // Nests the strings as a path: {a: b} for two, {a: {b: c}} for three; one string gives {a: ""}.
+  // An empty list sends nothing (logged).
+  static void SendAppMetricaEvent(const std::string& eventName, const std::vector<std::string>& parameters);
+
+  // The map SendAppMetricaEvent sends for `parameters`; nullopt for an empty list.
+  static std::optional<EventParameters> AppMetricaParameterMap(const std::vector<std::string>& parameters);
+};
+
+}  // namespace qv

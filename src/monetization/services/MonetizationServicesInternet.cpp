@@ -1,0 +1,14 @@
+#include "monetization/services/MonetizationServicesInternet.h"
+
+#include "engine/Application.h"
+
+namespace qv {
+
+bool MonetizationServices::Internet::IsAvaialble() {
+  return Application::internetReachability() != NetworkReachability::NotReachable;
+}
+
+// No internet panel in the build yet: no target.
+void MonetizationServices::Internet::ShowPanelIfRequired() {}
+
+}  // namespace qv

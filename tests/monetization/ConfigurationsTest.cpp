@@ -1,0 +1,196 @@
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "monetization/configurations/AdUnitsConfiguration.h"
+#include "monetization/configurations/AdjustConfiguration.h"
+#include "monetization/configurations/AppMetricaConfiguration.h"
+#include "monetization/configurations/ConfigurationLoader.h"
+#include "monetization/configurations/ConsentConfiguration.h"
+#include "monetization/configurations/InternetPanelConfiguration.h"
+#include "monetization/configurations/MonetizationConfigurationsPath.h"
+#include "monetization/configurations/PrivacyConfiguration.h"
+#include "monetization/configurations/RemoteConfiguration.h"
+#include "monetization/configurations/SDKConfiguration.h"
+#include "monetization/core/MonetizationConstants.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace {
+
+using namespace qv;
+
+class Shipped : public ::testing::Test {
+ protected:
+  void SetUp() override { Resources::setDataRoots({std::string(QV_SOURCE_DIR) + "/data"}); }
+  void TearDown() override { Resources::reset(); }
+};
+
+// Every record the runtime loads is shipped and valid, so a broken data file fails here and not on
+// a player's device.
+TEST_F(Shipped, EveryRecordIsPresentAndValid) {
+  std::string error;
+  auto sdk = ConfigurationLoader::Load<SDKConfiguration>(MonetizationConfigurationsPath::SDK, &error);
+  ASSERT_TRUE(sdk) << error;
+  EXPECT_TRUE(sdk->AutoInitialize);
+
+  auto adjust = ConfigurationLoader::Load<AdjustConfiguration>(MonetizationConfigurationsPath::Adjust, &error);
+  ASSERT_TRUE(adjust) << error;
+  EXPECT_FALSE(adjust->AppToken.empty());
+  EXPECT_EQ(adjust->LogLevel, AdjustLogLevel::Info);
+
+  auto units = ConfigurationLoader::Load<AdUnitsConfiguration>(MonetizationConfigurationsPath::AdUnits, &error);
+  ASSERT_TRUE(units) << error;
+  EXPECT_TRUE(units->ShowAppopenOnLoad);
+  EXPECT_FALSE(units->TestAds);
+  for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen, AdFormat::Banner, AdFormat::MRec}) {
+    AdUnitIdInfo info;
+    EXPECT_TRUE(units->Applovin.TryGetAdUnitInfo(f, info)) << static_cast<int>(f);
+    EXPECT_TRUE(units->Admob.TryGetAdUnitInfo(f, info)) << static_cast<int>(f);
+    EXPECT_EQ(info.AdUnitId.rfind("ca-app-pub-", 0), 0u);
+  }
+  EXPECT_NE(units->Admob.AppKey.find('~'), std::string::npos);
+
+  auto consent = ConfigurationLoader::Load<ConsentConfiguration>(MonetizationConfigurationsPath::Consent, &error);
+  ASSERT_TRUE(consent) << error;
+  EXPECT_EQ(consent->Geography, DebugGeography::Disabled);
+  ASSERT_EQ(consent->DeviceIds.size(), 3u);
+  EXPECT_EQ(consent->DeviceIds[0], "SIMULATOR");
+
+  auto internet = ConfigurationLoader::Load<InternetPanelConfiguration>(MonetizationConfigurationsPath::Internet, &error);
+  ASSERT_TRUE(internet) << error;
+  EXPECT_EQ(internet->Visibility, PanelVisibility::ViaCode);
+
+  auto privacy = ConfigurationLoader::Load<PrivacyConfiguration>(MonetizationConfigurationsPath::Privacy, &error);
+  ASSERT_TRUE(privacy) << error;
+  EXPECT_EQ(privacy->PrivacyPolicyLink.rfind("https://www.example.com/", 0), 0u);
+  EXPECT_EQ(privacy->PanelPath, "QVMonetization/PrivacyPolicyPanel");
+
+  auto remote = ConfigurationLoader::Load<RemoteConfiguration>(MonetizationConfigurationsPath::Remote, &error);
+  ASSERT_TRUE(remote) << error;
+  EXPECT_EQ(remote->ToJsonText(),
+            R"({"ShowInternetPopup":true,"UseAdmobCollapsible":true,"DisableMaxOn2GBDevices":true,)"
+            R"("NextInterstitialDelay":10,"InGameAd":30})");
+
+  auto metrica = ConfigurationLoader::Load<AppMetricaConfiguration>(MonetizationConfigurationsPath::AppMetrica, &error);
+  ASSERT_TRUE(metrica) << error;
+  EXPECT_FALSE(metrica->ApiKey.empty());
+  EXPECT_EQ(metrica->SessionTimeout, 10);
+}
+
+TEST(Configurations, NewRecordsHoldTheirInitialValues) {
+  const SDKConfiguration sdk;
+  EXPECT_TRUE(sdk.AutoInitialize);
+  const ConsentConfiguration consent;
+  EXPECT_TRUE(consent.PauseTimeScale && consent.MuteAudioListener);
+  ASSERT_EQ(consent.DeviceIds.size(), 3u);
+  for (size_t i = 1; i < 3; ++i) {
+    EXPECT_EQ(consent.DeviceIds[i].size(), 32u);
+    EXPECT_EQ(consent.DeviceIds[i].find_first_not_of("0123456789ABCDEF"), std::string::npos);
+  }
+  const AppMetricaConfiguration metrica;
+  EXPECT_FALSE(metrica.Logs);
+  EXPECT_TRUE(metrica.CrashReporting && metrica.NativeCrashReporting && metrica.SessionsAutoTracking);
+  const AdNetworkInfo none;
+  AdUnitIdInfo out;
+  EXPECT_FALSE(none.TryGetAdUnitInfo(AdFormat::Banner, out));
+  const AdNetworkInfo test = MonetizationConstants::GetAdmobTestAds();
+  ASSERT_TRUE(test.TryGetAdUnitInfo(AdFormat::MRec, out));
+  EXPECT_EQ(out.AdUnitId, "ca-app-pub-3940256099942544/6300978111");
+  ASSERT_EQ(test.AdUnitsInfo.size(), 5u);
+  EXPECT_EQ(test.AdUnitsInfo[0].AdType, AdFormat::CollapsibleBanner);
+}
+
+class BadRecords : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(dir.path() / "Configurations");
+    Resources::setDataRoots({dir.path().string()});
+    Log::clearHistory();
+  }
+  void TearDown() override { Resources::reset(); }
+  void write(const std::string& name, const std::string& text) {
+    std::ofstream(dir.path() / "Configurations" / (name + ".json")) << text;
+  }
+  test::TempDir dir{"bad-records"};
+};
+
+TEST_F(BadRecords, FailuresNameTheFileAndTheFieldButNeverTheValue) {
+  const struct {
+    const char* text;
+    const char* mentions;
+  } cases[] = {
+      {"", "AdUnitsSettings"},
+      {"{\"TestAds\": tru", "AdUnitsSettings"},
+      {R"({"Admob": {"AppKey": "secret-unterminated)", "not JSON"},
+      {"[1, 2]", "AdUnitsSettings"},
+      {R"({"TestAds": "yes-secret"})", "field \"TestAds\""},
+      {R"({"Admob": {"AppKey": 12}})", "field \"Admob.AppKey\""},
+      {R"({"Admob": {"AdUnitsInfo": [{"AdType": "Video"}]}})", "field \"Admob.AdUnitsInfo[0].AdType\""},
+      {R"({"Applovin": {"AdUnitsInfo": [{"AdType": 9}]}})", "field \"Applovin.AdUnitsInfo[0].AdType\""},
+      {R"({"BannerSettings": {"MrecCustomPosition": {"x": "left-secret"}}})", "field \"BannerSettings.MrecCustomPosition.x\""},
+      {R"({"Applovin": []})", "field \"Applovin\""},
+  };
+  for (const auto& c : cases) {
+    write("AdUnitsSettings", c.text);
+    std::string error;
+    Log::clearHistory();
+    EXPECT_FALSE(ConfigurationLoader::Load<AdUnitsConfiguration>("Configurations/AdUnitsSettings", &error)) << c.text;
+    EXPECT_NE(error.find("AdUnitsSettings.json"), std::string::npos) << error;
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    EXPECT_EQ(error.find("secret"), std::string::npos) << error;
+    EXPECT_TRUE(Log::contains("[SDK] Configuration record failed: ")) << c.text;
+    for (const auto& line : Log::history()) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+  }
+  std::string error;
+  EXPECT_FALSE(ConfigurationLoader::Load<SDKConfiguration>("Configurations/Missing", &error));
+  EXPECT_NE(error.find("Missing"), std::string::npos) << error;
+}
+
+TEST_F(BadRecords, IntFieldsAreStrict) {
+  const std::pair<const char*, bool> cases[] = {
+      {R"({"InGameAd": 45})", true},        {R"({"InGameAd": 4.5})", false},
+      {R"({"InGameAd": 3000000000})", false}, {R"({"InGameAd": -3000000000})", false},
+      {R"({"InGameAd": true})", false},     {R"({})", true},
+  };
+  for (auto [text, ok] : cases) {
+    write("DefaultRemoteSettings", text);
+    auto record = ConfigurationLoader::Load<RemoteConfiguration>("Configurations/DefaultRemoteSettings");
+    EXPECT_EQ(record.has_value(), ok) << text;
+    if (record) {
+      EXPECT_EQ(record->InGameAd, std::string(text) == "{}" ? 30 : 45);
+    }
+  }
+}
+
+// Seeded mutations of a valid record: the loader either accepts the text or names the file;
+// nothing crashes or hangs.
+TEST_F(BadRecords, MutatedRecordsNeverCrashTheLoader) {
+  const std::string base = R"({"ShowAppopenOnLoad":true,"TestAds":false,"BannerSettings":{"bannerSize":"Adaptive",)"
+                           R"("BannerPosition":3,"MrecPosition":"Bottom","MrecCustomPosition":{"x":0,"y":0}},)"
+                           R"("Admob":{"AppKey":"ca-app-pub-0~0","AdUnitsInfo":[{"AdType":"Banner","AdUnitId":"x"}]}})";
+  const char alphabet[] = "{}[]\":,0123456789.-truefalsn \\\x01\xff";
+  std::mt19937 rng(20251006);
+  for (int round = 0; round < 400; ++round) {
+    std::string text = base;
+    const int edits = 1 + static_cast<int>(rng() % 6);
+    for (int e = 0; e < edits && !text.empty(); ++e) {
+      const size_t at = rng() % text.size();
+      switch (rng() % 3) {
+        case 0: text.erase(at, 1 + rng() % 4); break;
+        case 1: text.insert(at, 1, alphabet[rng() % (sizeof(alphabet) - 1)]); break;
+        default: text[at] = alphabet[rng() % (sizeof(alphabet) - 1)]; break;
+      }
+    }
+    write("AdUnitsSettings", text);
+    std::string error;
+    if (!ConfigurationLoader::Load<AdUnitsConfiguration>("Configurations/AdUnitsSettings", &error)) {
+      EXPECT_NE(error.find("AdUnitsSettings"), std::string::npos) << text;
+    }
+  }
+}
+
+}  // namespace
