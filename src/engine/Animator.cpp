@@ -249,18 +249,19 @@ bool Animator::fireEvents(double from, double to, bool passStart, bool passEnd) 
 }
 
 void Animator::send(const AnimationClip::Event& event) {
-  std::vector<Behaviour*> receivers;
-  for (const auto& c : gameObject().components()) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->hasOperation(event.operation)) receivers.push_back(b);
+  // By index: an operation may add components (the list grows; removals wait for the frame end).
+  const auto& components = gameObject().components();
+  bool received = false;
+  for (size_t i = 0; i < components.size(); ++i) {
+    auto* b = dynamic_cast<Behaviour*>(components[i].get());
+    if (!b || !b->hasOperation(event.operation)) continue;
+    received = true;
+    b->call(event.operation, event.arg);
   }
-  if (receivers.empty()) {
-    if (warnOnce("event:" + event.operation)) {
-      Log::error("Animator", "object \"" + gameObject().name() + "\": no behaviour receives event \"" +
-                                 event.operation + "\" of clip \"" + states_[current_].clip->name() + "\"");
-    }
-    return;
+  if (!received && warnOnce("event:" + event.operation)) {
+    Log::error("Animator", "object \"" + gameObject().name() + "\": no behaviour receives event \"" +
+                               event.operation + "\" of clip \"" + states_[current_].clip->name() + "\"");
   }
-  for (Behaviour* b : receivers) b->call(event.operation, event.arg);
 }
 
 void Animator::applyPose(double time) {
