@@ -56,6 +56,12 @@ void Animator::setDefaultState(std::string_view name) {
 const std::string& Animator::defaultState() const { return default_ >= 0 ? states_[default_].name : kNoName; }
 bool Animator::hasState(std::string_view name) const { return findState(name) >= 0; }
 void Animator::addTransition(Transition transition) { transitions_.push_back(std::move(transition)); }
+void Animator::addTransition(std::string from, std::string to, std::string parameter, bool value) {
+  transitions_.push_back({std::move(from), std::move(to), std::move(parameter), value, false});
+}
+void Animator::addTransitionAfterEnd(std::string from, std::string to) {
+  transitions_.push_back({std::move(from), std::move(to), "", true, true});
+}
 
 int Animator::findState(std::string_view name) const {
   for (size_t i = 0; i < states_.size(); ++i) if (states_[i].name == name) return static_cast<int>(i);

@@ -52,6 +52,9 @@ class Animator : public Script<Animator> {
   const std::string& defaultState() const;
   bool hasState(std::string_view name) const;
   void addTransition(Transition transition);
+  // Shorthands: on a bool parameter's value; on the end of `from`'s clip.
+  void addTransition(std::string from, std::string to, std::string parameter, bool value = true);
+  void addTransitionAfterEnd(std::string from, std::string to);
 
   // Restarts `state` from its first frame; logs and keeps the current state when it is unknown.
   void play(std::string_view state);

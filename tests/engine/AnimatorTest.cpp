@@ -204,9 +204,9 @@ TEST_F(AnimatorTest, BoolParametersAndEndOfClipDriveTransitions) {
   animator.addState("Walk", loop("Walk", 1));
   animator.addState("Hurt", slide("Hurt", false, 0.5f));
   animator.addTransition({.from = "Idle", .to = "Walk", .parameter = "walking", .value = true});
-  animator.addTransition({.from = "Walk", .to = "Idle", .parameter = "walking", .value = false});
-  animator.addTransition({.from = "", .to = "Hurt", .parameter = "hurt", .value = true});
-  animator.addTransition({.from = "Hurt", .to = "Idle", .parameter = "", .value = true, .afterEnd = true});
+  animator.addTransition("Walk", "Idle", "walking", false);
+  animator.addTransition("", "Hurt", "hurt");
+  animator.addTransitionAfterEnd("Hurt", "Idle");
 
   run(3);
   EXPECT_EQ(animator.currentStateName(), "Idle");
