@@ -232,3 +232,36 @@ TEST_F(EventSystemTest, SecondEventSystemStaysInert) {
 
 }  // namespace
 }  // namespace qv::ui::test
+
+namespace qv::ui::test {
+namespace {
+
+struct Hover : Script<Hover>, PointerEnterHandler, PointerExitHandler {
+  std::vector<std::string>* log = nullptr;
+  void onPointerEnter(PointerEvent&) override { log->push_back(gameObject().name() + ".enter"); }
+  void onPointerExit(PointerEvent&) override { log->push_back(gameObject().name() + ".exit"); }
+};
+
+TEST_F(EventSystemTest, HoverEntersAndExitsOnlyWhatChanged) {
+  std::vector<std::string> log;
+  GameObject& root = canvas("Canvas");
+  GameObject& panel = image("Panel", root, {}, {800, 400});
+  panel.addComponent<Hover>().log = &log;
+  GameObject& left = image("Left", panel, {-200, 0});
+  left.addComponent<Hover>().log = &log;
+  GameObject& right = image("Right", panel, {200, 0});
+  right.addComponent<Hover>().log = &log;
+
+  moveTo({-200, 0});
+  frame();
+  moveTo({200, 0});
+  frame();
+  moveTo({0, 900});
+  frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"Panel.enter", "Left.enter", "Left.exit", "Right.enter", "Right.exit",
+                                           "Panel.exit"}))
+      << "moving between children keeps the panel entered";
+}
+
+}  // namespace
+}  // namespace qv::ui::test
