@@ -36,26 +36,27 @@ int totalLegs(const TweenDef& d) {
 }  // namespace
 
 struct TweenSystem::Record {
-  TweenDef def;
-  std::function<void(float)> setFloat;
-  std::function<float()> getFloat;
-  std::function<void(Color)> setColor;
-  std::function<Color()> getColor;
-  std::vector<Vec3> path;          // path[0] is where the target stood when playing began
-  std::vector<float> pathLength;   // distance along the path to each point
-  Vec3 from{}, to{};
-  Color fromColor{}, toColor{};
-  Handle target{};
-  uint64_t createdFrame = 0;
-  double elapsed = 0;              // seconds into the current leg
-  float delayLeft = 0;
-  int leg = 0;                     // legs finished (for endless loops: only its parity counts)
-  uint32_t generation = 1;
+  // What every step reads comes first, to share cache lines.
   State state = State::Free;
   Kind kind = Kind::Transform;
   Property property = Property::Position;
   bool paused = false;
   bool begun = false;
+  uint32_t generation = 1;
+  Handle target{};
+  uint64_t createdFrame = 0;
+  double elapsed = 0;              // seconds into the current leg
+  float delayLeft = 0;
+  int leg = 0;                     // legs finished (for endless loops: only its parity counts)
+  Vec3 from{}, to{};
+  Color fromColor{}, toColor{};
+  TweenDef def;
+  std::function<void(float)> setFloat;
+  std::function<void(Color)> setColor;
+  std::function<float()> getFloat;
+  std::function<Color()> getColor;
+  std::vector<Vec3> path;          // path[0] is where the target stood when playing began
+  std::vector<float> pathLength;   // distance along the path to each point
 };
 
 TweenSystem::TweenSystem(World& world) : world_(world) {}
