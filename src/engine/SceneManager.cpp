@@ -35,6 +35,10 @@ SceneManager& SceneManager::current() {
   return *m;
 }
 
+SceneManager& SceneManager::install(World& world) {
+  return static_cast<SceneManager&>(world.adoptSystem(std::make_unique<SceneManager>(world)));
+}
+
 SceneManager* SceneManager::of(const World& world) {
   for (const auto& [w, m] : registry()) if (w == &world) return m;
   return nullptr;

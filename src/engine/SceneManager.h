@@ -2,7 +2,7 @@
 // Scenes of one world: a build table of named builders, loads by name or build index, background
 // loads with progress and held activation, the active scene, and scene-loaded listeners.
 //
-//   SceneManager scenes(world);                       // one per world; SceneManager::current()
+//   SceneManager& scenes = SceneManager::install(world);   // one per world; SceneManager::current()
 //   scenes.registerScene("Loading", buildLoading);    // build index 0
 //   scenes.registerScene("Main", buildMain);          // build index 1
 //   scenes.loadSceneImmediate("Loading");             // the app, before the first frame
@@ -28,7 +28,8 @@
 // An unknown name or index logs one "[Scene]" line and changes nothing (async: an empty handle,
 // done at once).
 //
-// Main thread only. The manager must be destroyed before its world.
+// Main thread only. A manager made with `install` belongs to its world; one made directly must be
+// destroyed before its world.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,8 @@ class SceneManager final : public System {
   // The manager of the current world (asserts that it has one), or of `world` (nullptr if none).
   static SceneManager& current();
   static SceneManager* of(const World& world);
+  // Makes one that the world owns (World::adoptSystem) and returns it.
+  static SceneManager& install(World& world);
   World& world() const { return *world_; }
 
   // Build table ------------------------------------------------------------------------------

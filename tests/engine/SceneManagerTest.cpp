@@ -237,4 +237,16 @@ TEST_F(SceneManagerTest, SceneLoadedListenersSeeTheBuiltSceneAndCanUnsubscribe) 
   EXPECT_EQ(scenes.activeScene().name, "Main") << "the listener loads Main again after Loading";
 }
 
+TEST(SceneManagerInstallTest, WorldOwnsAnInstalledManager) {
+  auto world = std::make_unique<qv::World>();
+  qv::SceneManager& scenes = qv::SceneManager::install(*world);
+  EXPECT_EQ(qv::SceneManager::of(*world), &scenes);
+  scenes.registerScene("Only", twoObjects("only"));
+  scenes.loadSceneImmediate("Only");
+  scenes.loadScene("Only");  // still queued when the world goes
+  world.reset();
+  qv::World next;
+  EXPECT_EQ(qv::SceneManager::of(next), nullptr) << "no stale manager, even at a reused address";
+}
+
 }  // namespace

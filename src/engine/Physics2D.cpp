@@ -1,0 +1,131 @@
+#include "engine/Physics2D.h"
+
+#include <algorithm>
+
+#include "engine/Behaviour.h"
+#include "engine/Collider2D.h"
+#include "engine/Log.h"
+
+namespace qv {
+namespace {
+
+std::vector<std::pair<const World*, Physics2D*>>& registry() {
+  static std::vector<std::pair<const World*, Physics2D*>> r;
+  return r;
+}
+
+void collect(GameObject& object, std::vector<Collider2D*>& out) {
+  if (!object.activeInHierarchy()) return;
+  for (const auto& c : object.components()) {
+    if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->enabled) out.push_back(col);
+  }
+  for (Transform* child : object.transform().children()) collect(child->gameObject(), out);
+}
+
+}  // namespace
+
+Physics2D::Physics2D(World& world) : world_(&world) {
+  QV_ASSERT(!of(world), "a world has one Physics2D");
+  registry().emplace_back(&world, this);
+  world.addSystem(this);
+}
+
+Physics2D::~Physics2D() {
+  world_->removeSystem(this);
+  std::erase_if(registry(), [this](const auto& e) { return e.second == this; });
+}
+
+Physics2D& Physics2D::install(World& world) {
+  return static_cast<Physics2D&>(world.adoptSystem(std::make_unique<Physics2D>(world)));
+}
+
+Physics2D* Physics2D::of(const World& world) {
+  for (const auto& [w, p] : registry()) if (w == &world) return p;
+  return nullptr;
+}
+
+Physics2D::Pair Physics2D::makePair(const Collider2D& a, const Collider2D& b) {
+  return a.handle().index < b.handle().index ? Pair{a.handle(), b.handle()} : Pair{b.handle(), a.handle()};
+}
+
+bool Physics2D::touching(const Collider2D& a, const Collider2D& b) const {
+  return std::find(contacts_.begin(), contacts_.end(), makePair(a, b)) != contacts_.end();
+}
+
+void Physics2D::gather() {
+  colliders_.clear();
+  // Objects pending destruction still count: their exit is sent as they are freed.
+  for (GameObject* root : world_->allRoots()) collect(*root, colliders_);
+}
+
+void Physics2D::step() {
+  gather();
+  now_.clear();
+  const size_t n = colliders_.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Collider2D& a = *colliders_[i];
+    const Collider2D::Box box = a.worldBox();
+    for (size_t j = i + 1; j < n; ++j) {
+      const Collider2D& b = *colliders_[j];
+      if (!a.isTrigger && !b.isTrigger) continue;
+      if (&a.gameObject() == &b.gameObject()) continue;
+      if (box.overlaps(b.worldBox())) now_.push_back(makePair(a, b));
+    }
+  }
+  events_.clear();
+  for (const Pair& p : now_) {
+    if (std::find(contacts_.begin(), contacts_.end(), p) == contacts_.end()) events_.push_back({p, true});
+  }
+  for (const Pair& p : contacts_) {
+    if (std::find(now_.begin(), now_.end(), p) == now_.end()) events_.push_back({p, false});
+  }
+  contacts_.swap(now_);
+  colliders_.clear();  // hooks below may free colliders
+  // Hooks may start another step (through a nested tick): send from a copy.
+  std::vector<std::pair<Pair, bool>> events;
+  events.swap(events_);
+  for (const auto& [p, enter] : events) {
+    send(p.a, p.b, enter);
+    send(p.b, p.a, enter);
+  }
+  events.clear();
+  if (events_.empty()) events_.swap(events);  // keep the capacity
+}
+
+void Physics2D::send(Handle receiver, Handle other, bool enter) {
+  auto* self = dynamic_cast<Collider2D*>(world_->resolveComponent(receiver));
+  auto* with = dynamic_cast<Collider2D*>(world_->resolveComponent(other));
+  if (!self || !with) return;
+  GameObject& object = self->gameObject();
+  const Handle objectHandle = object.handle();
+  for (size_t i = 0; i < object.components().size(); ++i) {
+    auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
+    if (!b || !b->isActiveAndEnabled()) continue;
+    if (enter) b->onTriggerEnter2D(*with);
+    else b->onTriggerExit2D(*with);
+    // A hook may have freed either side (destroyImmediate): stop rather than touch freed memory.
+    if (world_->resolveObject(objectHandle) != &object || world_->resolveComponent(other) != with) return;
+  }
+}
+
+void Physics2D::onPhase(FramePhase phase) {
+  if (phase == FramePhase::Physics) step();
+}
+
+void Physics2D::onObjectDestroyed(GameObject& object) {
+  if (contacts_.empty()) return;
+  auto onObject = [&](Handle h) {
+    Component* c = world_->resolveComponent(h);
+    return c && &c->gameObject() == &object;
+  };
+  std::vector<std::pair<Handle, Handle>> exits;  // receiver, dying collider
+  std::erase_if(contacts_, [&](const Pair& p) {
+    const bool a = onObject(p.a), b = onObject(p.b);
+    if (a && !b) exits.emplace_back(p.b, p.a);
+    if (b && !a) exits.emplace_back(p.a, p.b);
+    return a || b;
+  });
+  for (const auto& [receiver, dying] : exits) send(receiver, dying, false);
+}
+
+}  // namespace qv
