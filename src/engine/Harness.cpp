@@ -8,6 +8,11 @@
 #include "engine/Log.h"
 #include "engine/PngCodec.h"
 #include "engine/Prefs.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace qv {
 namespace {
@@ -87,6 +92,7 @@ void Harness::launch() {
   world_->makeCurrent();
   world_->random().seed(def_.seed);
   scenes_ = std::make_unique<SceneManager>(*world_);
+  ui::EventSystem::of(*world_);  // input works from the first frame, as in the app
   if (!def_.dataDir.empty()) {
     store_.open((std::filesystem::path(def_.dataDir) / def_.storeFile).string());
   }
@@ -179,8 +185,18 @@ std::vector<std::string> Harness::logLines() { return Log::history(); }
 namespace qv {
 
 bool Harness::saveScreenshot(const std::string& file, std::string& problem) {
-  if (!def_.capture) return problem = "no renderer in this build", false;
-  const Image frame = def_.capture(world());
+  Image frame;
+  if (def_.capture) {
+    frame = def_.capture(world());
+  } else {
+    const Vec2 size = events().screenSize();
+    if (!renderer_ || renderer_->screenSize() != size) {
+      renderer_ = render::Renderer::offscreen(static_cast<int>(size.x), static_cast<int>(size.y));
+    }
+    if (!renderer_) return problem = "no offscreen renderer could be made", false;
+    renderer_->draw(world(), size);
+    frame = renderer_->capture();
+  }
   if (frame.empty()) return problem = "the renderer gave an empty frame", false;
   const auto bytes = PngCodec::encode(frame);
   std::error_code ec;
@@ -190,6 +206,115 @@ bool Harness::saveScreenshot(const std::string& file, std::string& problem) {
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!out.flush()) return problem = "cannot write " + file, false;
   return true;
+}
+
+}  // namespace qv
+
+namespace qv {
+
+// ---- pointer and keys ----------------------------------------------------------------------------
+
+bool PressResult::reachedTarget() const {
+  return hit && target && (hit == target || hit->transform().isChildOf(target->transform()));
+}
+
+ui::EventSystem& Harness::events() const { return ui::EventSystem::of(world()); }
+
+Vec2 Harness::referenceToScreen(Vec2 reference) const {
+  return ui::CanvasScaler{}.referenceToScreen(reference, events().screenSize());
+}
+
+std::optional<Vec2> Harness::screenPointOf(const GameObject& object) const { return events().screenPointOf(object); }
+
+namespace {
+
+PressResult locate(const Harness& h, std::string_view path, std::optional<Vec2>& at) {
+  PressResult r;
+  r.target = h.find(path, true);
+  if (!r.target) {
+    r.problem = "no object at \"" + std::string(path) + "\"";
+  } else if (!r.target->activeInHierarchy()) {
+    r.problem = "the object at \"" + std::string(path) + "\" is inactive";
+  } else if (!(at = h.screenPointOf(*r.target))) {
+    r.problem = "the object at \"" + std::string(path) + "\" has no place on screen";
+  }
+  if (!r.problem.empty()) return r;
+  r.hit = h.events().raycast(*at);
+  if (r.hit && !r.reachedTarget()) {
+    Log::info("Harness", "the press on \"" + Harness::pathOf(*r.target) + "\" lands on \"" + Harness::pathOf(*r.hit) +
+                             "\", which covers it");
+  }
+  return r;
+}
+
+}  // namespace
+
+PressResult Harness::press(std::string_view path) {
+  std::optional<Vec2> at;
+  PressResult r = locate(*this, path, at);
+  if (!r.ok()) return r;
+  InputState& input = events().input();
+  input.pointerDown(0, *at);
+  input.pointerUp(0, *at);
+  stepFrames(1);
+  return r;
+}
+
+PressResult Harness::drag(std::string_view path, Vec2 delta, int frames) {
+  std::optional<Vec2> at;
+  PressResult r = locate(*this, path, at);
+  if (!r.ok()) return r;
+  if (frames < 1) frames = 1;
+  const float scale = ui::CanvasScaler{}.scaleFactor(events().screenSize());
+  const Vec2 screenDelta{delta.x * scale, -delta.y * scale};  // screen y grows downwards
+  events().input().pointerDown(0, *at);
+  stepFrames(1);
+  for (int i = 1; i <= frames && running(); ++i) {
+    events().input().pointerMove(0, *at + screenDelta * (static_cast<float>(i) / frames));
+    stepFrames(1);
+  }
+  if (!running()) return r;
+  events().input().pointerUp(0, *at + screenDelta);
+  stepFrames(1);
+  return r;
+}
+
+GameObject* Harness::tapAt(Vec2 reference) {
+  const Vec2 at = referenceToScreen(reference);
+  GameObject* hit = events().raycast(at);
+  events().input().pointerDown(0, at);
+  events().input().pointerUp(0, at);
+  stepFrames(1);
+  return hit;
+}
+
+void Harness::back() {
+  events().input().keyDown(KeyCode::Escape);
+  events().input().keyUp(KeyCode::Escape);
+  stepFrames(1);
+}
+
+// ---- UI readers ----------------------------------------------------------------------------------
+
+std::optional<std::string> Harness::text(std::string_view path) const {
+  GameObject* o = find(path, true);
+  auto* t = o ? o->getComponent<ui::Text>() : nullptr;
+  if (!t) return std::nullopt;
+  return t->text;
+}
+
+std::optional<std::string> Harness::spritePath(std::string_view path) const {
+  GameObject* o = find(path, true);
+  auto* image = o ? o->getComponent<ui::Image>() : nullptr;
+  if (!image) return std::nullopt;
+  return image->sprite ? image->sprite->name : std::string();
+}
+
+std::optional<float> Harness::fill(std::string_view path) const {
+  GameObject* o = find(path, true);
+  auto* image = o ? o->getComponent<ui::Image>() : nullptr;
+  if (!image) return std::nullopt;
+  return image->fillAmount();
 }
 
 }  // namespace qv

@@ -7,6 +7,8 @@
 //   2. objects by name or path
 //   3. time: whole frames of a fixed step
 //   4. stored keys and log lines
+//   5. pointer and keys, as a player's finger: press, drag, tap at a point, the back key
+//   6. UI readers: texts, images
 //
 // Paths: "Play" names any object called Play; "Main Panel/Play" an object Play whose parent is
 // called "Main Panel" (at any depth); a leading '/' anchors the path at a root object. When
@@ -29,6 +31,23 @@
 namespace qv {
 
 class Harness;
+namespace ui {
+class EventSystem;
+}
+namespace render {
+class Renderer;
+}
+
+// What a press or drag reached.
+struct PressResult {
+  GameObject* target = nullptr;  // the object the path names
+  GameObject* hit = nullptr;     // the raycast target under the point (a cover, the target or a
+                                 // child of it); nullptr when nothing catches presses there
+  std::string problem{};         // why nothing was pressed ("no object at ..."), else ""
+  bool ok() const { return problem.empty(); }
+  // True when the press landed on the target or something inside it.
+  bool reachedTarget() const;
+};
 
 // 1. Set-up ---------------------------------------------------------------------------------------
 struct HarnessDef {
@@ -41,7 +60,8 @@ struct HarnessDef {
   std::function<void(Harness&)> onLaunch{};
   // Runs at quit before the world is destroyed (after the store is flushed).
   std::function<void(Harness&)> onQuit{};
-  // The frame as drawn (the renderer's offscreen surface); unset while no renderer is built.
+  // The frame as drawn; unset: the harness draws the world on an offscreen surface of the
+  // screen's size.
   std::function<Image(World&)> capture{};
 };
 
@@ -87,8 +107,35 @@ class Harness {
   static bool logContains(std::string_view text);
   static std::vector<std::string> logLines();
 
-  // Writes the current frame as a PNG file. False with `problem` set when there is no renderer,
-  // the frame is empty, or the file cannot be written.
+  // 5. Pointer and keys --------------------------------------------------------------------------
+  // Reference coordinates are the canvas's: origin at the centre of the 1080 x 1920 reference
+  // canvas, x right, y up, in reference pixels (see ui/CanvasScaler.h).
+  //
+  // Presses the object at `path` as a finger would: pointer down and up at the centre of its rect
+  // on screen, then one frame. Whatever raycast target lies on top there takes the press (an
+  // overlay covering a button takes it), so a hidden or non-interactable control does nothing.
+  // An inactive object or one with no place on screen is not pressed (`problem` says why).
+  PressResult press(std::string_view path);
+  // Presses at the object's centre, moves by `delta` reference pixels over `frames` frames
+  // (one move each), releases, then one more frame.
+  PressResult drag(std::string_view path, Vec2 delta, int frames = 6);
+  // A press at a point in reference coordinates, then one frame; returns what it hit.
+  GameObject* tapAt(Vec2 reference);
+  // The phone's back key (Escape), down and up, then one frame.
+  void back();
+  ui::EventSystem& events() const;
+  Vec2 referenceToScreen(Vec2 reference) const;
+  std::optional<Vec2> screenPointOf(const GameObject& object) const;
+
+  // 6. UI readers ---------------------------------------------------------------------------------
+  // The text of the ui::Text at `path` (inactive objects too); nullopt without one.
+  std::optional<std::string> text(std::string_view path) const;
+  // The resource path of the ui::Image's sprite ("" for none); nullopt without an image.
+  std::optional<std::string> spritePath(std::string_view path) const;
+  std::optional<float> fill(std::string_view path) const;
+
+  // Draws the current frame and writes it as a PNG file (folders are made). False with `problem`
+  // set when no frame can be drawn or the file cannot be written.
   bool saveScreenshot(const std::string& file, std::string& problem);
 
  private:
@@ -96,6 +143,7 @@ class Harness {
   float dt_;
   std::unique_ptr<World> world_;
   std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<render::Renderer> renderer_;  // made by the first screenshot
   SettingsStore store_;
   int launches_ = 0;
 };

@@ -4,9 +4,15 @@
 #include <cstdio>
 #include <sstream>
 
+#include "engine/Animator.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/ScenarioSteps.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 namespace qv {
 namespace {
@@ -41,6 +47,16 @@ int hexDigit(char c) {
 uint8_t toByte(float channel) {
   const float c = channel < 0 ? 0 : channel > 1 ? 1 : channel;
   return static_cast<uint8_t>(std::lround(c * 255));
+}
+
+// A reader of component C: nullopt with "no C on \"NAME\"" when the object has none.
+template <class C, class F>
+PropertyReader reader(const char* what, F read) {
+  return [what, read](GameObject& o, std::string& missing) -> std::optional<PropertyValue> {
+    if (C* c = o.getComponent<C>()) return PropertyValue(read(*c));
+    missing = std::string("no ") + what + " on \"" + o.name() + "\"";
+    return std::nullopt;
+  };
 }
 
 }  // namespace
@@ -157,6 +173,13 @@ ScenarioProperties ScenarioProperties::builtins() {
   p.add("rotation", [](GameObject& o, std::string&) -> std::optional<PropertyValue> {
     return static_cast<double>(o.transform().rotation());
   });
+  p.add("text", reader<ui::Text>("text", [](ui::Text& t) { return t.text; }));
+  p.add("sprite", reader<ui::Image>("image", [](ui::Image& i) { return i.sprite ? i.sprite->name : std::string(); }));
+  p.add("fill", reader<ui::Image>("image", [](ui::Image& i) { return static_cast<double>(i.fillAmount()); }));
+  p.add("colour", reader<ui::Graphic>("graphic", [](ui::Graphic& g) { return g.color; }));
+  p.add("interactable", reader<ui::Selectable>("control", [](ui::Selectable& s) { return s.interactable(); }));
+  p.add("animator-state", reader<Animator>("animator", [](Animator& a) { return a.currentStateName(); }));
+  p.add("particles-playing", reader<ParticleSystem>("particle system", [](ParticleSystem& ps) { return ps.isPlaying(); }));
   return p;
 }
 

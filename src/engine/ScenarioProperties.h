@@ -10,8 +10,17 @@
 //            0..1 units (default: equal after rounding to 8 bits)
 //   text     compared exactly
 //
-// The engine's readers (active, enabled, position, ...) are in builtins(); modules that own a
-// component add theirs, and a reader of the same name replaces the older one.
+// The engine's readers, in builtins():
+//   active             active in the hierarchy (bool); active-self: the object's own flag
+//   enabled            the object's first behaviour (for UI objects usually the graphic)
+//   position           world position (vector; UI: reference pixels, centre origin, y up);
+//   local-position     position relative to the parent; scale: local scale; rotation: degrees
+//   text               a ui::Text's text
+//   sprite             a ui::Image's sprite resource path ("" for none); fill: its fill amount
+//   colour             the first graphic's colour (image or text)
+//   interactable       a button's or slider's interactable flag
+//   animator-state     the animator's current state name; particles-playing: the particle system's
+// Modules that own a component add theirs; a reader of the same name replaces the older one.
 #include <functional>
 #include <optional>
 #include <string>

@@ -127,6 +127,36 @@ void addObjectSteps(ScenarioSteps& s) {
          }});
 }
 
+// ---- pointer and keys ----------------------------------------------------------------------------
+
+void addInputSteps(ScenarioSteps& s) {
+  s.add({.name = "tap",
+         .params = {text("PATH")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           const PressResult r = ctx.harness.press(line.arg(0));
+           return r.ok() ? StepResult::pass() : StepResult::fail("cannot tap: " + r.problem);
+         }});
+  s.add({.name = "tap-at",
+         .params = {number("X"), number("Y")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           ctx.harness.tapAt({static_cast<float>(numberArg(line, 0)), static_cast<float>(numberArg(line, 1))});
+           return StepResult::pass();
+         }});
+  s.add({.name = "drag",
+         .params = {text("PATH"), number("DX"), number("DY")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           const Vec2 delta{static_cast<float>(numberArg(line, 1)), static_cast<float>(numberArg(line, 2))};
+           const PressResult r = ctx.harness.drag(line.arg(0), delta);
+           return r.ok() ? StepResult::pass() : StepResult::fail("cannot drag: " + r.problem);
+         }});
+  s.add({.name = "back",
+         .params = {},
+         .run = [](ScenarioContext& ctx, const ScenarioLine&) {
+           ctx.harness.back();
+           return StepResult::pass();
+         }});
+}
+
 // ---- stored keys and log -------------------------------------------------------------------------
 
 bool keyEquals(const SettingsStore& store, const std::string& key, const ScenarioWord& value) {
@@ -203,16 +233,8 @@ void addAppSteps(ScenarioSteps& s) {
          .params = {text("FILE")},
          .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
            std::string problem;
-           if (!ctx.harness.saveScreenshot(line.arg(0), problem)) {
-             // A build without a renderer still runs every scenario; the picture is only skipped.
-             if (problem == "no renderer in this build") {
-               Log::info("Scenario", ctx.file + ":" + std::to_string(ctx.line) + ": screenshot " + line.arg(0) +
-                                         " skipped: " + problem);
-               return StepResult::pass();
-             }
-             return StepResult::fail("screenshot " + quote(line.arg(0)) + ": " + problem);
-           }
-           return StepResult::pass();
+           if (ctx.harness.saveScreenshot(line.arg(0), problem)) return StepResult::pass();
+           return StepResult::fail("screenshot " + quote(line.arg(0)) + ": " + problem);
          }});
   s.add({.name = "load-scene",
          .params = {text("NAME")},
@@ -246,6 +268,7 @@ ScenarioSteps ScenarioSteps::builtins() {
   s.properties_ = ScenarioProperties::builtins();
   addTimeSteps(s);
   addObjectSteps(s);
+  addInputSteps(s);
   addStoreSteps(s);
   addAppSteps(s);
   return s;

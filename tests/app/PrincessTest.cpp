@@ -41,7 +41,7 @@ TEST(Princess, ScenarioResultBecomesTheExitCode) {
 
   ExeRun fail = princess("--scenario " + dir.file("fail.scn") + data);
   EXPECT_EQ(fail.exitCode, 1);
-  EXPECT_NE(fail.output.find(dir.file("fail.scn") + ":2: no scene \"Hub\" in the build (scenes: \"Launch\")"),
+  EXPECT_NE(fail.output.find(dir.file("fail.scn") + ":2: no scene \"Hub\" in the build (scenes: \"Launch\""),
             std::string::npos)
       << fail.output;
 

@@ -2,9 +2,22 @@
 
 #include <random>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
 #include "engine/Behaviour.h"
 #include "engine/Harness.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/PngCodec.h"
+#include "engine/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/Time.h"
 #include "support/TempDir.h"
 
@@ -265,6 +278,115 @@ TEST(ScenarioRunner, SceneSteps) {
   EXPECT_EQ(run("load-scene Hub").message, "s.scn:1: no scene \"Hub\" in the build (scenes: \"Menu\", \"Game\")");
   EXPECT_EQ(run("expect-scene Hub").message, "s.scn:1: no scene \"Hub\" in the build (scenes: \"Menu\", \"Game\")");
   EXPECT_EQ(h.scenes().activeScene().name, "Menu");
+}
+
+// ---- pointer, keys and UI ------------------------------------------------------------------------
+
+// Stores what the player did as keys, so a scenario can see it: "plays", "locked", "dragged"
+// (x of the drag in reference units), "backs".
+struct Recorder : qv::ComponentOf<Recorder, qv::Behaviour>, qv::ui::DragHandler {
+  void onDrag(qv::ui::PointerEvent& e) override {
+    qv::Prefs::setFloat("dragged", qv::Prefs::getFloat("dragged") + e.referenceDelta.x);
+  }
+  void update() override {
+    if (qv::Input::getKeyDown(qv::KeyCode::Escape)) qv::Prefs::setInt("backs", qv::Prefs::getInt("backs") + 1);
+  }
+};
+
+GameObject& uiObject(qv::World& w, GameObject& parent, const char* name, qv::Vec2 at) {
+  GameObject& o = w.create(name, &parent);
+  o.transform().setLocalPosition({at.x, at.y, 0});
+  o.transform().setSize({200, 100});
+  return o;
+}
+
+void buildUi(Harness& h) {
+  qv::World& w = h.world();
+  GameObject& canvas = w.create("Canvas");
+  canvas.addComponent<qv::ui::Canvas>();
+  GameObject& play = uiObject(w, canvas, "Play", {0, 300});
+  play.addComponent<qv::ui::Image>().color = qv::Color::rgb(0xff8800);
+  play.addComponent<qv::ui::Button>().onClick.addListener([] { qv::Prefs::setInt("plays", qv::Prefs::getInt("plays") + 1); });
+  GameObject& locked = uiObject(w, canvas, "Locked", {0, 0});
+  locked.addComponent<qv::ui::Image>();
+  auto& lockedButton = locked.addComponent<qv::ui::Button>();
+  lockedButton.onClick.addListener([] { qv::Prefs::setInt("locked", 1); });
+  lockedButton.setInteractable(false);
+  GameObject& title = uiObject(w, canvas, "Title Bar", {0, 800});
+  title.addComponent<qv::ui::Text>().text = "Welcome, Ann";
+  title.getComponent<qv::ui::Text>()->raycastTarget = false;
+  GameObject& bar = uiObject(w, canvas, "Bar", {0, -800});
+  auto& fill = bar.addComponent<qv::ui::Image>();
+  fill.sprite = std::make_shared<qv::Sprite>(qv::Sprite{.name = "UI/Bar", .image = nullptr, .size = {10, 10}});
+  fill.setFillAmount(0.5f);
+  GameObject& pad = uiObject(w, canvas, "Pad", {-300, -300});
+  pad.transform().setSize({300, 300});
+  pad.addComponent<qv::ui::Image>();
+  pad.addComponent<Recorder>();
+  GameObject& door = uiObject(w, canvas, "Door", {300, -300});
+  auto clip = std::make_shared<qv::AnimationClip>("Open", 1.f);
+  clip->addPosition("", {{0, {300, -300, 0}}, {1, {300, -200, 0}}});
+  auto& animator = door.addComponent<qv::Animator>();
+  animator.addState("Closed", std::make_shared<qv::AnimationClip>("Closed", 1.f));
+  animator.addState("Open", clip);
+  door.addComponent<qv::ParticleSystem>();
+}
+
+TEST(ScenarioRunner, PointerKeyAndUiSteps) {
+  struct Case {
+    const char* lines;
+    const char* failure;  // nullptr: passes
+  };
+  const Case cases[] = {
+      {"tap Play\nexpect-key plays 1\ntap Canvas/Play\nexpect-key plays 2", nullptr},
+      {"tap Locked\nexpect-no-key locked\nexpect Locked interactable false\nexpect Play interactable true", nullptr},
+      {"tap Ghost", "cannot tap: no object at \"Ghost\""},
+      {"tap-at 50 320\nexpect-key plays 1\ntap-at 500 -900\nexpect-key plays 1", nullptr},
+      {"drag Pad 150 40\nexpect-key dragged 150", nullptr},
+      {"drag Nowhere 1 1", "cannot drag: no object at \"Nowhere\""},
+      {"back\nexpect-key backs 1\nback\nexpect-key backs 2", nullptr},
+      {"expect-text \"Title Bar\" \"Welcome, Ann\"\nexpect \"Title Bar\" text \"Welcome, Ann\"", nullptr},
+      {"expect-text \"Title Bar\" Welcome", "expected \"Title Bar\" text \"Welcome\", found \"Welcome, Ann\""},
+      {"expect-text Play Welcome", "expected \"Play\" text Welcome, found no text on \"Play\""},
+      {"expect Bar sprite UI/Bar\nexpect Play sprite \"\"\nexpect Bar fill 0.5\nexpect Bar fill 0.45 0.1", nullptr},
+      {"expect Bar fill 1", "expected \"Bar\" fill 1, found 0.5"},
+      {"expect Play colour #ff8800\nexpect Play colour #ff8800ff\nexpect Play colour #fe8801 0.01", nullptr},
+      {"expect Play colour #ff0000", "expected \"Play\" colour #ff0000, found #ff8800ff"},
+      {"expect Play colour red", "\"red\" is not a colour #rrggbb or #rrggbbaa"},
+      {"expect Door animator-state Closed\nexpect Door particles-playing true", nullptr},
+      {"expect Play animator-state Closed", "expected \"Play\" animator-state Closed, found no animator on \"Play\""},
+  };
+  for (const auto& c : cases) {
+    Harness h({.onLaunch = buildUi});
+    ScenarioRunner runner(h);
+    const ScenarioOutcome out = runner.runText(c.lines, "ui.scn");
+    if (!c.failure) {
+      EXPECT_EQ(out.exitCode, 0) << c.lines << " -> " << out.message;
+    } else {
+      EXPECT_EQ(out.exitCode, 1) << c.lines;
+      EXPECT_NE(out.message.find(c.failure), std::string::npos) << c.lines << " -> " << out.message;
+    }
+  }
+}
+
+TEST(ScenarioRunner, ScreenshotWritesThePngOfTheFrame) {
+  qv::test::TempDir dir("scenario-shot");
+  Harness h({.onLaunch = buildUi});
+  ScenarioRunner runner(h);
+  const std::string file = dir.file("shots/menu.png");
+  ASSERT_EQ(runner.runText("frames 1\nscreenshot \"" + file + "\"", "s.scn").exitCode, 0);
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const qv::Image png = qv::PngCodec::decode(bytes, file);
+  ASSERT_EQ(png.width(), 1080);
+  ASSERT_EQ(png.height(), 1920);
+  // The orange Play button sits 300 reference pixels above the centre.
+  EXPECT_EQ(png.at(540, 960 - 300), (qv::Rgba{0xff, 0x88, 0x00, 0xff}));
+
+  std::ofstream(dir.file("shot.png")) << "a file where a folder should be";
+  const ScenarioOutcome blocked = runner.runText("screenshot \"" + dir.file("shot.png") + "/x.png\"", "s.scn");
+  EXPECT_EQ(blocked.exitCode, 1);
+  EXPECT_NE(blocked.message.find("cannot write"), std::string::npos) << blocked.message;
 }
 
 TEST(ScenarioRunner, ExpectLog) {
