@@ -5,9 +5,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/PngCodec.h"
 #include "engine/Prefs.h"
+#include "engine/Reachability.h"
+#include "engine/SystemInfo.h"
+#include "engine/UrlOpener.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -74,7 +78,12 @@ Harness::Harness(HarnessDef def) : def_(std::move(def)) {
   launch();
 }
 
-Harness::~Harness() { quit(); }
+Harness::~Harness() {
+  quit();
+  Reachability::clearOverride();
+  SystemInfo::clearOverrides();
+  UrlOpener::clearRecord();
+}
 
 World& Harness::world() const {
   QV_ASSERT(world_, "the harness is not running");
@@ -88,6 +97,9 @@ SceneManager& Harness::scenes() const {
 
 void Harness::launch() {
   if (world_) quit();
+  Application::setHeadless(true);
+  Application::clearQuitRequest();
+  if (!def_.dataDir.empty()) Application::setPersistentDataPath(def_.dataDir);
   world_ = std::make_unique<World>();
   world_->makeCurrent();
   world_->random().seed(def_.seed);

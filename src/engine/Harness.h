@@ -14,7 +14,10 @@
 // called "Main Panel" (at any depth); a leading '/' anchors the path at a root object. When
 // several objects fit, an active one wins, then the first in hierarchy order.
 //
-// The harness makes its world current and its store the one Prefs uses while it runs.
+// The harness makes its world current and its store the one Prefs uses while it runs. It plays
+// a device too: the application is headless with the data folder as its persistent data path,
+// and the device settings scenarios change (internet, memory size, opened URLs) are restored
+// when the harness is destroyed; they survive a restart, as a device's would.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Reachability.h"
+#include "engine/SystemInfo.h"
+#include "engine/UrlOpener.h"
 #include "engine/Harness.h"
 #include "engine/Log.h"
 #include "engine/ScenarioSteps.h"
@@ -235,6 +238,32 @@ void addAppSteps(ScenarioSteps& s) {
            std::string problem;
            if (ctx.harness.saveScreenshot(line.arg(0), problem)) return StepResult::pass();
            return StepResult::fail("screenshot " + quote(line.arg(0)) + ": " + problem);
+         }});
+  s.add({.name = "set-internet",
+         .params = {{"on|off", ArgKind::Switch}},
+         .run = [](ScenarioContext&, const ScenarioLine& line) {
+           Reachability::setOverride(line.arg(0) == "on" ? NetworkReachability::ViaLocalAreaNetwork
+                                                         : NetworkReachability::NotReachable);
+           return StepResult::pass();
+         }});
+  s.add({.name = "set-memory",
+         .params = {integer("MB")},
+         .run = [](ScenarioContext&, const ScenarioLine& line) {
+           SystemInfo::overrideSystemMemorySize(static_cast<int>(numberArg(line, 0)));
+           return StepResult::pass();
+         },
+         .validate = [](const ScenarioLine& line, const ScenarioSteps&) -> std::string {
+           const double mb = numberArg(line, 0);
+           if (mb < 1 || mb > 1'048'576) return "MB must be 1 to 1048576, got " + line.arg(0);
+           return "";
+         }});
+  s.add({.name = "expect-url",
+         .params = {text("TEXT")},
+         .run = [](ScenarioContext&, const ScenarioLine& line) {
+           if (UrlOpener::wasOpened(line.arg(0))) return StepResult::pass();
+           const auto& opened = UrlOpener::opened();
+           return StepResult::expected("an opened URL containing " + quote(line.arg(0)),
+                                       opened.empty() ? "no URL opened" : "last URL " + quote(opened.back()));
          }});
   s.add({.name = "load-scene",
          .params = {text("NAME")},

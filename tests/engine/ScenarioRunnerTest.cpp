@@ -14,6 +14,9 @@
 #include "engine/ParticleSystem.h"
 #include "engine/PngCodec.h"
 #include "engine/Prefs.h"
+#include "engine/Reachability.h"
+#include "engine/SystemInfo.h"
+#include "engine/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -136,6 +139,9 @@ TEST(ScenarioRunner, MalformedLinesStopBeforeAnythingRuns) {
       {"expect Play size 1", "unknown property \"size\" (known: active"},
       {"expect Play rotation 1 -0.5", "TOLERANCE must not be negative"},
       {"expect-text \"Play", "unterminated quote"},
+      {"set-internet maybe", "on|off must be on or off, got \"maybe\""},
+      {"set-memory 0", "MB must be 1 to 1048576, got 0"},
+      {"set-memory lots", "MB must be a whole number"},
   };
   for (const auto& c : cases) {
     Fixture f;
@@ -387,6 +393,27 @@ TEST(ScenarioRunner, ScreenshotWritesThePngOfTheFrame) {
   const ScenarioOutcome blocked = runner.runText("screenshot \"" + dir.file("shot.png") + "/x.png\"", "s.scn");
   EXPECT_EQ(blocked.exitCode, 1);
   EXPECT_NE(blocked.message.find("cannot write"), std::string::npos) << blocked.message;
+}
+
+TEST(ScenarioRunner, DeviceStepsLastUntilTheHarnessGoes) {
+  qv::UrlOpener::clearRecord();
+  {
+    Fixture f;
+    EXPECT_EQ(f.run("set-internet off\nset-memory 512\nrestart").exitCode, 0);
+    EXPECT_FALSE(qv::Reachability::reachable());
+    EXPECT_EQ(qv::SystemInfo::systemMemorySize(), 512);
+    EXPECT_EQ(f.run("set-internet on").exitCode, 0);
+    EXPECT_EQ(qv::Reachability::internetReachability(), qv::NetworkReachability::ViaLocalAreaNetwork);
+
+    EXPECT_EQ(f.run("expect-url play.google").message, "t.scn:1: expected an opened URL containing \"play.google\", found no URL opened");
+    qv::UrlOpener::open("https://play.google.com/store/apps/details?id=x");
+    qv::UrlOpener::open("https://example.com/privacy");
+    EXPECT_EQ(f.run("expect-url \"play.google.com/store\"\nexpect-url privacy").exitCode, 0);
+    EXPECT_EQ(f.run("expect-url terms").message,
+              "t.scn:1: expected an opened URL containing \"terms\", found last URL \"https://example.com/privacy\"");
+  }
+  EXPECT_EQ(qv::Reachability::currentOverride(), std::nullopt);
+  EXPECT_TRUE(qv::UrlOpener::opened().empty());
 }
 
 TEST(ScenarioRunner, ExpectLog) {
