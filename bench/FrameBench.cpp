@@ -34,16 +34,16 @@ struct Waiter : qv::Script<Waiter> {
   long resumes = 0;
 };
 
-void runFrames(benchmark::State& state, qv::World& world) {
+void runFrames(benchmark::State& state, qv::World& world, int items = kCount) {
   for (int i = 0; i < 10; ++i) world.tick(kFrame);  // starts and first waits
   for (auto _ : state) world.tick(kFrame);
-  state.counters["items"] = kCount;
+  state.counters["items"] = items;
 }
 
 void BM_EmptyFrame(benchmark::State& state) {
   qv::World world;
   world.makeCurrent();
-  runFrames(state, world);
+  runFrames(state, world, 0);
 }
 BENCHMARK(BM_EmptyFrame);
 
