@@ -1,15 +1,22 @@
 #include "content/GameScenes.h"
 
+#include "content/GameLaunch.h"
+#include "content/GameScenarioSteps.h"
+#include "content/scenes/LaunchScenes.h"
 #include "engine/SceneManager.h"
 #include "engine/ScenarioSteps.h"
 
 namespace qv {
 
-// Placeholder until the game's scenes exist: an empty launch scene.
 void registerGameScenes(SceneManager& scenes) {
-  scenes.registerScene("Launch", [](World&) {});
+  prepareGameLaunch(scenes);
+  scenes.registerScene("Launch", buildLaunchScene);                    // 0
+  scenes.registerScene("MainMenu", buildMainMenuScene);                // 1
+  scenes.registerScene("LogoIntro", buildLogoIntroScene);              // 2
+  scenes.registerScene("Splash", buildSplashScene);                    // 3: the launch scene loads it
+  scenes.registerScene("MainSelection-AB1", buildMainSelectionAB1Scene);
 }
 
-void registerGameScenarioSteps(ScenarioSteps&) {}
+void registerGameScenarioSteps(ScenarioSteps& steps) { addGameScenarioSteps(steps); }
 
 }  // namespace qv

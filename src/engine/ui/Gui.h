@@ -24,6 +24,7 @@ struct GuiCommand {
   Rect rect;
   std::string text;
   bool held = false;  // a button with a pointer pressed on it (drawn darker)
+  Color color = Color::white();  // the GUI colour when the call was made (alpha 0: invisible)
 };
 
 class Gui {
@@ -32,6 +33,10 @@ class Gui {
   static void label(const Rect& rect, std::string_view text);
   // The current world's commands of this frame, in call order.
   static const std::vector<GuiCommand>& commands();
+  // The tint of the controls drawn after this call, as a GUI colour state (white by default; a
+  // transparent colour makes invisible hot spots). Reset to white at the start of each frame.
+  static void setColor(Color color);
+  static Color color();
 };
 
 }  // namespace qv::ui

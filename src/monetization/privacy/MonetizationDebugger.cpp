@@ -17,7 +17,11 @@ void MonetizationDebugger::awake() {
 void MonetizationDebugger::start() { world().destroy(gameObject(), kLifetimeSeconds); }
 
 void MonetizationDebugger::onGUI() {
-  if (!ui::Gui::button(bottomRight, "Use Logs")) return;
+  const Color before = ui::Gui::color();
+  ui::Gui::setColor(transparent);
+  const bool pressed = ui::Gui::button(bottomRight, "Use Logs");
+  ui::Gui::setColor(before);
+  if (!pressed) return;
   ++logsCount;
   if (logsCount == kTapsToEnable) {
     MonetizationConstants::EnableLogs();

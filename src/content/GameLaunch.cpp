@@ -1,0 +1,55 @@
+#include "content/GameLaunch.h"
+
+#include <filesystem>
+
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "engine/SettingsStore.h"
+#include "engine/StartupHooks.h"
+#include "game/flow/Splashoading.h"
+#include "game/state/GameConstants.h"
+#include "game/state/GameManager.h"
+#include "monetization/core/MonetizationInitializeOnLoad.h"
+#include "sdk/Outbox.h"
+#include "sdk/SdkEnvironment.h"
+#include "sdk/android/DeviceInfo.h"
+#include "sdk/android/PlatformOverlay.h"
+#include "sdk/android/ToastOverlayLayer.h"
+#include "sdk/appmetrica/AppMetrica.h"
+
+namespace qv {
+namespace {
+
+// The shipped data folder of this source tree, for runs that did not name one.
+std::string sourceDataFolder() {
+  return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data").string();
+}
+
+}  // namespace
+
+void prepareGameLaunch(SceneManager& scenes) {
+  if (Resources::dataRoots().empty()) Resources::setDataRoots({sourceDataFolder()});
+
+  // The device's folder is the one the settings store lives in; a store in memory keeps the
+  // stand-ins in memory too.
+  const SettingsStore* store = Prefs::store();
+  sdk::SdkEnvironment::setDataFolder(store && store->isPersistent()
+                                         ? std::filesystem::path(store->path()).parent_path().string()
+                                         : std::string());
+
+  GameManager::ResetForLaunch();
+  GameConstants::ResetForLaunch();
+  Splashoading::intance = nullptr;
+  MonetizationInitializeOnLoad::ResetForLaunch();
+  sdk::Outbox::clear();
+  android::PlatformOverlay::clear();
+  android::DeviceInfo::forget();
+  android::ToastOverlayLayer::install();
+
+  StartupHooks::clear();
+  StartupHooks::add(StartupStage::BeforeFirstScene, MonetizationInitializeOnLoad::Activate);
+  StartupHooks::add(StartupStage::AfterFirstScene, MonetizationInitializeOnLoad::OnGameInitialized);
+  StartupHooks::install(scenes);
+}
+
+}  // namespace qv

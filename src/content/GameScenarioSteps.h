@@ -1,0 +1,15 @@
+#pragma once
+// Scenario steps of the game layers, added to the runner's step table:
+//
+//   expect-toast TEXT             a toast with exactly TEXT was shown since the launch
+//   expect-report SERVICE EVENT   an analytics event report named EVENT reached SERVICE's outbox
+//                                 (appmetrica, firebase, adjust), e.g. expect-report appmetrica Monetization
+//
+// (tap-at X Y, a press at reference-canvas coordinates, is one of the engine's own steps.)
+namespace qv {
+
+class ScenarioSteps;
+
+void addGameScenarioSteps(ScenarioSteps& steps);
+
+}  // namespace qv

@@ -1,0 +1,39 @@
+#pragma once
+// The animated splash: sets the run's starting values, then fills its bar and opens the hub.
+//
+//   start        intance = this; the screen never sleeps; "FirstCheck" = 0; SceneSeq 0;
+//                SelectionABTest 2; multi-touch off; isOK false; "Show_AppOpen" = 1 when the key
+//                exists, else 0.
+//   LoadingFill  (also SplashAnmation::AnimationEnd) starts the start-game routine on intance:
+//                wait 2 s (scaled); isOK; tween Bar's fill to 1 over 2 s; then EventSelected =
+//                "Multi-Indian Princess-AB1" and load "MainSelection-AB1".
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+
+namespace qv {
+
+class Splashoading : public Script<Splashoading> {
+ public:
+  static void describe(OpTable<Splashoading>& ops) { ops.add("LoadingFill", &Splashoading::LoadingFill); }
+
+  static inline Splashoading* intance = nullptr;
+
+  bool isOK = false;
+  Ref<GameObject> Bar;  // carries the bar's image
+
+  static constexpr const char* kDefaultEvent = "Multi-Indian Princess-AB1";
+  static constexpr const char* kHub = "MainSelection-AB1";
+
+  void start() override;
+  void onDestroy() override;
+  void remapRefs(const CloneMap& map) override { Bar.remap(map); }
+
+  void LoadingFill();
+  // Starts the start-game routine on the running splash (nothing when there is none).
+  static void StartGameOnIntance();
+
+ private:
+  Routine StartGame();
+};
+
+}  // namespace qv
