@@ -1,0 +1,151 @@
+#include "content/GameScenes.h"
+#include "engine/Application.h"
+#include "engine/Harness.h"
+#include "engine/Log.h"
+#include "engine/Reachability.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/UrlOpener.h"
+#include "engine/ui/Canvas.h"
+#include "game/state/GameManager.h"
+#include "monetization/core/MonetizationInitializeOnLoad.h"
+#include "monetization/privacy/PrivacyPolicyPanel.h"
+#include "monetization/services/MonetizationServices.h"
+#include "sdk/Outbox.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace qv;
+
+bool logged(const std::string& text) { return Log::contains(text); }
+
+
+class LaunchFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reachability::setOverride(NetworkReachability::ViaLocalAreaNetwork);
+    UrlOpener::clearRecord();
+    Log::clearHistory();
+    owned = std::make_unique<Harness>(def(dir.path().string()));
+  }
+  void TearDown() override {
+    h().quit();
+    Reachability::clearOverride();
+  }
+  static HarnessDef def(const std::string& dir) {
+    HarnessDef d;
+    d.dataDir = dir;
+    d.fresh = true;
+    d.onLaunch = [](Harness& h) {
+      registerGameScenes(h.scenes());
+      h.scenes().loadSceneImmediate(0);
+    };
+    return d;
+  }
+  Harness& h() { return *owned; }
+  bool accept() { return h().press("PrivacyPolicyPanel/Window/AcceptButton").reachedTarget(); }
+  test::TempDir dir{"launch-flow"};
+  std::unique_ptr<Harness> owned;
+
+};
+
+TEST_F(LaunchFlow, FirstLaunchWaitsForThePolicyThenRuntimeServicesFollow) {
+  h().stepFrames(2);
+  EXPECT_EQ(h().scenes().activeScene().name, "Launch");
+  EXPECT_TRUE(logged("[SDK] Session Count : 1"));
+  ASSERT_NE(h().find("MonetizationObject"), nullptr);
+  ASSERT_NE(h().find("PrivacyPolicyPanel"), nullptr);
+  EXPECT_TRUE(sdk::Outbox::hasEvent("appmetrica", "Monetization"));
+  h().stepSeconds(5);
+  EXPECT_EQ(h().scenes().activeScene().name, "Launch");
+  EXPECT_FALSE(MonetizationInitializeOnLoad::AnalyticsStarted());
+
+  // The game's handler and the runtime's both run on the tap, the game's first.
+  int calls = 0;
+  MonetizationServices::SDK::SubscribeOnPolicyAccepted([&] {
+    ++calls;
+    EXPECT_EQ(h().store().getInt("QVPrefs_PrivacyPolicy"), 1);
+  });
+  ASSERT_TRUE(accept());
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(MonetizationInitializeOnLoad::AnalyticsStarted());
+  auto* panelCanvas = h().find("PrivacyPolicyPanel")->getComponent<ui::Canvas>();
+  EXPECT_FALSE(panelCanvas->enabled());
+  const auto reports = sdk::Outbox::records("appmetrica");
+  ASSERT_GE(reports.size(), 3u);
+  EXPECT_EQ(reports.back()["parameters"]["PrivacyPolicy"], "Accept");
+
+  // Consent starts 2 s after analytics, in real time even with the game paused.
+  Time::setTimeScale(0);
+  h().stepSeconds(1.9);
+  EXPECT_FALSE(logged("[Consent] GatherConsent"));
+  h().stepSeconds(0.2);
+  EXPECT_TRUE(logged("[Consent] GatherConsent"));
+  Time::setTimeScale(1);
+  h().stepSeconds(8);
+  EXPECT_EQ(h().scenes().activeScene().name, "MainSelection-AB1");
+  EXPECT_EQ(GameManager::Instance().EventSelected, "Multi-Indian Princess-AB1");
+  EXPECT_NE(h().find("MonetizationObject"), nullptr);  // survives the loads
+}
+
+TEST_F(LaunchFlow, WithoutInternetTheGameGoesOnAndServicesWaitForTheNetwork) {
+  Reachability::setOverride(NetworkReachability::NotReachable);
+  h().stepFrames(2);
+  ASSERT_TRUE(accept());
+  h().stepSeconds(20);
+  EXPECT_EQ(h().scenes().activeScene().name, "MainSelection-AB1");
+  EXPECT_FALSE(MonetizationInitializeOnLoad::AnalyticsStarted());
+  EXPECT_FALSE(logged("GatherConsent"));
+
+  Reachability::setOverride(NetworkReachability::ViaCarrierDataNetwork);
+  h().stepSeconds(1.05);  // the next 1 s check finds it
+  EXPECT_TRUE(MonetizationInitializeOnLoad::AnalyticsStarted());
+  h().stepSeconds(2.1);
+  EXPECT_TRUE(logged("[Consent] GatherConsent"));
+}
+
+TEST_F(LaunchFlow, ASecondLaunchPassesTheGateDuringTheSubscription) {
+  h().stepFrames(2);
+  ASSERT_TRUE(accept());
+  h().stepSeconds(9);
+  h().restart();
+  EXPECT_EQ(h().store().getInt("QVPrefs_SessionCount"), 2);
+  EXPECT_EQ(h().find("PrivacyPolicyPanel", true), nullptr);
+  EXPECT_NE(h().find("LaunchCanvas/Loading"), nullptr);  // the bar started at once
+  int calls = 0;
+  EXPECT_EQ(PrivacyPolicyPanel::SubscribeOnPolicyAccepted([&] { ++calls; }), 0);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(PrivacyPolicyPanel::CallbackCount(), 0u);
+  h().stepSeconds(2.2);
+  EXPECT_EQ(h().scenes().activeScene().name, "Splash");
+  EXPECT_EQ(h().store().getInt("Show_AppOpen", -1), 1);
+}
+
+TEST_F(LaunchFlow, ThePolicyLinkOpensTheConfiguredPage) {
+  h().stepFrames(2);
+  ASSERT_TRUE(h().press("PrivacyPolicyPanel/Window/LinkButton").reachedTarget());
+  EXPECT_TRUE(UrlOpener::wasOpened("https://www.example.com/privacy-policy"));
+  EXPECT_EQ(h().scenes().activeScene().name, "Launch");
+}
+
+TEST(GameManagerState, OneObjectWithItsInitialValuesUntilTheNextLaunch) {
+  GameManager::ResetForLaunch();
+  GameManager& a = GameManager::Instance();
+  EXPECT_EQ(&a, &GameManager::Instance());
+  EXPECT_EQ(a.ScenetoLoad, "MainMenu");
+  EXPECT_EQ(a.EventSelected, "Indian Princess");
+  EXPECT_EQ(a.VelmoranABTest, 1);
+  EXPECT_EQ(a.SelectionABTest, 2);
+  EXPECT_TRUE(a.SoundOn);
+  EXPECT_EQ(a.PhotoNo, 1);
+  a.ScenetoLoad = "Loading2";
+  GameManager::ResetForLaunch();
+  EXPECT_EQ(GameManager::Instance().ScenetoLoad, "MainMenu");
+}
+
+}  // namespace
