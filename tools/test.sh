@@ -6,12 +6,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 jobs=$(nproc)
+# The window tests need a display: without one, run the suite inside a virtual X server.
+display_wrap=()
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+  display_wrap=(xvfb-run -a -s "-screen 0 1280x1024x24")
+fi
 run_preset() {
   local preset=$1
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
-  ctest --preset "$preset" -j "$jobs"
+  "${display_wrap[@]}" ctest --preset "$preset" -j "$jobs"
 }
 run_preset debug
 if [ "${1:-}" != "--quick" ]; then

@@ -1,0 +1,122 @@
+#include "engine/platform/SdlAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+
+namespace qv::platform {
+
+SdlAudioBackend::~SdlAudioBackend() {
+  if (!open_) return;
+  Mix_HookMusic(nullptr, nullptr);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudioBackend::open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::warning("Audio", std::string("no audio: ") + SDL_GetError() + "; the game stays silent");
+    return false;
+  }
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    Log::warning("Audio", std::string("no audio device: ") + Mix_GetError() + "; the game stays silent");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  int freq = 44100, channels = 2;
+  Uint16 format = 0;
+  Mix_QuerySpec(&freq, &format, &channels);
+  rate_ = freq;
+  if (format != AUDIO_S16SYS || channels != 2) {
+    Log::warning("Audio", "the audio device is not 16-bit stereo; the game stays silent");
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_HookMusic(&SdlAudioBackend::hook, this);
+  open_ = true;
+  return true;
+}
+
+SdlAudioBackend::Voice* SdlAudioBackend::find(VoiceId id) {
+  for (auto& v : voices_) if (v.id == id) return &v;
+  return nullptr;
+}
+
+VoiceId SdlAudioBackend::play(const SoundPtr& clip, float volume, float pitch, bool loop) {
+  if (!open_ || !clip || clip->frames() == 0) return 0;
+  std::lock_guard lock(mutex_);
+  Voice v;
+  v.id = next_++;
+  v.clip = clip;
+  v.volume = volume;
+  v.pitch = pitch;
+  v.loop = loop;
+  voices_.push_back(std::move(v));
+  return voices_.back().id;
+}
+
+void SdlAudioBackend::stop(VoiceId voice) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(voices_, [voice](const Voice& v) { return v.id == voice; });
+}
+
+void SdlAudioBackend::setPaused(VoiceId voice, bool paused) {
+  std::lock_guard lock(mutex_);
+  if (Voice* v = find(voice)) v->paused = paused;
+}
+
+void SdlAudioBackend::setVolume(VoiceId voice, float volume) {
+  std::lock_guard lock(mutex_);
+  if (Voice* v = find(voice)) v->volume = volume;
+}
+
+void SdlAudioBackend::setPitch(VoiceId voice, float pitch) {
+  std::lock_guard lock(mutex_);
+  if (Voice* v = find(voice)) v->pitch = pitch;
+}
+
+void SdlAudioBackend::mix(float* out, int frames, int channels, int sampleRate) {
+  std::fill(out, out + static_cast<long>(frames) * channels, 0.f);
+  std::lock_guard lock(mutex_);
+  for (Voice& v : voices_) {
+    if (v.paused) continue;
+    const SoundClip& c = *v.clip;
+    const double step = v.pitch * c.sampleRate / sampleRate;
+    const size_t n = c.frames();
+    for (int f = 0; f < frames && v.clip; ++f) {
+      if (v.position >= static_cast<double>(n)) {
+        if (!v.loop) {
+          v.clip = nullptr;
+          break;
+        }
+        v.position = std::fmod(v.position, static_cast<double>(n));
+      }
+      const size_t i = static_cast<size_t>(v.position);
+      for (int ch = 0; ch < channels; ++ch) {
+        const int src = c.channels == 1 ? 0 : std::min(ch, c.channels - 1);
+        out[f * channels + ch] += c.samples[i * c.channels + src] / 32768.f * v.volume;
+      }
+      v.position += step;
+    }
+  }
+  std::erase_if(voices_, [](const Voice& v) { return !v.clip; });
+}
+
+void SdlAudioBackend::hook(void* self, unsigned char* stream, int bytes) {
+  auto* backend = static_cast<SdlAudioBackend*>(self);
+  const int frames = bytes / 4;
+  thread_local std::vector<float> buffer;
+  buffer.resize(static_cast<size_t>(frames) * 2);
+  backend->mix(buffer.data(), frames, 2, backend->rate_);
+  auto* pcm = reinterpret_cast<int16_t*>(stream);
+  for (int i = 0; i < frames * 2; ++i) {
+    pcm[i] = static_cast<int16_t>(std::clamp(buffer[i], -1.f, 1.f) * 32767.f);
+  }
+}
+
+}  // namespace qv::platform

@@ -1,0 +1,45 @@
+#pragma once
+// Sound output through SDL2_mixer: the mixer opens the device and pulls our own mix (voices with
+// pitch and volume), so every source plays at any pitch. Where no audio device exists, open()
+// fails with one log line and the game stays silent.
+#include <mutex>
+#include <vector>
+
+#include "engine/AudioBackend.h"
+
+namespace qv::platform {
+
+class SdlAudioBackend : public AudioBackend {
+ public:
+  SdlAudioBackend() = default;
+  ~SdlAudioBackend() override;
+  // Opens the default device (44.1 kHz stereo); false when there is none.
+  bool open();
+
+  VoiceId play(const SoundPtr& clip, float volume, float pitch, bool loop) override;
+  void stop(VoiceId voice) override;
+  void setPaused(VoiceId voice, bool paused) override;
+  void setVolume(VoiceId voice, float volume) override;
+  void setPitch(VoiceId voice, float pitch) override;
+  void mix(float* out, int frames, int channels, int sampleRate) override;
+  const char* name() const override { return "sdl-mixer"; }
+
+ private:
+  struct Voice {
+    VoiceId id = 0;
+    SoundPtr clip;
+    double position = 0;  // in clip frames
+    float volume = 1, pitch = 1;
+    bool loop = false, paused = false;
+  };
+  Voice* find(VoiceId id);
+  static void hook(void* self, unsigned char* stream, int bytes);
+
+  std::mutex mutex_;  // the device's callback thread mixes while the main thread edits voices
+  std::vector<Voice> voices_;
+  VoiceId next_ = 1;
+  bool open_ = false;
+  int rate_ = 44100;
+};
+
+}  // namespace qv::platform

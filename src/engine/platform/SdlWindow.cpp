@@ -1,0 +1,185 @@
+#include "engine/platform/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/ScreenCapture.h"
+#include "engine/Screen.h"
+
+namespace qv::platform {
+namespace {
+
+constexpr float kAspect = 9.f / 16.f;
+
+KeyCode keyOf(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+  switch (k) {
+    case SDLK_ESCAPE: case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_RETURN: return KeyCode::Return;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_DELETE: return KeyCode::Delete;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    default: return KeyCode::None;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::warning("Window", std::string("no display: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // a touch also arrives as the mouse: one pointer path
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    Log::warning("Window", std::string("cannot open a window: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
+  Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, flags);
+  if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl) {
+    Log::warning("Window", std::string("cannot draw in the window: ") + SDL_GetError());
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
+  return std::unique_ptr<SdlWindow>(new SdlWindow(window, sdl));
+}
+
+SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* sdlRenderer)
+    : window_(window), sdlRenderer_(sdlRenderer), renderer_(std::make_unique<render::Renderer>(sdlRenderer)) {
+  Application::setHeadless(false);
+  layout();
+}
+
+SdlWindow::~SdlWindow() {
+  detach();
+  renderer_.reset();
+  SDL_DestroyRenderer(sdlRenderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindow::attach(World& world) {
+  detach();
+  world_ = &world;
+  world.addSystem(this);
+  layout();
+  ScreenCapture::setSource([this] { return renderer_->capture(); });
+}
+
+void SdlWindow::detach() {
+  if (!world_) return;
+  world_->removeSystem(this);
+  world_ = nullptr;
+  ScreenCapture::setSource(nullptr);
+}
+
+void SdlWindow::layout() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+  int vw = w, vh = static_cast<int>(w / kAspect);
+  if (vh > h) {
+    vh = h;
+    vw = static_cast<int>(h * kAspect);
+  }
+  view_ = {(w - vw) / 2, (h - vh) / 2, std::max(1, vw), std::max(1, vh)};
+  Screen::setSize(view_.w, view_.h);
+  if (world_) {
+    World* previous = World::currentOrNull();
+    world_->makeCurrent();
+    Input::feedScreenSize(screenSize());
+    if (previous) previous->makeCurrent();
+  }
+}
+
+Vec2 SdlWindow::toScreen(float windowX, float windowY) const {
+  // Window coordinates may differ from output pixels on high-density displays.
+  int ww = 1, wh = 1, ow = 1, oh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+  const float px = windowX * ow / std::max(1, ww), py = windowY * oh / std::max(1, wh);
+  return {px - view_.x, py - view_.y};
+}
+
+void SdlWindow::pumpEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        Application::quit();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) Input::feedPointerDown(toScreen(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) Input::feedPointerUp(toScreen(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        Input::feedPointerMove(toScreen(e.motion.x, e.motion.y));
+        break;
+      case SDL_KEYDOWN:
+        if (!e.key.repeat) {
+          if (KeyCode k = keyOf(e.key.keysym.sym); k != KeyCode::None) Input::feedKeyDown(k);
+        }
+        break;
+      case SDL_KEYUP:
+        if (KeyCode k = keyOf(e.key.keysym.sym); k != KeyCode::None) Input::feedKeyUp(k);
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_GAINED: Application::setFocus(true); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: Application::setFocus(false); break;
+          case SDL_WINDOWEVENT_MINIMIZED: Application::setPaused(true); break;
+          case SDL_WINDOWEVENT_RESTORED: Application::setPaused(false); break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED: layout(); break;
+          case SDL_WINDOWEVENT_CLOSE: Application::quit(); break;
+          default: break;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+bool SdlWindow::frame() {
+  pumpEvents();
+  if (Application::quitRequested() || !world_) return false;
+  const uint64_t now = SDL_GetPerformanceCounter();
+  const float dt = lastCounter_ ? static_cast<float>(now - lastCounter_) / SDL_GetPerformanceFrequency() : 1 / 60.f;
+  lastCounter_ = now;
+  world_->tick(dt);
+  return !Application::quitRequested();
+}
+
+void SdlWindow::onPhase(FramePhase phase) {
+  if (phase == FramePhase::Render) {
+    SDL_RenderSetViewport(sdlRenderer_, nullptr);
+    SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
+    SDL_RenderClear(sdlRenderer_);
+    const SDL_Rect v{view_.x, view_.y, view_.w, view_.h};
+    SDL_RenderSetViewport(sdlRenderer_, &v);
+    renderer_->draw(*world_, screenSize());
+  } else if (phase == FramePhase::EndOfFrame) {
+    SDL_RenderPresent(sdlRenderer_);
+  }
+}
+
+}  // namespace qv::platform

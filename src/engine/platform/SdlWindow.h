@@ -1,0 +1,64 @@
+#pragma once
+// The desktop window: a portrait phone screen (540 x 960 by default, resizable, the 9:16 picture
+// kept and letterboxed), drawn by the same Renderer as the headless frames.
+//
+// One frame, `frame(world)`:
+//   pump events  mouse and touch -> Input pointer (in screen pixels of the picture),
+//                Escape -> the back key, close -> Application::quit,
+//                focus gained/lost -> Application::setFocus, minimise/restore -> setPaused;
+//   tick         world.tick(measured real seconds), during which the Render phase draws the
+//                world and the EndOfFrame phase presents it (so captures read the finished frame).
+// `frame` returns false once quit was requested.
+#include <memory>
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/World.h"
+#include "engine/render/Renderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace qv::platform {
+
+class SdlWindow : public System {
+ public:
+  struct Options {
+    int width = 540;
+    int height = 960;
+    std::string title = "Princess Dress Up";
+    bool vsync = true;
+  };
+  // Opens the window; nullptr (and one log line) when no display is available.
+  static std::unique_ptr<SdlWindow> open(const Options& options);
+  ~SdlWindow() override;
+
+  // Hooks this window into `world`'s Render and EndOfFrame phases and the screen capture.
+  void attach(World& world);
+  void detach();
+  bool frame();
+  render::Renderer& renderer() { return *renderer_; }
+  // The picture's size in pixels (the letterboxed 9:16 area).
+  Vec2 screenSize() const { return {static_cast<float>(view_.w), static_cast<float>(view_.h)}; }
+  SDL_Window* sdl() const { return window_; }
+
+  void onPhase(FramePhase phase) override;
+
+ private:
+  struct View {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  SdlWindow(SDL_Window* window, SDL_Renderer* sdlRenderer);
+  void layout();
+  void pumpEvents();
+  Vec2 toScreen(float windowX, float windowY) const;
+
+  SDL_Window* window_;
+  SDL_Renderer* sdlRenderer_;
+  std::unique_ptr<render::Renderer> renderer_;
+  World* world_ = nullptr;
+  View view_;
+  uint64_t lastCounter_ = 0;
+};
+
+}  // namespace qv::platform
