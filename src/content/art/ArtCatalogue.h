@@ -75,7 +75,8 @@ struct PictureSeries {
 };
 const std::vector<PictureSeries>& pictureSeries();
 
-// The lucky wheel's sectors in wheel order (the labels are the coin amounts).
+// The lucky wheel's sectors in wheel order; labels are the coin amounts for the texts drawn over it
+// (the picture has no text, so that baking needs no fonts).
 struct WheelSector {
   uint32_t colour;
   std::string_view label;

@@ -147,7 +147,6 @@ std::unordered_map<std::string, Recipe> buildRecipes() {
   const auto& sectors = wheelSectors();
   for (size_t i = 0; i < sectors.size(); ++i) {
     wheel.vars.emplace_back("sector" + std::to_string(i + 1), hex(sectors[i].colour));
-    wheel.vars.emplace_back("label" + std::to_string(i + 1), std::string(sectors[i].label));
   }
   wheel.vars.emplace_back("rim", "#ffb300");
   return r;
