@@ -6,7 +6,11 @@
 #include "engine/Resources.h"
 #include "engine/SettingsStore.h"
 #include "engine/StartupHooks.h"
+#include "game/flow/InitializeFirebase_ZK.h"
+#include "game/flow/PerformanceHandler.h"
+#include "game/flow/PersistAcrossScenes.h"
 #include "game/flow/Splashoading.h"
+#include "sdk/firebase/FirebaseApp.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameManager.h"
 #include "monetization/core/MonetizationInitializeOnLoad.h"
@@ -40,6 +44,11 @@ void prepareGameLaunch(SceneManager& scenes) {
   GameManager::ResetForLaunch();
   GameConstants::ResetForLaunch();
   Splashoading::intance = nullptr;
+  PersistAcrossScenes::instance = nullptr;
+  PerformanceHandler::instant = nullptr;
+  PerformanceHandler::resFlag = false;
+  InitializeFirebase_ZK::_Instance = nullptr;
+  firebase::FirebaseApp::JoinWorkers();
   MonetizationInitializeOnLoad::ResetForLaunch();
   sdk::Outbox::clear();
   android::PlatformOverlay::clear();

@@ -6,6 +6,9 @@
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "game/flow/DummySplashLoading.h"
+#include "game/flow/InitializeFirebase_ZK.h"
+#include "game/flow/PerformanceHandler.h"
+#include "game/flow/PersistAcrossScenes.h"
 #include "game/flow/SplashAnmation.h"
 #include "game/flow/Splashoading.h"
 
@@ -38,6 +41,12 @@ void buildLaunchScene(World& world) {
   label(world, loading, "Title", {0, 200}, {1000, 200}, "Princess Dress Up", 90, kPlum).bold = true;
   box(world, loading, "BarFrame", {0, -600}, {820, 64}, Color::rgb(0xFFFFFF));
   ui::Image& bar = fillBar(world, loading, "FillBar", {0, -600}, {800, 44}, kPlum);
+
+  // Application-wide helpers that live for the whole run.
+  GameObject& services = world.create("AppServices");
+  services.addComponent<PersistAcrossScenes>();
+  services.addComponent<PerformanceHandler>();
+  services.addComponent<InitializeFirebase_ZK>();
 
   auto& gate = world.create("DummySplashLoading").addComponent<DummySplashLoading>();
   gate.fillImage = &bar;

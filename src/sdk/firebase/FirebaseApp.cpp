@@ -1,6 +1,7 @@
 #include "sdk/firebase/FirebaseApp.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -16,14 +17,15 @@ struct FirebaseState {
   float latency = 0.05f;
   int checks = 0;
   std::vector<std::thread> workers;
-  ~FirebaseState() {
-    for (auto& t : workers) if (t.joinable()) t.join();
-  }
+  bool joinAtExit = false;
 };
 
+// Never destroyed: worker threads may still use it while the process ends; they are joined by an
+// exit handler registered at the first check, which runs before the destructors of everything a
+// continuation could reach that existed by then.
 FirebaseState& state() {
-  static FirebaseState s;
-  return s;
+  static FirebaseState* s = new FirebaseState();
+  return *s;
 }
 
 }  // namespace
@@ -45,6 +47,10 @@ const char* dependencyStatusName(DependencyStatus status) {
 void FirebaseApp::CheckAndFixDependenciesAsync(Continuation continuation) {
   FirebaseState& s = state();
   std::lock_guard lock(s.mutex);
+  if (!s.joinAtExit) {
+    s.joinAtExit = true;
+    std::atexit([] { FirebaseApp::JoinWorkers(); });
+  }
   ++s.checks;
   const DependencyStatus result = s.result;
   const auto latency = std::chrono::duration<float>(s.latency);

@@ -7,7 +7,7 @@
 // `latencySeconds` of real time, with the result set by SetDependencyResult (Available unless
 // told otherwise). Work that touches engine objects must hop to the main thread itself.
 //
-// JoinWorkers() waits for every pending check (tests, the end of a launch).
+// JoinWorkers() waits for every pending check (tests, a new launch, and the end of the process).
 #include <functional>
 
 #include "sdk/firebase/DependencyStatus.h"

@@ -1,0 +1,40 @@
+#pragma once
+// A canvas that renders with the current main camera: every frame it takes the camera of the
+// object tagged "MainCamera" as its canvas's world camera. SetOrder / SetOrderAfter set the
+// canvas's sorting order to 200 / 5 (bound in scenes).
+#include "engine/Behaviour.h"
+#include "engine/Camera.h"
+#include "engine/Ref.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+
+namespace qv {
+
+class Dont_Destroy : public Script<Dont_Destroy> {
+ public:
+  static void describe(OpTable<Dont_Destroy>& ops) {
+    ops.add("SetOrder", &Dont_Destroy::SetOrder);
+    ops.add("SetOrderAfter", &Dont_Destroy::SetOrderAfter);
+  }
+
+  Ref<Camera> cam;
+  Ref<ui::Canvas> canvas;
+
+  void update() override {
+    GameObject* main = world().findWithTag("MainCamera");
+    cam = main ? main->getComponent<Camera>() : nullptr;
+    if (ui::Canvas* c = canvas.get()) c->worldCamera = cam;
+  }
+  void SetOrder() {
+    if (ui::Canvas* c = canvas.get()) c->sortingOrder = 200;
+  }
+  void SetOrderAfter() {
+    if (ui::Canvas* c = canvas.get()) c->sortingOrder = 5;
+  }
+  void remapRefs(const CloneMap& map) override {
+    cam.remap(map);
+    canvas.remap(map);
+  }
+};
+
+}  // namespace qv

@@ -1,0 +1,25 @@
+#pragma once
+// Starts analytics collection once the internet is reachable: asks Firebase to check its
+// dependencies and, whatever the result, logs "Enabling firebase Analytics" and switches
+// collection on. Without internet it looks again every 60 s of real time.
+#include "engine/Behaviour.h"
+
+namespace qv {
+
+class InitializeFirebase_ZK : public Script<InitializeFirebase_ZK> {
+ public:
+  static inline InitializeFirebase_ZK* _Instance = nullptr;
+
+  static constexpr float kRetrySeconds = 60.f;
+
+  void awake() override { _Instance = this; }
+  void start() override { startRoutine(StartWhenOnline()); }
+  void onDestroy() override {
+    if (_Instance == this) _Instance = nullptr;
+  }
+
+ private:
+  Routine StartWhenOnline();
+};
+
+}  // namespace qv

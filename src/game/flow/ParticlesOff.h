@@ -1,0 +1,17 @@
+#pragma once
+// Hides one object whenever it is enabled.
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+
+namespace qv {
+
+class ParticlesOff : public Script<ParticlesOff> {
+ public:
+  Ref<GameObject> Ojb;
+  void onEnable() override {
+    if (GameObject* o = Ojb.get()) o->setActive(false);
+  }
+  void remapRefs(const CloneMap& map) override { Ojb.remap(map); }
+};
+
+}  // namespace qv

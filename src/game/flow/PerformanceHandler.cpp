@@ -1,0 +1,51 @@
+#include "game/flow/PerformanceHandler.h"
+
+#include <cmath>
+
+#include "engine/Application.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/SystemInfo.h"
+#include "engine/World.h"
+
+namespace qv {
+
+void PerformanceHandler::start() {
+  if (!instant) {
+    instant = this;
+    world().dontDestroyOnLoad(gameObject());
+  } else {
+    world().destroy(gameObject());
+  }
+  if (SystemInfo::systemMemorySize() < kLowMemoryMb) LowerResolution(0.5f);
+}
+
+void PerformanceHandler::onEnable() {
+  lowMemoryListener_ = Application::onLowMemory([this] { OnLowMemory(); });
+}
+
+void PerformanceHandler::onDisable() {
+  if (lowMemoryListener_) Application::removeListener(lowMemoryListener_);
+  lowMemoryListener_ = 0;
+}
+
+void PerformanceHandler::onDestroy() {
+  if (instant == this) instant = nullptr;
+}
+
+void PerformanceHandler::OnLowMemory() {
+  if (SceneManager* scenes = SceneManager::of(world())) scenes->unloadUnusedAssets();
+  if (resFlag) return;
+  LowerResolution(0.5f);
+  resFlag = true;
+}
+
+void PerformanceHandler::LowerResolution(float factor) {
+  const auto list = Screen::resolutions();
+  if (list.empty()) return;
+  const Resolution largest = list.back();
+  Screen::setResolution(static_cast<int>(std::floor(largest.width * factor)),
+                        static_cast<int>(std::floor(largest.height * factor)), true);
+}
+
+}  // namespace qv

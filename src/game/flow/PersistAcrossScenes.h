@@ -1,0 +1,15 @@
+#pragma once
+// Keeps one object alive across scene loads: the first becomes the instance and survives loads,
+// any later copy destroys itself.
+#include "engine/Behaviour.h"
+
+namespace qv {
+
+class PersistAcrossScenes : public Script<PersistAcrossScenes> {
+ public:
+  static inline PersistAcrossScenes* instance = nullptr;
+  void awake() override;
+  void onDestroy() override;
+};
+
+}  // namespace qv

@@ -1,0 +1,14 @@
+#pragma once
+// Removes its own object `time` seconds (scaled) after being enabled.
+#include "engine/Behaviour.h"
+#include "engine/World.h"
+
+namespace qv {
+
+class destroySelf : public Script<destroySelf> {
+ public:
+  float time = 0;
+  void onEnable() override { world().destroy(gameObject(), time); }
+};
+
+}  // namespace qv

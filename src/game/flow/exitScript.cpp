@@ -1,0 +1,17 @@
+#include "game/flow/exitScript.h"
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+
+namespace qv {
+
+void exitScript::update() {
+  if (!Input::getKeyUp(KeyCode::Escape)) return;
+  GameObject* panel = ExitPanel.get();
+  if (panel && !panel->activeInHierarchy()) panel->setActive(true);
+}
+
+void exitScript::QuitGame() { Application::quit(); }
+
+}  // namespace qv
