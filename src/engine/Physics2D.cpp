@@ -55,7 +55,7 @@ bool Physics2D::touching(const Collider2D& a, const Collider2D& b) const {
 void Physics2D::gather() {
   colliders_.clear();
   // Objects pending destruction still count: their exit is sent as they are freed.
-  for (GameObject* root : world_->allRoots()) collect(*root, colliders_);
+  world_->forEachRoot([this](GameObject& root) { collect(root, colliders_); });
 }
 
 void Physics2D::step() {

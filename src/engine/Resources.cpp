@@ -74,6 +74,15 @@ std::optional<std::string> locateChecked(const ResourcePath& path, std::string_v
   return std::nullopt;
 }
 
+bool knownMissing(std::string_view kind, const ResourcePath& path) {
+  return state().missing.count(std::string(kind) + ":" + path.str()) > 0;
+}
+
+// Remembers a failed lookup, so that it is logged once and not retried until roots or providers change.
+void rememberMissing(std::string_view kind, const ResourcePath& path) {
+  state().missing.insert(std::string(kind) + ":" + path.str());
+}
+
 void logMissingOnce(std::string_view kind, const ResourcePath& path, std::string_view tried) {
   std::string key = std::string(kind) + ":" + path.str();
   if (!state().missing.insert(key).second) return;
@@ -212,6 +221,7 @@ SpritePtr Resources::sprite(std::string_view raw) {
   auto path = checked(raw);
   if (!path) return nullptr;
   if (auto it = s.sprites.find(path->str()); it != s.sprites.end()) return it->second;
+  if (knownMissing("sprite", *path)) return nullptr;
   SpritePtr found;
   // A provider may itself ask for resources: call copies, not the live list.
   const std::vector<ProviderEntry> providers = s.providers;
@@ -219,8 +229,11 @@ SpritePtr Resources::sprite(std::string_view raw) {
     if (e.sprite && (found = e.sprite(path->str()))) break;
   }
   if (!found) {
-    if (auto file = locateChecked(*path, ".png")) found = loadPng(*file, path->str());
-    else logMissingOnce("sprite", *path, path->withExtension(".png"));
+    if (auto file = locateChecked(*path, ".png")) {
+      if (!(found = loadPng(*file, path->str()))) rememberMissing("sprite", *path);
+    } else {
+      logMissingOnce("sprite", *path, path->withExtension(".png"));
+    }
   }
   if (found) s.sprites[path->str()] = found;
   return found;
@@ -232,14 +245,18 @@ SoundPtr Resources::sound(std::string_view raw) {
   auto path = checked(raw);
   if (!path) return nullptr;
   if (auto it = s.sounds.find(path->str()); it != s.sounds.end()) return it->second;
+  if (knownMissing("sound", *path)) return nullptr;
   SoundPtr found;
   const std::vector<ProviderEntry> providers = s.providers;
   for (const auto& e : providers) {
     if (e.sound && (found = e.sound(path->str()))) break;
   }
   if (!found) {
-    if (auto file = locateChecked(*path, ".wav")) found = loadWav(*file, path->str());
-    else logMissingOnce("sound", *path, path->withExtension(".wav"));
+    if (auto file = locateChecked(*path, ".wav")) {
+      if (!(found = loadWav(*file, path->str()))) rememberMissing("sound", *path);
+    } else {
+      logMissingOnce("sound", *path, path->withExtension(".wav"));
+    }
   }
   if (found) s.sounds[path->str()] = found;
   return found;

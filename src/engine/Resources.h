@@ -12,8 +12,8 @@
 //
 // Sprites and sounds come first from providers (registered by the art and sound modules, asked in
 // registration order; a provider returns nullptr for a path it does not know), then from files.
-// Both are cached by path; a missing one logs one line (once per path until the roots or providers
-// change) and gives nullptr. unloadUnused() drops cached assets that nobody else holds.
+// Both are cached by path; a missing or unreadable one logs one line and gives nullptr, and is not
+// looked for again until the roots or providers change. unloadUnused() drops cached assets that nobody else holds.
 // Texts and records are read from disk on every call (they are read once, at scene build).
 //
 // Process-wide state, main thread only. reset() restores the empty start state (for tests).

@@ -92,6 +92,11 @@ class World {
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
   std::vector<GameObject*> roots(int scene) const;
   std::vector<GameObject*> allRoots() const;
+  // Visits every root object without allocating; `f` must not create or free objects.
+  template <class F>
+  void forEachRoot(F&& f) const {
+    for (const auto& o : objects_) if (o && !o->transform_.parent()) f(*o);
+  }
   template <class T>
   T* findObjectOfType(bool includeInactive = false) const {
     for (auto* r : allRoots()) if (auto* t = r->getComponentInChildren<T>(includeInactive)) return t;

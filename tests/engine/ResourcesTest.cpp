@@ -6,9 +6,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,34 @@ TEST(ResourcePathTest, NormalizesAndRefuses) {
   }
 }
 
+// Whatever the text, an accepted path is normalized for good: parsing it again gives itself, and
+// it holds nothing that could climb out of a folder.
+TEST(ResourcePathTest, SeededFuzzAcceptsOnlySafePaths) {
+  std::mt19937 rng(99);
+  const char letters[] = "ab./\\.\0\n~:Z";
+  const std::string alphabet(letters, sizeof letters - 1);
+  for (int round = 0; round < 5000; ++round) {
+    std::string raw;
+    const size_t len = rng() % 12;
+    for (size_t i = 0; i < len; ++i) raw += alphabet[rng() % alphabet.size()];
+    auto p = qv::ResourcePath::parse(raw);
+    if (!p) continue;
+    const std::string& out = p->str();
+    SCOPED_TRACE(out);
+    EXPECT_FALSE(out.empty());
+    EXPECT_NE(out.front(), '/');
+    EXPECT_EQ(out.find('\\'), std::string::npos);
+    EXPECT_EQ(out.find('\0'), std::string::npos);
+    EXPECT_EQ(out.find("//"), std::string::npos);
+    EXPECT_NE(out.back(), '/');
+    EXPECT_EQ(("/" + out + "/").find("/../"), std::string::npos);
+    EXPECT_EQ(("/" + out + "/").find("/./"), std::string::npos);
+    auto again = qv::ResourcePath::parse(out);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->str(), out);
+  }
+}
+
 TEST_F(ResourcesTest, RefusedPathsNeverReachTheDisk) {
   writeFile(dir.path() / "secret.json", R"({"pin": 1234})");
   writeFile(dir.path() / "secret.png", "not read");
@@ -144,6 +174,15 @@ TEST_F(ResourcesTest, PngFromTheFirstRootThatHasIt) {
   EXPECT_EQ(on->image->at(0, 2).a, 0) << "alpha survives the load";
   EXPECT_EQ(qv::Resources::sprite("bag/Off")->size.x, 5) << "roots are searched in order";
   EXPECT_EQ(qv::Resources::sprite("./bag/On"), on) << "cached under the normalized path";
+
+  writeFile(root(0) / "bag" / "Torn.png", "\x89PNG not really");
+  EXPECT_EQ(qv::Resources::sprite("bag/Torn"), nullptr);
+  EXPECT_EQ(qv::Resources::sprite("bag/Torn"), nullptr);
+  const auto lines = qv::Log::history();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("cannot read picture") != l.npos; }),
+            1)
+      << "an unreadable picture is reported once";
 }
 
 TEST_F(ResourcesTest, ProvidersComeFirstAndMissingSpritesLogOnce) {
