@@ -54,7 +54,7 @@ int runScenario(Harness& harness, const LaunchOptions& options) {
 }
 
 int runDemo(Harness& harness, const LaunchOptions& options) {
-  app::DemoBot(harness).run(10.0);
+  app::DemoBot(harness, options.seed).run(20.0);
   if (!options.screenshot.empty()) {
     std::string problem;
     if (harness.saveScreenshot(options.screenshot, problem)) {

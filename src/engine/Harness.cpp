@@ -240,9 +240,9 @@ std::optional<Vec2> Harness::screenPointOf(const GameObject& object) const { ret
 
 namespace {
 
-PressResult locate(const Harness& h, std::string_view path, std::optional<Vec2>& at) {
+PressResult locate(const Harness& h, GameObject* target, std::string_view path, std::optional<Vec2>& at) {
   PressResult r;
-  r.target = h.find(path, true);
+  r.target = target;
   if (!r.target) {
     r.problem = "no object at \"" + std::string(path) + "\"";
   } else if (!r.target->activeInHierarchy()) {
@@ -262,8 +262,15 @@ PressResult locate(const Harness& h, std::string_view path, std::optional<Vec2>&
 }  // namespace
 
 PressResult Harness::press(std::string_view path) {
+  GameObject* target = find(path, true);
+  if (target) return press(*target);
+  std::optional<Vec2> unused;
+  return locate(*this, nullptr, path, unused);
+}
+
+PressResult Harness::press(GameObject& object) {
   std::optional<Vec2> at;
-  PressResult r = locate(*this, path, at);
+  PressResult r = locate(*this, &object, pathOf(object), at);
   if (!r.ok()) return r;
   InputState& input = events().input();
   input.pointerDown(0, *at);
@@ -274,7 +281,7 @@ PressResult Harness::press(std::string_view path) {
 
 PressResult Harness::drag(std::string_view path, Vec2 delta, int frames) {
   std::optional<Vec2> at;
-  PressResult r = locate(*this, path, at);
+  PressResult r = locate(*this, find(path, true), path, at);
   if (!r.ok()) return r;
   if (frames < 1) frames = 1;
   const float scale = ui::CanvasScaler{}.scaleFactor(events().screenSize());

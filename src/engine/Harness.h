@@ -119,6 +119,7 @@ class Harness {
   // overlay covering a button takes it), so a hidden or non-interactable control does nothing.
   // An inactive object or one with no place on screen is not pressed (`problem` says why).
   PressResult press(std::string_view path);
+  PressResult press(GameObject& object);
   // Presses at the object's centre, moves by `delta` reference pixels over `frames` frames
   // (one move each), releases, then one more frame.
   PressResult drag(std::string_view path, Vec2 delta, int frames = 6);

@@ -66,7 +66,19 @@ TEST(Princess, OptionsAndTheDemo) {
 
   ExeRun demo = princess("--headless --demo --data-dir " + dir.file("data"));
   EXPECT_EQ(demo.exitCode, 0) << demo.output;
-  EXPECT_NE(demo.output.find("[Demo] ran 600 frames"), std::string::npos) << demo.output;
+  EXPECT_NE(demo.output.find("[Demo] ran 1200 frames"), std::string::npos) << demo.output;
+
+  // The same seed plays the same demo.
+  const std::string again = " --headless --demo --fresh --seed 5 --data-dir " + dir.file("seeded");
+  ExeRun first = princess(again), second = princess(again);
+  auto taps = [](const std::string& out) {
+    std::string lines;
+    for (size_t at = out.find("[Demo] tap"); at != std::string::npos; at = out.find("[Demo] tap", at + 1)) {
+      lines += out.substr(at, out.find('\n', at) - at) + "\n";
+    }
+    return lines;
+  };
+  EXPECT_EQ(taps(first.output), taps(second.output));
 
   ExeRun sandbox = princess("--headless --sandbox --data-dir " + dir.file("data"));
   EXPECT_EQ(sandbox.exitCode, 0) << sandbox.output;
