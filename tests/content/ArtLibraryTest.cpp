@@ -93,8 +93,17 @@ TEST(ArtLibrary, EveryServedPathBakesToAVisiblePicture) {
     const Vec2 size = art.referenceSize(path);
     EXPECT_EQ(sprite->size, size) << path;
     const auto& img = *sprite->image;
-    ASSERT_EQ(img.width(), std::max(1, int(std::lround(size.x * 0.1f)))) << path;
-    ASSERT_EQ(img.height(), std::max(1, int(std::lround(size.y * 0.1f)))) << path;
+    // Mostly transparent layers are trimmed to what they draw; the rest keep their full size.
+    const int fullW = std::max(1, int(std::lround(size.x * 0.1f))), fullH = std::max(1, int(std::lround(size.y * 0.1f)));
+    if (sprite->trimmed()) {
+      EXPECT_LE(img.width(), fullW) << path;
+      EXPECT_LE(img.height(), fullH) << path;
+      EXPECT_LE(sprite->contentOffset.x + sprite->contentSize.x, size.x + 0.5f) << path;
+      EXPECT_LE(sprite->contentOffset.y + sprite->contentSize.y, size.y + 0.5f) << path;
+    } else if (size.x * size.y < 1000.f * 1800.f) {
+      ASSERT_EQ(img.width(), fullW) << path;
+      ASSERT_EQ(img.height(), fullH) << path;
+    }
     bool drawn = false;
     for (int i = 0; i < img.width() * img.height() && !drawn; ++i) drawn = img.data()[i].a > 0;
     EXPECT_TRUE(drawn) << path;
@@ -130,10 +139,10 @@ TEST(ArtLibrary, TemplatesPutTheSwatchColoursWhereTheyBelong) {
   for (const auto& c : cases) {
     const auto sprite = art.sprite(c.path);
     ASSERT_TRUE(sprite) << c.path;
-    EXPECT_EQ(sprite->image->at(c.x, c.y), c.colour) << c.path << " at " << c.x << "," << c.y;
+    EXPECT_EQ(sprite->colourAt({float(c.x), float(c.y)}), c.colour) << c.path << " at " << c.x << "," << c.y;
   }
   // Layers stack: a garment leaves the face clear, so the body shows through.
-  EXPECT_EQ(art.sprite("Items/Formal/Dress/1")->image->at(300, 160).a, 0);
+  EXPECT_EQ(art.sprite("Items/Formal/Dress/1")->colourAt({300, 160}).a, 0);
 }
 
 TEST(ArtLibrary, WardrobeHasTheDesignersCounts) {

@@ -19,6 +19,9 @@
 namespace qv {
 namespace {
 
+constexpr float kFullScreenArea = 1000.f * 1800.f;  // backgrounds and backdrops
+constexpr float kFullScreenScale = 0.35f;
+
 using Vars = std::vector<std::pair<std::string, std::string>>;
 
 // How one path is drawn: a template, its values and its size.
@@ -229,20 +232,50 @@ struct ArtLibrary::State {
     return out;
   }
 
+  // Princess layers share one canvas and are mostly transparent: keep only the drawn part.
+  static Image trim(Image image, Sprite& sprite) {
+    int x0 = image.width(), y0 = image.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.at(x, y).a == 0) continue;
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+    }
+    if (x1 < 0) {  // fully transparent: one clear pixel is enough
+      x0 = y0 = x1 = y1 = 0;
+    }
+    const int cw = x1 - x0 + 1, ch = y1 - y0 + 1;
+    if (static_cast<long>(cw) * ch * 10 > static_cast<long>(image.width()) * image.height() * 9) return image;
+    Image out(cw, ch);
+    for (int y = 0; y < ch; ++y) {
+      for (int x = 0; x < cw; ++x) out.at(x, y) = image.at(x0 + x, y0 + y);
+    }
+    const float sx = sprite.size.x / image.width(), sy = sprite.size.y / image.height();
+    sprite.contentOffset = {x0 * sx, y0 * sy};
+    sprite.contentSize = {cw * sx, ch * sy};
+    return out;
+  }
+
   SpritePtr bake(std::string_view path) {
     const auto it = recipes.find(std::string(path));
     if (it == recipes.end()) return nullptr;
     const std::string key(path);
     auto text = fill(key, it->second);
     if (!text) return nullptr;
-    const int w = std::max(1, int(std::lround(it->second.width * def.pixelScale)));
-    const int h = std::max(1, int(std::lround(it->second.height * def.pixelScale)));
+    // Full-screen pictures are flat shapes that stay clean when scaled up: bake them smaller.
+    const bool fullScreen = it->second.width * it->second.height >= kFullScreenArea;
+    const float scale = fullScreen ? std::min(def.pixelScale, kFullScreenScale) : def.pixelScale;
+    const int w = std::max(1, int(std::lround(it->second.width * scale)));
+    const int h = std::max(1, int(std::lround(it->second.height * scale)));
     Image image = cache.bake(*text, w, h, key);
     if (image.empty()) return nullptr;
     auto sprite = std::make_shared<Sprite>();
     sprite->name = key;
-    sprite->image = std::make_shared<const Image>(std::move(image));
     sprite->size = {it->second.width, it->second.height};
+    sprite->image = std::make_shared<const Image>(trim(std::move(image), *sprite));
     return sprite;
   }
 };

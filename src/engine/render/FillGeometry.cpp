@@ -86,4 +86,26 @@ std::vector<Vec2> fillPolygon(Method method, int origin, bool clockwise, float a
   return poly;
 }
 
+std::vector<Vec2> clipToBox(const std::vector<Vec2>& polygon, Vec2 lo, Vec2 hi) {
+  std::vector<Vec2> out = polygon;
+  // Each edge of the box: keep the side where inside(p) holds.
+  auto clip = [&out](auto inside, auto cross) {
+    std::vector<Vec2> in;
+    in.swap(out);
+    for (size_t i = 0; i < in.size(); ++i) {
+      const Vec2 a = in[i], b = in[(i + 1) % in.size()];
+      const bool ia = inside(a), ib = inside(b);
+      if (ia) out.push_back(a);
+      if (ia != ib) out.push_back(cross(a, b));
+    }
+  };
+  auto atX = [](Vec2 a, Vec2 b, float x) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+  auto atY = [](Vec2 a, Vec2 b, float y) { return Vec2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+  clip([&](Vec2 p) { return p.x >= lo.x; }, [&](Vec2 a, Vec2 b) { return atX(a, b, lo.x); });
+  clip([&](Vec2 p) { return p.x <= hi.x; }, [&](Vec2 a, Vec2 b) { return atX(a, b, hi.x); });
+  clip([&](Vec2 p) { return p.y >= lo.y; }, [&](Vec2 a, Vec2 b) { return atY(a, b, lo.y); });
+  clip([&](Vec2 p) { return p.y <= hi.y; }, [&](Vec2 a, Vec2 b) { return atY(a, b, hi.y); });
+  return out;
+}
+
 }  // namespace qv::render

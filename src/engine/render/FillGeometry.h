@@ -10,5 +10,7 @@
 namespace qv::render {
 
 std::vector<Vec2> fillPolygon(ui::Image::FillMethod method, int origin, bool clockwise, float amount);
+// The part of a convex polygon inside the axis-aligned box [lo, hi] (Sutherland-Hodgman).
+std::vector<Vec2> clipToBox(const std::vector<Vec2>& polygon, Vec2 lo, Vec2 hi);
 
 }  // namespace qv::render

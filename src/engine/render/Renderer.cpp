@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/World.h"
+#include "engine/Sprite.h"
 #include "engine/render/FillGeometry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -31,6 +32,16 @@ void drawImage(Painter& painter, const ui::Image& image, Vec2 screen) {
   } else {
     unit = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   }
+  // A trimmed sprite's image covers only part of the rect: clip to it and sample inside it.
+  float cx0 = 0, cy0 = 0, cx1 = 1, cy1 = 1;
+  const Sprite* sprite = image.sprite.get();
+  if (sprite && sprite->trimmed() && sprite->size.x > 0 && sprite->size.y > 0) {
+    cx0 = sprite->contentOffset.x / sprite->size.x;
+    cx1 = (sprite->contentOffset.x + sprite->contentSize.x) / sprite->size.x;
+    cy1 = 1 - sprite->contentOffset.y / sprite->size.y;
+    cy0 = 1 - (sprite->contentOffset.y + sprite->contentSize.y) / sprite->size.y;
+    unit = clipToBox(unit, {cx0, cy0}, {cx1, cy1});
+  }
   if (unit.size() < 3) return;
   std::vector<Vertex> fan;
   fan.reserve(unit.size());
@@ -38,7 +49,7 @@ void drawImage(Painter& painter, const ui::Image& image, Vec2 screen) {
     const Vec2 local{r.x + u.x * r.width, r.y + u.y * r.height};
     auto s = ui::Canvas::localToScreen(t, local, screen);
     if (!s) return;
-    fan.push_back({*s, {u.x, 1 - u.y}});
+    fan.push_back({*s, {(u.x - cx0) / (cx1 - cx0), (cy1 - u.y) / (cy1 - cy0)}});
   }
   painter.polygon(image.sprite ? image.sprite->image : nullptr, fan, image.color);
 }

@@ -72,6 +72,25 @@ TEST_F(RendererTest, HorizontalFillShowsOnlyTheFilledPart) {
   EXPECT_EQ(frame.at(60, 96).r, 0);
 }
 
+TEST_F(RendererTest, TrimmedSpriteDrawsOnlyWhereItsContentLies) {
+  auto sprite = std::make_shared<qv::Sprite>();
+  sprite->image = std::make_shared<const qv::Image>(2, 2, qv::Rgba{255, 0, 0, 255});
+  sprite->size = {400, 400};
+  sprite->contentOffset = {200, 0};  // the right half of the rect
+  sprite->contentSize = {200, 400};
+  Image& img = box("Layer", {0, 0, 0}, {400, 400}, qv::Color::white());
+  img.sprite = sprite;
+  // The rect spans pixels x 34..74, y 76..116.
+  EXPECT_EQ(px(64, 96), (qv::Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(frame.at(44, 96), (qv::Rgba{0, 0, 0, 255}));
+  // A horizontal fill of 60% from the left reaches just into the content.
+  img.type = Image::Type::Filled;
+  img.fillMethod = Image::FillMethod::Horizontal;
+  img.setFillAmount(0.6f);
+  EXPECT_EQ(px(56, 96).r, 255);
+  EXPECT_EQ(frame.at(66, 96).r, 0);
+}
+
 TEST_F(RendererTest, TextIsDrawnInsideItsRect) {
   qv::GameObject& o = world.create("Label", canvas);
   o.transform().setSize({1000, 400});
