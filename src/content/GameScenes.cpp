@@ -1,5 +1,6 @@
 #include "content/GameScenes.h"
 
+#include "content/GameAssets.h"
 #include "content/GameLaunch.h"
 #include "content/GameScenarioSteps.h"
 #include "content/scenes/LaunchScenes.h"
@@ -9,6 +10,7 @@
 namespace qv {
 
 void registerGameScenes(SceneManager& scenes) {
+  registerGameAssets();
   prepareGameLaunch(scenes);
   scenes.registerScene("Launch", buildLaunchScene);                    // 0
   scenes.registerScene("MainMenu", buildMainMenuScene);                // 1

@@ -1,0 +1,19 @@
+#include "content/GameAssets.h"
+
+#include "content/art/ArtLibrary.h"
+#include "content/sound/SoundLibrary.h"
+#include "engine/Resources.h"
+
+namespace qv {
+
+void registerGameAssets() {
+  static const ArtLibrary art;
+  static const SoundLibrary sounds;
+  static int artId = 0, soundId = 0;
+  if (artId) Resources::removeProvider(artId);
+  if (soundId) Resources::removeProvider(soundId);
+  artId = art.registerWithResources();
+  soundId = sounds.registerWithResources();
+}
+
+}  // namespace qv
