@@ -3,6 +3,7 @@
 #include "content/GameAssets.h"
 #include "content/GameLaunch.h"
 #include "content/GameScenarioSteps.h"
+#include "content/scenes/FlowScenes.h"
 #include "content/scenes/LaunchScenes.h"
 #include "engine/SceneManager.h"
 #include "engine/ScenarioSteps.h"
@@ -17,6 +18,7 @@ void registerGameScenes(SceneManager& scenes) {
   scenes.registerScene("LogoIntro", buildLogoIntroScene);              // 2
   scenes.registerScene("Splash", buildSplashScene);                    // 3: the launch scene loads it
   scenes.registerScene("MainSelection-AB1", buildMainSelectionAB1Scene);
+  registerFlowScenes(scenes);
 }
 
 void registerGameScenarioSteps(ScenarioSteps& steps) { addGameScenarioSteps(steps); }

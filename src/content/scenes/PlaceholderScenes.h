@@ -1,0 +1,21 @@
+#pragma once
+// Minimal scenes for the names of the build table whose own content comes with their subsystems:
+// a title each, so that every route of the game reaches a scene of the build.
+//   "MainSelection"          mode selection, standard layout; one event card that starts
+//                            "Multi-Indian Princess-AB1" through "Loading2" (LoadPreviousLevel)
+//   "EventSelection-AB1", "EventSelection", "SelectionFreeMode", "SelectionMultiEvents"
+//   "LuckyWheel"
+//   "AdsTest"                the developer scene of the ads test panel
+namespace qv {
+
+class World;
+
+void buildMainSelectionScene(World& world);
+void buildEventSelectionAB1Scene(World& world);
+void buildEventSelectionScene(World& world);
+void buildSelectionFreeModeScene(World& world);
+void buildSelectionMultiEventsScene(World& world);
+void buildLuckyWheelScene(World& world);
+void buildAdsTestScene(World& world);
+
+}  // namespace qv

@@ -1,0 +1,15 @@
+#include "game/flow/SceneNames.h"
+
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+
+namespace qv::sceneNames {
+
+std::string sceneOrHub(std::string_view name, std::string_view who) {
+  if (SceneManager::current().hasScene(name)) return std::string(name);
+  Log::error("Loading", std::string(who) + ": \"" + std::string(name) +
+                            "\" is not a scene of the build; opening \"" + MainSelectionAB1 + "\" instead");
+  return MainSelectionAB1;
+}
+
+}  // namespace qv::sceneNames
