@@ -10,6 +10,7 @@
 #include "engine/PngCodec.h"
 #include "engine/Prefs.h"
 #include "engine/Reachability.h"
+#include "engine/ScreenCapture.h"
 #include "engine/SystemInfo.h"
 #include "engine/UrlOpener.h"
 #include "engine/render/Renderer.h"
@@ -80,6 +81,7 @@ Harness::Harness(HarnessDef def) : def_(std::move(def)) {
 
 Harness::~Harness() {
   quit();
+  ScreenCapture::setSource(nullptr);
   Reachability::clearOverride();
   SystemInfo::clearOverrides();
   UrlOpener::clearRecord();
@@ -105,6 +107,10 @@ void Harness::launch() {
   world_->random().seed(def_.seed);
   scenes_ = std::make_unique<SceneManager>(*world_);
   ui::EventSystem::of(*world_);  // input works from the first frame, as in the app
+  ScreenCapture::setSource([this] {
+    std::string problem;
+    return captureFrame(problem);
+  });
   if (!def_.dataDir.empty()) {
     store_.open((std::filesystem::path(def_.dataDir) / def_.storeFile).string());
   }
@@ -196,20 +202,27 @@ std::vector<std::string> Harness::logLines() { return Log::history(); }
 
 namespace qv {
 
-bool Harness::saveScreenshot(const std::string& file, std::string& problem) {
+Image Harness::captureFrame(std::string& problem) {
+  if (!world_) return problem = "the game is not running", Image();
   Image frame;
   if (def_.capture) {
-    frame = def_.capture(world());
+    frame = def_.capture(*world_);
   } else {
     const Vec2 size = events().screenSize();
     if (!renderer_ || renderer_->screenSize() != size) {
       renderer_ = render::Renderer::offscreen(static_cast<int>(size.x), static_cast<int>(size.y));
     }
-    if (!renderer_) return problem = "no offscreen renderer could be made", false;
-    renderer_->draw(world(), size);
+    if (!renderer_) return problem = "no offscreen renderer could be made", Image();
+    renderer_->draw(*world_, size);
     frame = renderer_->capture();
   }
-  if (frame.empty()) return problem = "the renderer gave an empty frame", false;
+  if (frame.empty()) problem = "the renderer gave an empty frame";
+  return frame;
+}
+
+bool Harness::saveScreenshot(const std::string& file, std::string& problem) {
+  const Image frame = captureFrame(problem);
+  if (frame.empty()) return false;
   const auto bytes = PngCodec::encode(frame);
   std::error_code ec;
   const auto parent = std::filesystem::path(file).parent_path();

@@ -17,7 +17,8 @@
 // The harness makes its world current and its store the one Prefs uses while it runs. It plays
 // a device too: the application is headless with the data folder as its persistent data path,
 // and the device settings scenarios change (internet, memory size, opened URLs) are restored
-// when the harness is destroyed; they survive a restart, as a device's would.
+// when the harness is destroyed; they survive a restart, as a device's would. Screen captures
+// (ScreenCapture.h) read the harness's frame.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -138,6 +139,9 @@ class Harness {
   std::optional<std::string> spritePath(std::string_view path) const;
   std::optional<float> fill(std::string_view path) const;
 
+  // Draws the current frame (also the ScreenCapture source while the harness runs); empty with
+  // `problem` set when no frame can be drawn.
+  Image captureFrame(std::string& problem);
   // Draws the current frame and writes it as a PNG file (folders are made). False with `problem`
   // set when no frame can be drawn or the file cannot be written.
   bool saveScreenshot(const std::string& file, std::string& problem);

@@ -15,6 +15,7 @@
 #include "engine/PngCodec.h"
 #include "engine/Prefs.h"
 #include "engine/Reachability.h"
+#include "engine/ScreenCapture.h"
 #include "engine/SystemInfo.h"
 #include "engine/UrlOpener.h"
 #include "engine/ui/Button.h"
@@ -388,6 +389,10 @@ TEST(ScenarioRunner, ScreenshotWritesThePngOfTheFrame) {
   ASSERT_EQ(png.height(), 1920);
   // The orange Play button sits 300 reference pixels above the centre.
   EXPECT_EQ(png.at(540, 960 - 300), (qv::Rgba{0xff, 0x88, 0x00, 0xff}));
+  // Game code reads the same frame through the screen capture.
+  const qv::Image captured = qv::ScreenCapture::capture();
+  ASSERT_EQ(captured.width(), 1080);
+  EXPECT_EQ(captured.at(540, 960 - 300), png.at(540, 960 - 300));
 
   std::ofstream(dir.file("shot.png")) << "a file where a folder should be";
   const ScenarioOutcome blocked = runner.runText("screenshot \"" + dir.file("shot.png") + "/x.png\"", "s.scn");
