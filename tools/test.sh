@@ -13,14 +13,16 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && command -v xvfb-run >/dev/null; 
 fi
 run_preset() {
   local preset=$1
+  shift
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
+  cmake --build --preset "$preset" -j "$jobs" "$@"
   "${display_wrap[@]}" ctest --preset "$preset" -j "$jobs"
 }
 run_preset debug
 if [ "${1:-}" != "--quick" ]; then
   run_preset asan
-  run_preset tsan
+  # ThreadSanitizer runs the thread-safety tests only, so it builds only their program.
+  run_preset tsan --target qv_thread_tests
 fi
 echo "== all tests passed"
