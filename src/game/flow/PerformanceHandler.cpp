@@ -21,6 +21,7 @@ void PerformanceHandler::start() {
 }
 
 void PerformanceHandler::onEnable() {
+  onDisable();
   lowMemoryListener_ = Application::onLowMemory([this] { OnLowMemory(); });
 }
 
@@ -30,6 +31,7 @@ void PerformanceHandler::onDisable() {
 }
 
 void PerformanceHandler::onDestroy() {
+  onDisable();  // the listener must not outlive the component, however it ends
   if (instant == this) instant = nullptr;
 }
 

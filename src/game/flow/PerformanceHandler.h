@@ -22,6 +22,8 @@ class PerformanceHandler : public Script<PerformanceHandler> {
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;
+  // The world may be torn down without destroy hooks; the process-wide listener must not stay.
+  void onApplicationQuit() override { onDisable(); }
 
   void OnLowMemory();
   static void LowerResolution(float factor);
