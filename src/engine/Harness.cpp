@@ -1,6 +1,7 @@
 #include "engine/Harness.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -67,14 +68,35 @@ std::string formatFloat(float v) {
   return s.str();
 }
 
+// A mistyped --data-dir with --fresh must never wipe a home folder or the disk.
+bool isPrecious(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path target = fs::weakly_canonical(fs::absolute(dir, ec), ec);
+  if (ec || target == target.root_path()) return true;
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    const fs::path h = fs::weakly_canonical(home, ec);
+    // The home folder itself or any folder above it.
+    for (fs::path p = h; !p.empty(); p = p.parent_path()) {
+      if (p == target) return true;
+      if (p == p.root_path()) break;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 Harness::Harness(HarnessDef def) : def_(std::move(def)) {
   dt_ = def_.fps > 0 ? 1.f / def_.fps : 1.f / 60;
   if (def_.fresh && !def_.dataDir.empty()) {
     std::error_code ec;
-    std::filesystem::remove_all(def_.dataDir, ec);
-    if (ec) Log::warning("Harness", "cannot empty data folder " + def_.dataDir + ": " + ec.message());
+    if (isPrecious(def_.dataDir)) {
+      Log::warning("Harness", "refusing to empty " + def_.dataDir + ": it is the root or a home folder");
+    } else {
+      std::filesystem::remove_all(def_.dataDir, ec);
+      if (ec) Log::warning("Harness", "cannot empty data folder " + def_.dataDir + ": " + ec.message());
+    }
   }
   launch();
 }

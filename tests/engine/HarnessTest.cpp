@@ -138,6 +138,20 @@ TEST(Harness, RestartKeepsFlushedKeysAndRebuildsTheWorld) {
   EXPECT_FALSE(fresh.store().hasKey("coins"));
 }
 
+TEST(Harness, FreshNeverEmptiesTheRootOrAHomeFolder) {
+  qv::test::TempDir dir("harness-precious");
+  const std::string home = dir.file("home");
+  std::filesystem::create_directories(home + "/keep");
+  const char* old = std::getenv("HOME");
+  const std::string saved = old ? old : "";
+  ::setenv("HOME", home.c_str(), 1);
+  for (const std::string& target : {home, dir.path().string()}) {
+    Harness h({.dataDir = target, .fresh = true});
+    EXPECT_TRUE(std::filesystem::exists(home + "/keep")) << target;
+  }
+  if (old) ::setenv("HOME", saved.c_str(), 1); else ::unsetenv("HOME");
+}
+
 TEST(Harness, DescribesStoredKeysWithTheirType) {
   Harness h;
   h.store().setInt("i", -3);
