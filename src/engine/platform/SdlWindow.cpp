@@ -176,7 +176,9 @@ void SdlWindow::onPhase(FramePhase phase) {
     SDL_RenderClear(sdlRenderer_);
     const SDL_Rect v{view_.x, view_.y, view_.w, view_.h};
     SDL_RenderSetViewport(sdlRenderer_, &v);
-    renderer_->draw(*world_, screenSize());
+    renderer_->drawScene(*world_, screenSize());
+  } else if (phase == FramePhase::Gui) {
+    renderer_->drawTop(*world_);
   } else if (phase == FramePhase::EndOfFrame) {
     SDL_RenderPresent(sdlRenderer_);
   }

@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/render/FillGeometry.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -103,6 +104,19 @@ void drawParticles(Painter& painter, const World& world, Vec2 screen) {
   }
 }
 
+void drawGuiCommand(Painter& painter, const ui::GuiCommand& c) {
+  if (c.color.a <= 0) return;
+  const Vec2 pos{c.rect.x, c.rect.y}, size{c.rect.width, c.rect.height};
+  const float fontPx = std::clamp(size.y * 0.45f, 10.f, 48.f);
+  if (c.kind == ui::GuiCommand::Kind::Button) {
+    const float shade = c.held ? 0.25f : 0.4f;
+    painter.fillRect(pos, size, {shade * c.color.r, shade * c.color.g, shade * c.color.b, 0.85f * c.color.a});
+    painter.text(c.text, fontPx, false, c.color, pos, size, HAlign::Center, VAlign::Middle, false);
+  } else {
+    painter.text(c.text, fontPx, false, c.color, pos, size, HAlign::Left, VAlign::Middle, true);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::offscreen(int width, int height) {
@@ -139,6 +153,20 @@ void Renderer::addOverlay(OverlayLayer* layer) {
 void Renderer::removeOverlay(OverlayLayer* layer) { std::erase(overlays(), layer); }
 
 void Renderer::draw(const World& world, Vec2 screenSize) {
+  drawScene(world, screenSize);
+  drawTop(world);
+}
+
+void Renderer::drawTop(const World& world) {
+  World* previous = World::currentOrNull();
+  const_cast<World&>(world).makeCurrent();  // Gui::commands() reads the current world's
+  for (const ui::GuiCommand& c : ui::Gui::commands()) drawGuiCommand(*painter_, c);
+  if (previous) previous->makeCurrent();
+  for (OverlayLayer* layer : overlays()) layer->drawOverlay(*painter_, screenSize_);
+  painter_->endFrame();
+}
+
+void Renderer::drawScene(const World& world, Vec2 screenSize) {
   screenSize_ = surface_ ? Vec2{static_cast<float>(surface_->w), static_cast<float>(surface_->h)} : screenSize;
   painter_->clear(background);
   for (ui::Graphic* g : ui::Canvas::graphicsInDrawOrder(world)) {
@@ -149,8 +177,6 @@ void Renderer::draw(const World& world, Vec2 screenSize) {
     }
   }
   drawParticles(*painter_, world, screenSize_);
-  for (OverlayLayer* layer : overlays()) layer->drawOverlay(*painter_, screenSize_);
-  painter_->endFrame();
 }
 
 Image Renderer::capture() {

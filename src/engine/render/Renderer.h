@@ -39,8 +39,13 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Draws one frame of `world` on a screen of `screenSize` pixels (also the capture size).
+  // Draws one frame of `world` on a screen of `screenSize` pixels (also the capture size):
+  // drawScene (canvases, particles) then drawTop (the frame's immediate-mode GUI commands, then
+  // the overlay layers). The window draws the two in its Render and Gui phases, because the GUI
+  // commands of a frame exist only after its Render phase.
   void draw(const World& world, Vec2 screenSize);
+  void drawScene(const World& world, Vec2 screenSize);
+  void drawTop(const World& world);
   // The last drawn frame as RGBA of the screen size.
   Image capture();
   Vec2 screenSize() const { return screenSize_; }

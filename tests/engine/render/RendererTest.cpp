@@ -6,7 +6,9 @@
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Text.h"
+#include "engine/Behaviour.h"
 
 namespace {
 
@@ -110,6 +112,25 @@ TEST_F(RendererTest, TextIsDrawnInsideItsRect) {
   }
   EXPECT_GT(lit, 20);
   EXPECT_EQ(outside, 0);
+}
+
+TEST_F(RendererTest, ImmediateModeButtonsDrawAboveTheCanvasesUnlessInvisible) {
+  struct Panel : qv::Script<Panel> {
+    qv::Color colour = qv::Color::white();
+    void onGUI() override {
+      qv::ui::Gui::setColor(colour);
+      qv::ui::Gui::button({10, 10, 40, 20}, "");
+    }
+  };
+  box("Under", {0, 0, 0}, {1080, 1920}, qv::Color::rgb(0x0000ff));
+  auto& panel = world.create("Panel").addComponent<Panel>();
+  world.tick(1 / 60.f);
+  const qv::Rgba inside = px(30, 20);
+  EXPECT_NE(inside, (qv::Rgba{0, 0, 255, 255})) << "the button covers the canvas";
+  EXPECT_EQ(frame.at(80, 100), (qv::Rgba{0, 0, 255, 255}));
+  panel.colour = qv::Color::clear();
+  world.tick(1 / 60.f);
+  EXPECT_EQ(px(30, 20), (qv::Rgba{0, 0, 255, 255})) << "a transparent GUI colour hides the button";
 }
 
 struct FillCase {
