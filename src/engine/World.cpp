@@ -457,6 +457,9 @@ void World::tick(float realSeconds) {
   t.unscaledDeltaTime = std::clamp(realSeconds, 0.f, t.maximumDeltaTime);
   t.unscaledTime += t.unscaledDeltaTime;
   t.deltaTime = t.unscaledDeltaTime * t.timeScale;
+  publishedUnscaled_.store(t.unscaledTime, std::memory_order_relaxed);
+  publishedTime_.store(t.time + t.deltaTime, std::memory_order_relaxed);
+  publishedFrame_.store(t.frameCount, std::memory_order_relaxed);
 
   runPhase(FramePhase::Input);
 

@@ -22,6 +22,9 @@
 #include <string_view>
 #include <vector>
 
+#include <atomic>
+
+#include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/OpArg.h"
 #include "engine/RoutineScheduler.h"
@@ -125,9 +128,21 @@ class World {
   std::mt19937& random() { return random_; }
 
   // 4. Frame -----------------------------------------------------------------------------------
-  // Runs one frame of `realSeconds` (the stepped clock passes a fixed value, the window the
-  // measured one).
+  // Runs one frame of `realSeconds` of real time.
   void tick(float realSeconds);
+  // Runs one frame of the time the clock reports (a SteppedClock of 1/60 s unless set).
+  void tick() { tick(static_cast<float>(clock_->elapsed())); }
+  void setClock(Clock* clock) { clock_ = clock ? clock : &steppedClock_; }
+  Clock& clock() { return *clock_; }
+  // Time values for other threads (SDK callbacks): published at the start of every frame.
+  struct TimeSnapshot {
+    double time, unscaledTime;
+    uint64_t frameCount;
+  };
+  TimeSnapshot timeSnapshot() const {
+    return {publishedTime_.load(std::memory_order_relaxed), publishedUnscaled_.load(std::memory_order_relaxed),
+            publishedFrame_.load(std::memory_order_relaxed)};
+  }
   // Application events, sent to every active behaviour.
   void sendFocus(bool focused);
   void sendPause(bool paused);
@@ -213,6 +228,10 @@ class World {
   std::vector<std::unique_ptr<System>> ownedSystems_;
   RoutineScheduler routines_;
   TimeState time_;
+  SteppedClock steppedClock_;
+  Clock* clock_ = &steppedClock_;
+  std::atomic<double> publishedTime_{0}, publishedUnscaled_{0};
+  std::atomic<uint64_t> publishedFrame_{0};
   std::mt19937 random_{12345};
   double fixedAccumulator_ = 0;
   size_t liveObjects_ = 0;
