@@ -49,7 +49,7 @@ Physics2D::Pair Physics2D::makePair(const Collider2D& a, const Collider2D& b) {
 }
 
 bool Physics2D::touching(const Collider2D& a, const Collider2D& b) const {
-  return std::find(contacts_.begin(), contacts_.end(), makePair(a, b)) != contacts_.end();
+  return std::binary_search(contacts_.begin(), contacts_.end(), makePair(a, b));
 }
 
 void Physics2D::gather() {
@@ -60,28 +60,44 @@ void Physics2D::gather() {
 
 void Physics2D::step() {
   gather();
-  now_.clear();
   const size_t n = colliders_.size();
+  boxes_.resize(n);
+  order_.resize(n);
   for (size_t i = 0; i < n; ++i) {
+    boxes_[i] = colliders_[i]->worldBox();
+    order_[i] = uint32_t(i);
+  }
+  // Sweep along x: after sorting by left edge, only boxes starting before this one's right edge
+  // can overlap it.
+  std::sort(order_.begin(), order_.end(), [this](uint32_t l, uint32_t r) { return boxes_[l].min.x < boxes_[r].min.x; });
+  now_.clear();
+  for (size_t oi = 0; oi < n; ++oi) {
+    const uint32_t i = order_[oi];
     const Collider2D& a = *colliders_[i];
-    const Collider2D::Box box = a.worldBox();
-    for (size_t j = i + 1; j < n; ++j) {
+    const Collider2D::Box& box = boxes_[i];
+    for (size_t oj = oi + 1; oj < n && boxes_[order_[oj]].min.x < box.max.x; ++oj) {
+      const uint32_t j = order_[oj];
+      if (!box.overlaps(boxes_[j])) continue;
       const Collider2D& b = *colliders_[j];
-      if (!a.isTrigger && !b.isTrigger) continue;
-      if (&a.gameObject() == &b.gameObject()) continue;
-      if (box.overlaps(b.worldBox())) now_.push_back(makePair(a, b));
+      if ((a.isTrigger || b.isTrigger) && &a.gameObject() != &b.gameObject()) now_.push_back(makePair(a, b));
     }
   }
+  // Both lists sorted: one merge finds the pairs that began and the pairs that ended.
+  std::sort(now_.begin(), now_.end());
   events_.clear();
-  for (const Pair& p : now_) {
-    if (std::find(contacts_.begin(), contacts_.end(), p) == contacts_.end()) events_.push_back({p, true});
-  }
-  for (const Pair& p : contacts_) {
-    if (std::find(now_.begin(), now_.end(), p) == now_.end()) events_.push_back({p, false});
+  size_t i = 0, j = 0;
+  while (i < now_.size() || j < contacts_.size()) {
+    if (j == contacts_.size() || (i < now_.size() && now_[i] < contacts_[j])) {
+      events_.push_back({now_[i++], true});
+    } else if (i == now_.size() || contacts_[j] < now_[i]) {
+      events_.push_back({contacts_[j++], false});
+    } else {
+      ++i, ++j;
+    }
   }
   contacts_.swap(now_);
   colliders_.clear();  // hooks below may free colliders
-  // Hooks may start another step (through a nested tick): send from a copy.
+  // Hooks may start another step (through a nested tick): send from a local list.
   std::vector<std::pair<Pair, bool>> events;
   events.swap(events_);
   for (const auto& [p, enter] : events) {

@@ -16,14 +16,16 @@
 // Events of one step are gathered first and sent afterwards, so hooks may move, deactivate or
 // destroy objects freely. Main thread only; one made directly (not installed) must be destroyed
 // before its world.
+#include <cstdint>
+#include <tuple>
 #include <vector>
+
+#include "engine/Collider2D.h"
 
 #include "engine/Handle.h"
 #include "engine/World.h"
 
 namespace qv {
-
-class Collider2D;
 
 class Physics2D final : public System {
  public:
@@ -49,6 +51,12 @@ class Physics2D final : public System {
   struct Pair {
     Handle a, b;  // ordered by slot index
     friend bool operator==(const Pair&, const Pair&) = default;
+    friend bool operator<(const Pair& l, const Pair& r) {
+      auto key = [](const Pair& p) {
+        return std::tuple(p.a.index, p.a.generation, p.b.index, p.b.generation);
+      };
+      return key(l) < key(r);
+    }
   };
   static Pair makePair(const Collider2D& a, const Collider2D& b);
   void gather();
@@ -56,7 +64,9 @@ class Physics2D final : public System {
 
   World* world_;
   std::vector<Collider2D*> colliders_;  // scratch, refilled each step
-  std::vector<Pair> contacts_;
+  std::vector<Collider2D::Box> boxes_;  // scratch: world boxes of colliders_
+  std::vector<uint32_t> order_;         // scratch: colliders_ indices by left edge
+  std::vector<Pair> contacts_;          // sorted
   std::vector<Pair> now_;                // scratch
   std::vector<std::pair<Pair, bool>> events_;  // scratch: pair, enter?
 };
