@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -340,6 +341,23 @@ GameObject* Harness::tapAt(Vec2 reference) {
   events().input().pointerUp(0, at);
   stepFrames(1);
   return hit;
+}
+
+bool Harness::pressGui(std::string_view label, std::string& problem) {
+  std::string drawn;
+  for (const ui::GuiCommand& c : events().guiCommands()) {
+    if (c.kind != ui::GuiCommand::Kind::Button) continue;
+    if (c.text == label) {
+      events().input().pointerDown(0, c.rect.center());
+      events().input().pointerUp(0, c.rect.center());
+      stepFrames(1);
+      return true;
+    }
+    drawn += (drawn.empty() ? "\"" : ", \"") + c.text + "\"";
+  }
+  problem = "no GUI button \"" + std::string(label) + "\" in the last frame (buttons: " +
+            (drawn.empty() ? "none" : drawn) + ")";
+  return false;
 }
 
 void Harness::back() {

@@ -126,6 +126,9 @@ class Harness {
   PressResult drag(std::string_view path, Vec2 delta, int frames = 6);
   // A press at a point in reference coordinates, then one frame; returns what it hit.
   GameObject* tapAt(Vec2 reference);
+  // Presses the immediate-mode GUI button (ui/Gui.h) labelled `label` in the last frame's GUI,
+  // then one frame; false with `problem` set when the last frame drew no such button.
+  bool pressGui(std::string_view label, std::string& problem);
   // The phone's back key (Escape), down and up, then one frame.
   void back();
   ui::EventSystem& events() const;

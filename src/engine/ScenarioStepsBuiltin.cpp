@@ -152,6 +152,12 @@ void addInputSteps(ScenarioSteps& s) {
            const PressResult r = ctx.harness.drag(line.arg(0), delta);
            return r.ok() ? StepResult::pass() : StepResult::fail("cannot drag: " + r.problem);
          }});
+  s.add({.name = "tap-gui",
+         .params = {text("LABEL")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           std::string problem;
+           return ctx.harness.pressGui(line.arg(0), problem) ? StepResult::pass() : StepResult::fail(problem);
+         }});
   s.add({.name = "back",
          .params = {},
          .run = [](ScenarioContext& ctx, const ScenarioLine&) {

@@ -20,6 +20,7 @@
 #include "engine/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/Time.h"
@@ -300,6 +301,13 @@ struct Recorder : qv::ComponentOf<Recorder, qv::Behaviour>, qv::ui::DragHandler 
   }
 };
 
+// An immediate-mode debug panel with one button.
+struct DebugPanel : qv::Script<DebugPanel> {
+  void onGUI() override {
+    if (qv::ui::Gui::button({20, 20, 300, 90}, "Skip level")) qv::Prefs::setInt("skipped", 1);
+  }
+};
+
 GameObject& uiObject(qv::World& w, GameObject& parent, const char* name, qv::Vec2 at) {
   GameObject& o = w.create(name, &parent);
   o.transform().setLocalPosition({at.x, at.y, 0});
@@ -337,6 +345,7 @@ void buildUi(Harness& h) {
   animator.addState("Closed", std::make_shared<qv::AnimationClip>("Closed", 1.f));
   animator.addState("Open", clip);
   door.addComponent<qv::ParticleSystem>();
+  canvas.addComponent<DebugPanel>();
 }
 
 TEST(ScenarioRunner, PointerKeyAndUiSteps) {
@@ -352,6 +361,8 @@ TEST(ScenarioRunner, PointerKeyAndUiSteps) {
       {"drag Pad 150 40\nexpect-key dragged 150", nullptr},
       {"drag Nowhere 1 1", "cannot drag: no object at \"Nowhere\""},
       {"back\nexpect-key backs 1\nback\nexpect-key backs 2", nullptr},
+      {"frames 1\ntap-gui \"Skip level\"\nexpect-key skipped 1", nullptr},
+      {"frames 1\ntap-gui Restart", "no GUI button \"Restart\" in the last frame (buttons: \"Skip level\")"},
       {"expect-text \"Title Bar\" \"Welcome, Ann\"\nexpect \"Title Bar\" text \"Welcome, Ann\"", nullptr},
       {"expect-text \"Title Bar\" Welcome", "expected \"Title Bar\" text \"Welcome\", found \"Welcome, Ann\""},
       {"expect-text Play Welcome", "expected \"Play\" text Welcome, found no text on \"Play\""},
