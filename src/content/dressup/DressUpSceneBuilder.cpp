@@ -1,0 +1,388 @@
+#include "content/dressup/DressUpSceneBuilder.h"
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <string>
+
+#include "content/art/ArtCatalogue.h"
+#include "content/art/ArtLibrary.h"
+#include "content/scenes/SceneBits.h"
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/studio/CategoryBar.h"
+#include "game/studio/DressAnimCall.h"
+#include "game/studio/DressUp.h"
+
+namespace qv::dressup {
+namespace {
+
+using namespace scenes;
+
+const Color kTab = Color::rgb(0xF8BBD0);
+const Color kTabSelected = Color::rgb(0xEC407A);
+const Color kPanel = Color::rgb(0xFFF3F8, 0.92f);
+
+constexpr Vec3 kCharacterAt{0, 420, 0};
+constexpr float kCharacterScale = 0.85f;
+constexpr int kTabColumns = 8;
+constexpr Vec2 kTabSize{130, 56};
+constexpr float kTabTop = -140;
+constexpr int kGridColumns = 7;
+constexpr float kCell = 152, kButton = 146, kGridTop = -380;
+
+SpritePtr pic(const std::string& path) { return Resources::sprite(path); }
+std::string num(int n) { return std::to_string(n); }
+
+// A layer of the princess: the full layer canvas, pressed through.
+GameObject& layer(World& world, GameObject& parent, const std::string& name, SpritePtr sprite, bool shown) {
+  GameObject& o = world.create(name, &parent);
+  o.transform().setSize({art::kLayerWidth, art::kLayerHeight});
+  auto& image = o.addComponent<ui::Image>();
+  image.sprite = std::move(sprite);
+  image.raycastTarget = false;
+  o.setActive(shown);
+  return o;
+}
+
+// A garment grows in from slightly larger.
+AnimationClipPtr wearClip(std::string name, std::vector<AnimationClip::Event> events = {}) {
+  auto clip = std::make_shared<AnimationClip>(std::move(name), 0.5f);
+  clip->addScale("", {{0, {1.06f, 1.06f, 1}}, {0.4f, Vec3::one()}});
+  for (auto& e : events) clip->addEvent(e.time, e.operation, e.arg);
+  return clip;
+}
+
+// A jewel or accessory pops in.
+AnimationClipPtr popClip() {
+  auto clip = std::make_shared<AnimationClip>("Pop", 0.35f);
+  clip->addScale("", {{0, {0.85f, 0.85f, 1}}, {0.2f, {1.08f, 1.08f, 1}}, {0.35f, Vec3::one()}});
+  return clip;
+}
+
+Animator& animate(GameObject& o, std::vector<AnimationClipPtr> states, bool enabled) {
+  auto& a = o.addComponent<Animator>();
+  for (auto& clip : states) a.addState(clip->name(), clip);
+  a.setEnabled(enabled);
+  return a;
+}
+
+// A garment whose dressing animation calls back at its end (and, for the Velmoran dress, at its start).
+void dressAnimated(GameObject& o, std::vector<AnimationClipPtr> states) {
+  animate(o, std::move(states), true);
+  o.addComponent<DressAnimCall>();
+}
+
+std::vector<Ref<GameObject>> collection(World& world, GameObject& character, const char* name,
+                                        const GarmentObjects& g, const char* endEvent) {
+  std::vector<Ref<GameObject>> out;
+  if (g.count == 0) return out;
+  GameObject& holder = world.create(name, &character);
+  for (int n = 1; n <= g.count; ++n) {
+    GameObject& o = layer(world, holder, num(n), pic(ArtLibrary::itemPath(g.set, g.category, n)), false);
+    dressAnimated(o, {wearClip("Wear", {{0.45f, endEvent, {}}})});
+    out.emplace_back(o);
+  }
+  return out;
+}
+
+ParticleSystem& sparkle(World& world, GameObject& parent, const char* name, Color colour) {
+  GameObject& o = world.create(name, &parent);
+  auto& p = o.addComponent<ParticleSystem>();
+  p.playOnAwake = false;
+  p.loop = false;
+  p.duration = 0.6f;
+  p.rateOverTime = 0;
+  p.bursts = {{0, 28}};
+  p.startLifetime = {0.6f, 1.0f};
+  p.startSpeed = {220, 480};
+  p.startSize = {16, 30};
+  p.spread = 180;
+  p.gravity = {0, -260};
+  p.shapeRadius = 120;
+  p.startColor = colour;
+  p.endColor = Color{colour.r, colour.g, colour.b, 0};
+  p.sprite = pic("UI/Sparkle");
+  return p;
+}
+
+// The character, bottom layer first, with the controller's references set.
+void buildCharacter(World& world, GameObject& canvasObject, DressUp& d, const DressUpThemeTable& t) {
+  GameObject& ch = world.create("Character", &canvasObject);
+  ch.transform().setLocalPosition(kCharacterAt);
+  ch.transform().setLocalScale({kCharacterScale, kCharacterScale, 1});
+  DressUpSlots& s = d.slots;
+  DressUpLayers& l = d.layers;
+  auto part = [&](Ref<GameObject>& slot, const char* name) { slot = layer(world, ch, name, pic(std::string("Parts/") + name), false); };
+  auto slot = [&](Ref<GameObject>& ref, const char* name, SpritePtr sprite, bool shown) -> GameObject& {
+    GameObject& o = layer(world, ch, name, std::move(sprite), shown);
+    ref = o;
+    return o;
+  };
+  auto jewel = [&](Ref<GameObject>& ref, const char* name) { animate(slot(ref, name, nullptr, false), {popClip()}, false); };
+  using Piece = std::pair<Ref<GameObject>*, const char*>;
+  const SpritePtr firstDress = d.pictures.DressesAssign.empty() ? nullptr : d.pictures.DressesAssign.front();
+
+  for (auto [ref, name] : std::initializer_list<Piece>{{&l.DressBack7, "DressBack7"}, {&l.DressBack12, "DressBack12"},
+                           {&l.DressBack14, "DressBack14"}, {&l.DressBack16, "DressBack16"},
+                           {&l.DressBack19, "DressBack19"}, {&l.DressBack20, "DressBack20"}}) {
+    part(*ref, name);
+  }
+  slot(s.Char, "Char", pic("Charcters/1"), true);
+  slot(s.LeftHand, "LeftHand", pic("handleft/ch1"), true);
+  slot(s.HandLeftPart, "HandLeftPart", pic("Arms/LeftPart/1"), t.leftArmPart);
+  slot(s.HandLeftFront, "HandLeftFront", pic("handsRightVelmoran/1"), t.frontArm);
+  slot(s.Shoes, "Shoes", nullptr, false);
+  slot(s.DefaultBlouse, "DefaultBlouse", pic("Princess/DefaultBlouse"), true);
+  std::vector<AnimationClipPtr> dressStates = {wearClip("DressIn")};
+  if (t.name == "Velmoran") {
+    dressStates.push_back(
+        wearClip("VelmoranFormalDress", {{0, "VelmoranDressPartInstart", {}}, {0.45f, "VelmoranDressPartCall", {}}}));
+  }
+  dressAnimated(slot(s.Dress, "Dress", firstDress, false), dressStates);
+  l.Dresses_Obj = collection(world, ch, "Dresses_Obj", t.dresses, "LehngeCall");
+  dressAnimated(slot(s.Mexi, "Mexi", nullptr, false), {wearClip("MexiIn"), wearClip("Velmoranfrok", {{0.45f, "MexiCall", {}}})});
+  l.Sari_Collection = collection(world, ch, "Sari_Collection", t.saris, "SariCall");
+  animate(slot(s.ShortFroks, "ShortFroks", nullptr, false), {wearClip("SuitIn"), wearClip("SuitAnim")}, true);
+  animate(slot(s.Top, "Top", nullptr, false), {wearClip("TopIn")}, false);
+  for (auto [ref, name] : std::initializer_list<Piece>{{&l.DressPart3, "DressPart3"}, {&l.DressPart5, "DressPart5"},
+                           {&l.DressPart7, "DressPart7"}, {&l.DressPart10, "DressPart10"},
+                           {&l.DressPart13, "DressPart13"}, {&l.Sari14part, "Sari14part"}, {&l.D1front, "D1front"},
+                           {&l.D3front, "D3front"}, {&l.D4Front, "D4Front"}, {&l.D7frontEgypt, "D7frontEgypt"}}) {
+    part(*ref, name);
+  }
+  slot(s.Gloves, "Gloves", nullptr, false);
+  jewel(s.Maglsutr, "Maglsutr");
+  jewel(s.Mala, "Mala");
+  jewel(s.Necklace, "Necklace");
+  for (auto [ref, name] : std::initializer_list<Piece>{{&l.LehngaDopata, "LehngaDopata"}, {&l.SariDopata, "SariDopata"},
+                           {&l.Dpta8Part, "Dpta8Part"}, {&l.Dpta9Part, "Dpta9Part"}}) {
+    part(*ref, name);
+  }
+  l.Lehngy_Doptas = collection(world, ch, "Lehngy_Doptas", t.lehengaDupattas, "SariCall");
+  jewel(s.Dopatas, "Dopatas");
+  // The right arm over the garments, cut from the shoulder by the fill amount the garment sets.
+  ui::Image* hand = slot(s.HandRightPart, "HandRightPart", pic("Arms/RightPart/1"), true).getComponent<ui::Image>();
+  hand->type = ui::Image::Type::Filled;
+  hand->fillMethod = ui::Image::FillMethod::Vertical;
+  hand->fillOrigin = ui::Image::FillOrigin::Bottom;
+  slot(s.RightHandpart3, "RightHandpart3", pic("handFroks/1"), t.frockHand);
+  jewel(s.Braclet, "Braclet");
+  jewel(s.BangleLatkan, "BangleLatkan");
+  slot(s.Bouquet, "Bouquet", nullptr, false);
+  slot(s.Bag, "Bag", nullptr, false);
+  slot(s.Blush, "Blush", nullptr, false);
+  slot(s.eyeShade, "eyeShade", d.pictures.DefaultEye, true);
+  slot(s.Lips, "Lips", d.pictures.DefaultLips, true);
+  jewel(s.Earings, "Earings");
+  slot(s.OldHair, "OldHair", pic("Princess/OldHair"), true);
+  slot(s.HairNew, "HairNew", nullptr, false);
+  slot(s.HijabPart, "HijabPart", pic("Princess/Hijab"), false);
+  jewel(s.Crown, "Crown");
+
+  GameObject& fx = world.create("Effects", &ch);
+  DressUpEffects& e = d.effects;
+  e.DressP = sparkle(world, fx, "DressP", Color::rgb(0xFFD54F));
+  e.MakeUpP = sparkle(world, fx, "MakeUpP", Color::rgb(0xF48FB1));
+  e.BagP = sparkle(world, fx, "BagP", Color::rgb(0xCE93D8));
+  e.BangleP = sparkle(world, fx, "BangleP", Color::rgb(0xFFE082));
+  e.NeclaceP = sparkle(world, fx, "NeclaceP", Color::rgb(0xFFFFFF));
+  e.EaringP = sparkle(world, fx, "EaringP", Color::rgb(0x81D4FA));
+  e.ShoesP = sparkle(world, fx, "ShoesP", Color::rgb(0xF06292));
+  e.HairsP = sparkle(world, fx, "HairsP", Color::rgb(0xFFCC80));
+}
+
+// The category's pictures, placed at number - 1.
+void fillPictures(DressUpPictures& p, const OfferedCategory& c) {
+  const CategoryBinding& b = bindingOf(c.category);
+  auto put = [&](std::vector<SpritePtr>& v, auto pathOf) {
+    const size_t last = size_t(c.firstNumber + c.count - 1);
+    if (v.size() < last) v.resize(last);
+    for (int n = 1; n <= c.count; ++n) v[size_t(c.firstNumber + n - 2)] = pic(pathOf(n));
+  };
+  auto items = [&](int n) { return ArtLibrary::itemPath(c.artSet, b.art, n); };
+  using C = WardrobeCategory;
+  switch (c.category) {
+    case C::Background: break;  // loaded by path when chosen
+    case C::Dress: put(p.DressesAssign, items); break;
+    case C::Top: put(p.TopAssign, items); break;
+    case C::Mexi: put(p.MexiAssign, items); break;
+    case C::ShortDress: put(p.ShortFrokAssign, items); break;
+    case C::Gloves: put(p.GlovesAssign, items); break;
+    case C::Shrug:
+    case C::Mangalsutra: put(p.MaglsutrRange, items); break;
+    case C::Mala: put(p.Malas, items); break;
+    case C::Hair: put(p.HairsAssign, items); break;
+    case C::Necklace: put(p.NeclaceAssign, items); break;
+    case C::Bracelet: put(p.BracletAssign, items); break;
+    case C::Earrings: put(p.EaringAssign, items); break;
+    case C::Skin:
+      put(p.SkinAssign, [](int n) { return "Charcters/" + num(n); });
+      put(p.HandRightParts, [](int n) { return "Arms/RightPart/" + num(n); });
+      put(p.HandLeftParts, [](int n) { return "Arms/LeftPart/" + num(n); });
+      break;
+    case C::Blush: put(p.BlushAssign, items); break;
+    case C::EyeShade: put(p.EyeshadeAssign, items); break;
+    case C::Lips: put(p.LipsAssign, items); break;
+    case C::Crown: put(p.CrownAssign, items); break;
+    case C::Shoes: put(p.ShoesAssign, items); break;
+    case C::Bags: put(p.BagsAssign, items); break;
+    case C::Bouquet: put(p.BouquetsAssign, items); break;
+    case C::BangleLatkan: put(p.KarilyBangleLatkanAssign, items); break;
+    case C::Dupatta: put(p.DopatasAssign, items); break;
+  }
+}
+
+MarkerArray& markersOf(DressUpMarkers& m, WardrobeCategory c) {
+  using C = WardrobeCategory;
+  switch (c) {
+    case C::Background: return m.BgGlow;
+    case C::Dress: return m.DressGlow;
+    case C::Top: return m.TopGlow;
+    case C::Mexi: return m.MexiGlow;
+    case C::ShortDress: return m.ShortFrokGlow;
+    case C::Gloves: return m.GloveGlow;
+    case C::Shrug: return m.ShrugGlow;
+    case C::Mala: return m.SkirtGlow;
+    case C::Mangalsutra: return m.ManglsutrGlow;
+    case C::Hair: return m.HairsGlow;
+    case C::Necklace: return m.NecklaceGlow;
+    case C::Bracelet: return m.BracletGlow;
+    case C::Earrings: return m.EaringsGlow;
+    case C::Skin: return m.SkinGlow;
+    case C::Blush: return m.BlushGlow;
+    case C::EyeShade: return m.EyeShadeGlow;
+    case C::Lips: return m.LipsGlow;
+    case C::Crown: return m.CrownGlow;
+    case C::Shoes: return m.ShoesGlow;
+    case C::Bags: return m.BagsGlow;
+    case C::Bouquet: return m.Bouquetglow;
+    case C::BangleLatkan: return m.BangleLatkanGlow;
+    case C::Dupatta: return m.DoptasGlow;
+  }
+  return m.BgGlow;
+}
+
+// The thumbnail of item n of a category.
+std::string iconOf(const DressUpThemeTable& t, const OfferedCategory& c, int n) {
+  using C = WardrobeCategory;
+  if (c.category == C::Background) return ArtLibrary::iconPath(std::string(t.backgroundFolder) + num(n));
+  if (c.category == C::Skin) return ArtLibrary::iconPath("Charcters/" + num(n));
+  return ArtLibrary::iconPath(ArtLibrary::itemPath(c.artSet, bindingOf(c.category).art, n));
+}
+
+Vec2 cellAt(int index) {
+  const int col = index % kGridColumns, row = index / kGridColumns;
+  return {(col - (kGridColumns - 1) / 2.f) * kCell, kGridTop - row * kCell};
+}
+
+GameObject& gridButton(World& world, GameObject& grid, const std::string& name, Vec2 at, SpritePtr face) {
+  GameObject& o = world.create(name, &grid);
+  o.transform().setLocalPosition({at.x, at.y, 0});
+  o.transform().setSize({kButton, kButton});
+  o.addComponent<ui::Image>().sprite = std::move(face);
+  o.addComponent<ui::Button>();
+  return o;
+}
+
+// One category's grid: the remove button, then the item buttons with their markers.
+GameObject& buildGrid(World& world, GameObject& grids, GameObject& controller, DressUp& d,
+                      const DressUpThemeTable& t, const OfferedCategory& c) {
+  const CategoryBinding& b = bindingOf(c.category);
+  GameObject& grid = world.create(std::string(b.name) + "Grid", &grids);
+  GameObject& remove = gridButton(world, grid, "Remove", cellAt(0), pic("UI/ButtonRound/Red"));
+  remove.getComponent<ui::Button>()->onClick.addBinding(controller, "DressUp", std::string(b.remove));
+  box(world, remove, "Icon", {0, 0}, {96, 96}, Color::white()).sprite = pic("UI/Icon/Remove");
+  remove.transform().child(0)->gameObject().getComponent<ui::Image>()->raycastTarget = false;
+
+  MarkerArray& marks = markersOf(d.markers, c.category);
+  marks.resize(size_t(c.firstNumber + c.count - 1));
+  for (int n = 1; n <= c.count; ++n) {
+    const int number = c.firstNumber + n - 1;
+    GameObject& item = gridButton(world, grid, "Item" + num(number), cellAt(n), pic("UI/FrameSelected"));
+    auto* highlight = item.getComponent<ui::Image>();
+    highlight->setEnabled(false);
+    item.getComponent<ui::Button>()->onClick.addBinding(controller, "DressUp", std::string(b.select), number);
+    box(world, item, "Frame", {0, 0}, {kButton, kButton}, Color::white()).sprite = pic("UI/Frame");
+    ui::Image& icon = box(world, item, "Icon", {0, 0}, {kButton - 20, kButton - 20}, Color::white());
+    icon.sprite = pic(iconOf(t, c, n));
+    icon.raycastTarget = false;
+    icon.preserveAspect = true;
+    marks[size_t(number - 1)] = highlight;
+  }
+  return grid;
+}
+
+void buildWardrobeUi(World& world, GameObject& canvasObject, GameObject& controller, DressUp& d,
+                     const DressUpThemeTable& t) {
+  box(world, canvasObject, "GridPanel", {0, -580}, {1080, 760}, kPanel).raycastTarget = false;
+  GameObject& tabs = world.create("Tabs", &canvasObject);
+  GameObject& grids = world.create("Grids", &canvasObject);
+  auto& bar = tabs.addComponent<CategoryBar>();
+  bar.normalColor = kTab;
+  bar.selectedColor = kTabSelected;
+  for (size_t i = 0; i < t.categories.size(); ++i) {
+    const OfferedCategory& c = t.categories[i];
+    const std::string name(bindingOf(c.category).name);
+    const int col = int(i) % kTabColumns, row = int(i) / kTabColumns;
+    ui::Image& tab = box(world, tabs, (name + "Tab").c_str(),
+                         {(col - (kTabColumns - 1) / 2.f) * kTabSize.x, kTabTop - row * (kTabSize.y + 4)},
+                         {kTabSize.x - 6, kTabSize.y}, kTab);
+    tab.gameObject().addComponent<ui::Button>().onClick.addBinding(tabs, "CategoryBar", "ShowGrid", int(i));
+    label(world, tab.gameObject(), "Label", {0, 0}, {kTabSize.x - 10, kTabSize.y}, name, 20, Color::rgb(0x4A148C));
+    bar.tabs.emplace_back(tab);
+    GameObject& grid = buildGrid(world, grids, controller, d, t, c);
+    grid.setActive(i == 0);
+    bar.grids.emplace_back(grid);
+  }
+  if (!bar.tabs.empty()) bar.tabs.front()->color = kTabSelected;
+}
+
+}  // namespace
+
+void buildDressUpScene(World& world, const DressUpThemeTable& t, bool versus) {
+  mainCamera(world);
+  GameObject& controller = world.create("DressUp");
+  DressUp& d = controller.addComponent<DressUp>();
+  for (const OfferedCategory& c : t.categories) fillPictures(d.pictures, c);
+  d.pictures.DefaultEye = pic("Princess/DefaultEye");
+  d.pictures.DefaultLips = pic("Princess/DefaultLips");
+
+  GameObject& c = canvas(world, "DressUpCanvas");
+  ui::Image& bg = box(world, c, "Bg", {0, 0}, {art::kBackgroundWidth, art::kBackgroundHeight}, Color::white());
+  bg.sprite = pic(std::string(t.backgroundFolder) + "0");
+  bg.raycastTarget = false;
+  d.slots.Bg = bg.gameObject();
+  buildCharacter(world, c, d, t);
+  buildWardrobeUi(world, c, controller, d, t);
+  if (versus) {
+    GameObject& panel = world.create("SubmittingPanel", &c);
+    box(world, panel, "Backdrop", {0, 0}, {art::kBackgroundWidth, art::kBackgroundHeight}, Color::white()).sprite =
+        pic(std::string(t.backgroundFolder) + "0");
+    panel.setActive(false);
+    d.SubmittingPanel = panel;
+  }
+
+  GameObject& sounds = world.create("Sounds");
+  for (int n = 1; n <= 4; ++n) {
+    auto& s = world.create("Click" + num(n), &sounds).addComponent<AudioSource>();
+    s.clip = Resources::sound("Sounds/Click" + num(n));
+    s.playOnAwake = false;
+    d.effects.SoundsArray.emplace_back(s);
+  }
+  for (int n = 1; n <= 5; ++n) {
+    auto& s = world.create("Task" + num(n), &sounds).addComponent<AudioSource>();
+    s.clip = Resources::sound("Sounds/Task" + num(n));
+    s.playOnAwake = false;
+    d.effects.TaskArray.emplace_back(s);
+  }
+}
+
+}  // namespace qv::dressup

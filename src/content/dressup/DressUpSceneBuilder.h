@@ -1,0 +1,25 @@
+#pragma once
+// Builds one dress-up scene from its theme's table:
+//   DressUpCanvas
+//     Bg                      the theme's background picture 0
+//     Character               the princess: every slot, garment collection and extra layer slot
+//                             on one 600 x 1200 layer canvas, bottom first (see kDrawOrder in the
+//                             source); collections are holders ("Dresses_Obj/3") of whole garments
+//     Tabs/<Name>Tab          one tab per category the theme offers (CategoryBar)
+//     Grids/<Name>Grid        one item grid per category: "Remove", then "Item<number>" buttons
+//                             bound by name to the DressUp operations, with a highlight picture on
+//                             the button and the plain frame as its first child
+//     SubmittingPanel         versus scenes only (hidden): its first child is the backdrop
+//   DressUp                   the controller with every reference set
+//   Effects, Sounds           particle effects and the click and task sounds
+#include "content/dressup/DressUpThemeTables.h"
+
+namespace qv {
+class World;
+}
+
+namespace qv::dressup {
+
+void buildDressUpScene(World& world, const DressUpThemeTable& theme, bool versus);
+
+}  // namespace qv::dressup

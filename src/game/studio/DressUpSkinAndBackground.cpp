@@ -1,0 +1,107 @@
+// The skin tone (the body and the hand layers that follow it) and the background.
+#include <string>
+
+#include "engine/ParticleSystem.h"
+#include "engine/Resources.h"
+#include "game/state/GameManager.h"
+#include "game/studio/DressUp.h"
+#include "game/studio/SlotOps.h"
+
+namespace qv {
+
+using namespace studio;
+
+namespace {
+
+// Hand layers of a tone, loaded by path: "handleft/ch3", "handFroks/3", "handsRightVelmoran/3".
+SpritePtr handLayer(std::string_view prefix, int tone) { return Resources::sprite(std::string(prefix) + std::to_string(tone)); }
+
+bool themed(DressUpTheme t) { return t != DressUpTheme::None; }
+
+// The submission backdrop of a versus scene: the first child of SubmittingPanel.
+Ref<GameObject> backdropOf(const Ref<GameObject>& panel) {
+  GameObject* p = panel.get();
+  if (!p || p->transform().childCount() == 0) return {};
+  return Ref<GameObject>(p->transform().child(0)->gameObject());
+}
+
+}  // namespace
+
+void DressUp::SkinToneChange(int i) {
+  const DressUpTheme t = theme();
+  const MarkerArray& marks = markers.SkinGlow;
+  if (t == DressUpTheme::Velmoran) {
+    if (!itemFits("SkinToneChange", i, {marks.size(), pictures.SkinAssign.size(), pictures.HandRightParts.size()}))
+      return;
+  } else if (!itemFits("SkinToneChange", i, {marks.size(), pictures.SkinAssign.size(),
+                                             pictures.HandRightParts.size(), pictures.HandLeftParts.size()})) {
+    return;
+  }
+  const size_t at = size_t(i - 1);
+  setPicture(slots.Char, pictures.SkinAssign[at]);
+  TaskPlay();
+  worn.SkinCheck = true;
+  setPicture(slots.LeftHand, handLayer("handleft/ch", i));
+  setPicture(slots.HandRightPart, pictures.HandRightParts[at]);
+  if (t == DressUpTheme::Velmoran) {
+    setPicture(slots.RightHandpart3, handLayer("handFroks/", i));
+  } else if (t == DressUpTheme::Formal || t == DressUpTheme::Egyption || t == DressUpTheme::Arabic) {
+    setPicture(slots.HandLeftFront, handLayer("handsRightVelmoran/", i));
+  }
+  if (t != DressUpTheme::Velmoran) setPicture(slots.HandLeftPart, pictures.HandLeftParts[at]);
+  resetMarkers(marks);
+  highlight(marks, i);
+  if (ParticleSystem* p = effects.MakeUpP.get()) p->play();
+}
+
+void DressUp::DeleteSkin() {
+  const DressUpTheme t = theme();
+  auto first = [](const std::vector<SpritePtr>& v) { return v.empty() ? SpritePtr() : v.front(); };
+  setPicture(slots.Char, first(pictures.SkinAssign));
+  setPicture(slots.LeftHand, handLayer("handleft/ch", 1));
+  setPicture(slots.HandRightPart, first(pictures.HandRightParts));
+  if (t == DressUpTheme::Velmoran) {
+    setPicture(slots.RightHandpart3, handLayer("handFroks/", 1));
+  } else {
+    setPicture(slots.HandLeftPart, first(pictures.HandLeftParts));
+    if (t == DressUpTheme::Formal || t == DressUpTheme::Egyption || t == DressUpTheme::Arabic) {
+      setPicture(slots.HandLeftFront, handLayer("handsRightVelmoran/", 1));
+    }
+  }
+  worn.SkinCheck = false;
+  SoundsPlay();
+  resetMarkers(markers.SkinGlow);
+}
+
+void DressUp::FalseOtherSkin() { resetMarkers(markers.SkinGlow); }
+
+void DressUp::BgChanger(int i) {
+  const MarkerArray& marks = markers.BgGlow;
+  if (!itemFits("BgChanger", i, {marks.size()})) return;
+  TaskPlay();
+  resetMarkers(marks);
+  highlight(marks, i);
+  worn.BGcounter = i;
+  const DressUpTheme t = theme();
+  if (!themed(t)) return;  // no theme word: the picture stays
+  const std::string path = std::string(backgroundFolder(t)) + std::to_string(i);
+  setPicture(slots.Bg, Resources::sprite(path));
+  *backgroundCounter(GameManager::Instance(), t) = i;
+  if (versusScene()) {
+    setPicture(backdropOf(SubmittingPanel),
+               Resources::sprite(std::string(backgroundFolder(t)) + std::to_string(worn.BGcounter)));
+  }
+}
+
+// Plays no sound and leaves the markers, BGcounter and the session counters as they are.
+void DressUp::DeleteBgs() {
+  const DressUpTheme t = theme();
+  if (!themed(t)) return;
+  const std::string path = std::string(backgroundFolder(t)) + "0";
+  setPicture(slots.Bg, Resources::sprite(path));
+  if (versusScene()) setPicture(backdropOf(SubmittingPanel), Resources::sprite(path));
+}
+
+void DressUp::FalseOtherBgbtn() { resetMarkers(markers.BgGlow); }
+
+}  // namespace qv
