@@ -3,8 +3,10 @@
 #include "content/GameAssets.h"
 #include "content/GameLaunch.h"
 #include "content/GameScenarioSteps.h"
+#include "content/dressup/DressUpScenes.h"
 #include "content/scenes/FlowScenes.h"
 #include "content/scenes/LaunchScenes.h"
+#include "content/scenes/MainMenuScene.h"
 #include "engine/SceneManager.h"
 #include "engine/ScenarioSteps.h"
 
@@ -19,6 +21,7 @@ void registerGameScenes(SceneManager& scenes) {
   scenes.registerScene("Splash", buildSplashScene);                    // 3: the launch scene loads it
   scenes.registerScene("MainSelection-AB1", buildMainSelectionAB1Scene);
   registerFlowScenes(scenes);
+  dressup::registerDressUpScenes(scenes);
 }
 
 void registerGameScenarioSteps(ScenarioSteps& steps) { addGameScenarioSteps(steps); }

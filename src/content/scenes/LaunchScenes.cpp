@@ -54,8 +54,6 @@ void buildLaunchScene(World& world) {
   gate.canvas = &loading;
 }
 
-void buildMainMenuScene(World& world) { titleScene(world, "MainMenuCanvas", "Main Menu", kRose); }
-
 void buildLogoIntroScene(World& world) { titleScene(world, "LogoCanvas", "Quorvane Games", Color::white()); }
 
 void buildSplashScene(World& world) {

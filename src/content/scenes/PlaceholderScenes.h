@@ -2,8 +2,10 @@
 // Minimal scenes for the names of the build table whose own content comes with their subsystems:
 // a title each, so that every route of the game reaches a scene of the build.
 //   "MainSelection"          mode selection, standard layout; one event card that starts
-//                            "Multi-Indian Princess-AB1" through "Loading2" (LoadPreviousLevel)
+//                            "Multi-Indian Princess-AB1" through "Loading2" (LoadPreviousLevel),
+//                            the card holders "IndiObj" / "VelmoranObj" of PlayAnimAfter
 //   "EventSelection-AB1", "EventSelection", "SelectionFreeMode", "SelectionMultiEvents"
+// The selection scenes carry the rate-us prompt (RateUsPrompt.h) and a "Rate" button.
 //   "LuckyWheel"
 //   "AdsTest"                the developer scene of the ads test panel
 namespace qv {

@@ -1,0 +1,31 @@
+#pragma once
+// Asks the store for its in-app rating prompt (the gift box calls it after a round).
+//
+//   created           Instance = this
+//   ShowInGameRating  a routine: a new review client requests a review flow and waits for it;
+//                     an error ends it silently; otherwise it launches the flow with the review
+//                     information and waits until the prompt is gone. The outcome is not used.
+#include <memory>
+
+#include "engine/Behaviour.h"
+#include "sdk/playreview/ReviewManager.h"
+
+namespace qv {
+
+class InAppReview : public Script<InAppReview> {
+ public:
+  static void describe(OpTable<InAppReview>& ops) { ops.add("ShowInGameRating", &InAppReview::ShowInGameRating); }
+
+  static inline InAppReview* Instance = nullptr;
+
+  void awake() override { Instance = this; }
+  void onDestroy() override;
+
+  void ShowInGameRating();
+
+ private:
+  Routine RequestAndLaunch();
+  std::shared_ptr<playreview::ReviewManager> _reviewManager;
+};
+
+}  // namespace qv

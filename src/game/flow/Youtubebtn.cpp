@@ -1,0 +1,28 @@
+#include "game/flow/Youtubebtn.h"
+
+#include "engine/Application.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Prefs.h"
+#include "engine/RemoteSettings.h"
+#include "game/state/StoredKeys.h"
+
+namespace qv {
+
+void Youtubebtn::onEnable() {
+  const bool show = RemoteSettings::getBool(kRemoteSetting, false) && Prefs::getInt(keys::YoutubeBtnClicked, 0) != 1;
+  if (!show) gameObject().setActive(false);
+}
+
+void Youtubebtn::GoToLink() {
+  if (Prefs::getInt(keys::YoutubeBtnClicked, 0) != 0) return;
+  Application::openURL(URL);
+  Prefs::setInt(keys::TotalCoins, Prefs::getInt(keys::TotalCoins, 0) + kReward);
+  Prefs::setInt(keys::YoutubeBtnClicked, 1);
+  gameObject().setActive(false);
+  if (GameObject* coins = gameObject().world().find(kParticles)) {
+    if (auto* particles = coins->getComponent<ParticleSystem>()) particles->play();
+  }
+  if (AudioSource* sound = CoinSound.get()) sound->play();
+}
+
+}  // namespace qv

@@ -1,0 +1,69 @@
+#include "sdk/playreview/ReviewManager.h"
+
+#include "engine/World.h"
+#include "sdk/playreview/ReviewPromptOverlay.h"
+
+namespace qv::playreview {
+namespace {
+
+struct Record {
+  ReviewErrorCode answer = ReviewErrorCode::NoError;
+  int requests = 0;
+  int launches = 0;
+  int showing = 0;  // prompts on screen now
+  int lastToken = 0;
+};
+
+Record& record() {
+  static Record r;
+  return r;
+}
+
+double now() {
+  World* world = World::currentOrNull();
+  return world ? world->time().unscaledTime : 0;
+}
+
+}  // namespace
+
+const char* ReviewErrorName(ReviewErrorCode code) {
+  switch (code) {
+    case ReviewErrorCode::NoError: return "NoError";
+    case ReviewErrorCode::PlayStoreNotFound: return "PlayStoreNotFound";
+    case ReviewErrorCode::ErrorRequestingFlow: return "ErrorRequestingFlow";
+    case ReviewErrorCode::InvalidRequest: return "InvalidRequest";
+  }
+  return "Unknown";
+}
+
+PlayAsyncOperation<PlayReviewInfo> ReviewManager::RequestReviewFlow() {
+  Record& r = record();
+  ++r.requests;
+  PlayAsyncOperation<PlayReviewInfo> op;
+  const bool ok = r.answer == ReviewErrorCode::NoError;
+  op.settle(r.answer, ok ? PlayReviewInfo{++r.lastToken} : PlayReviewInfo{}, now() + kRequestSeconds);
+  return op;
+}
+
+PlayAsyncOperation<bool> ReviewManager::LaunchReviewFlow(PlayReviewInfo info) {
+  PlayAsyncOperation<bool> op;
+  if (!info.valid()) {
+    op.settle(ReviewErrorCode::InvalidRequest, false, now());
+    return op;
+  }
+  ReviewPromptOverlay::install();
+  ++record().launches;
+  ++record().showing;
+  op.settle(ReviewErrorCode::NoError, true, now() + kPromptSeconds, [] {
+    if (record().showing > 0) --record().showing;
+  });
+  return op;
+}
+
+void ReviewManager::setRequestAnswer(ReviewErrorCode answer) { record().answer = answer; }
+int ReviewManager::requestCount() { return record().requests; }
+int ReviewManager::launchCount() { return record().launches; }
+bool ReviewManager::promptShowing() { return record().showing > 0; }
+void ReviewManager::reset() { record() = Record{}; }
+
+}  // namespace qv::playreview

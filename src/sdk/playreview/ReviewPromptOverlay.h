@@ -1,0 +1,17 @@
+#pragma once
+// Draws the store's rating prompt above every canvas while a review flow is launched: a white
+// card near the bottom of the screen with the game's name and five stars.
+//
+//   ReviewPromptOverlay::install();   // once (the review client does it on its first launch)
+#include "engine/render/Renderer.h"
+
+namespace qv::playreview {
+
+class ReviewPromptOverlay : public render::OverlayLayer {
+ public:
+  void drawOverlay(render::Painter& painter, Vec2 screenSize) override;
+
+  static void install();
+};
+
+}  // namespace qv::playreview
