@@ -25,40 +25,40 @@ namespace qv {
 namespace {
 
 std::vector<std::string_view> splitPath(std::string_view path) {
-  std::vector<std::string_view> parts;
+  std::vector<std::string_view> names;
   size_t pos = 0;
   while (pos <= path.size()) {
     const size_t slash = path.find('/', pos);
-    parts.push_back(path.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos));
+    names.push_back(path.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos));
     if (slash == std::string_view::npos) break;
     pos = slash + 1;
   }
-  return parts;
+  return names;
 }
 
-// True when `object`'s name and its ancestors' names end with `parts`; with `anchored` the
-// first part must be a root.
-bool matches(const GameObject& object, const std::vector<std::string_view>& parts, bool anchored) {
+// True when `object`'s name and its ancestors' names end with `names`; with `anchored` the
+// first name must be a root.
+bool matches(const GameObject& object, const std::vector<std::string_view>& names, bool anchored) {
   const Transform* t = &object.transform();
-  for (size_t i = parts.size(); i-- > 0;) {
-    if (!t || t->gameObject().name() != parts[i]) return false;
+  for (size_t i = names.size(); i-- > 0;) {
+    if (!t || t->gameObject().name() != names[i]) return false;
     t = t->parent();
   }
   return !anchored || t == nullptr;
 }
 
-void collect(GameObject& object, const std::vector<std::string_view>& parts, bool anchored,
+void collect(GameObject& object, const std::vector<std::string_view>& names, bool anchored,
              bool includeInactive, GameObject*& firstActive, GameObject*& firstInactive) {
   if (object.destroyPending()) return;
   const bool active = object.activeInHierarchy();
   if (!active && !includeInactive) return;  // nothing under an inactive object is active either
-  if (matches(object, parts, anchored)) {
+  if (matches(object, names, anchored)) {
     if (active && !firstActive) firstActive = &object;
     if (!active && !firstInactive) firstInactive = &object;
   }
   if (firstActive) return;
   for (Transform* child : object.transform().children()) {
-    collect(child->gameObject(), parts, anchored, includeInactive, firstActive, firstInactive);
+    collect(child->gameObject(), names, anchored, includeInactive, firstActive, firstInactive);
     if (firstActive) return;
   }
 }
@@ -161,12 +161,12 @@ GameObject* Harness::find(std::string_view path, bool includeInactive) const {
   const bool anchored = !path.empty() && path.front() == '/';
   if (anchored) path.remove_prefix(1);
   if (path.empty()) return nullptr;
-  const auto parts = splitPath(path);
-  for (auto part : parts) if (part.empty()) return nullptr;
+  const auto names = splitPath(path);
+  for (auto name : names) if (name.empty()) return nullptr;
   GameObject* firstActive = nullptr;
   GameObject* firstInactive = nullptr;
   for (GameObject* root : world_->allRoots()) {
-    collect(*root, parts, anchored, includeInactive, firstActive, firstInactive);
+    collect(*root, names, anchored, includeInactive, firstActive, firstInactive);
     if (firstActive) return firstActive;
   }
   return includeInactive ? firstInactive : nullptr;

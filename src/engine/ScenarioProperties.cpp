@@ -28,8 +28,8 @@ bool parseVector(std::string_view text, double out[3], int& dims) {
   size_t pos = 0;
   while (dims < 3) {
     const size_t comma = text.find(',', pos);
-    const auto part = text.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos);
-    if (!parseScenarioNumber(part, out[dims])) return false;
+    const auto piece = text.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos);
+    if (!parseScenarioNumber(piece, out[dims])) return false;
     ++dims;
     if (comma == std::string_view::npos) return dims >= 2;
     pos = comma + 1;

@@ -242,7 +242,7 @@ TEST(Harness, PressesLikeAFinger) {
     const char* path;
     int button;          // index into clicks that must count the press, or -1
     const char* hit;     // the raycast target under the point
-    const char* problem; // part of the refusal, or nullptr
+    const char* problem; // a piece of the refusal, or nullptr
   };
   const Case cases[] = {
       {"Play", 0, "Canvas/Play", nullptr},

@@ -77,7 +77,7 @@ TEST(ScenarioParser, SplitsWordsAndQuotes) {
   struct Case {
     const char* line;
     std::vector<std::string> words;  // step first
-    const char* error;               // part of the error, or nullptr
+    const char* error;               // a piece of the error, or nullptr
   };
   const Case cases[] = {
       {"tap Play", {"tap", "Play"}, nullptr},
