@@ -336,7 +336,7 @@ void buildWardrobeUi(World& world, GameObject& canvasObject, GameObject& control
                          {(col - (kTabColumns - 1) / 2.f) * kTabSize.x, kTabTop - row * (kTabSize.y + 4)},
                          {kTabSize.x - 6, kTabSize.y}, kTab);
     tab.gameObject().addComponent<ui::Button>().onClick.addBinding(tabs, "CategoryBar", "ShowGrid", int(i));
-    label(world, tab.gameObject(), "Label", {0, 0}, {kTabSize.x - 10, kTabSize.y}, name, 20, Color::rgb(0x4A148C));
+    label(world, tab.gameObject(), "Label", {0, 0}, {kTabSize.x - 10, kTabSize.y}, name, 17, Color::rgb(0x4A148C));
     bar.tabs.emplace_back(tab);
     GameObject& grid = buildGrid(world, grids, controller, d, t, c);
     grid.setActive(i == 0);
