@@ -36,6 +36,8 @@ struct DressUpWornState {
     SariNo = sari;
     BGcounter = bg;
   }
+  friend bool operator==(const DressUpWornState&, const DressUpWornState&) = default;
+
   // Something counts as dressed: a dress, a top, a mexi or a short dress.
   bool dressed() const { return DressTrue || Toptrue || MexiTrue || ShortFrokTrue; }
 };

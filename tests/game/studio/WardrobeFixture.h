@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/GameAssets.h"
 #include "content/dressup/DressUpScenes.h"
+#include "engine/AudioListener.h"
 #include "engine/Harness.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
@@ -43,6 +45,32 @@ class WardrobeTest : public ::testing::Test {
   }
   std::string sprite(const std::string& path) { return harness->spritePath(path).value_or("<no image>"); }
   float fill(const std::string& path) { return harness->fill(path).value_or(-1); }
+
+  // Calls a DressUp operation by name, as a button binding does.
+  void call(const std::string& op, OpArg arg = {}) { EXPECT_TRUE(DressUp::instance->call(op, arg)) << op; }
+
+  // The item numbers whose highlight is on in "<category>Grid"; every other item shows its frame.
+  std::vector<int> lit(const std::string& category) {
+    std::vector<int> on;
+    GameObject* grid = find(category + "Grid");
+    if (!grid) return on;
+    for (Transform* child : grid->transform().children()) {
+      GameObject& item = child->gameObject();
+      if (item.name().rfind("Item", 0) != 0) continue;
+      const bool highlight = item.getComponent<ui::Image>()->enabled();
+      const bool frame = item.transform().child(0)->gameObject().activeSelf();
+      EXPECT_NE(highlight, frame) << item.name() << ": the highlight and the plain frame go together";
+      if (highlight) on.push_back(std::stoi(item.name().substr(4)));
+    }
+    return on;
+  }
+
+  // Sounds started from objects whose names begin with `prefix` ("Task", "Click").
+  static int soundsFrom(const std::string& prefix) {
+    int n = 0;
+    for (const auto& p : AudioListener::played()) n += p.object.rfind(prefix, 0) == 0;
+    return n;
+  }
 
   std::unique_ptr<Harness> harness;
 };
