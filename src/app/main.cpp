@@ -1,4 +1,4 @@
-// The game executable: options, then a scenario run or the headless demo.
+// The game executable: options, then a scenario run, the window, or the headless demo.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -6,7 +6,10 @@
 #include "app/DemoBot.h"
 #include "app/Sandbox.h"
 #include "content/GameScenes.h"
+#include "engine/AudioListener.h"
 #include "engine/Harness.h"
+#include "engine/platform/SdlAudioBackend.h"
+#include "engine/platform/SdlWindow.h"
 #include "engine/LaunchOptions.h"
 #include "engine/Log.h"
 #include "engine/ScenarioRunner.h"
@@ -66,6 +69,23 @@ int runDemo(Harness& harness, const LaunchOptions& options) {
   return 0;
 }
 
+// Plays in a desktop window until it is closed; false when no window can be opened.
+bool runWindow(Harness& harness) {
+  auto window = platform::SdlWindow::open({});
+  if (!window) {
+    Log::info("App", "no display: running the headless demo instead");
+    return false;
+  }
+  platform::SdlAudioBackend audio;
+  if (audio.open()) AudioListener::setBackend(&audio);
+  window->attach(harness.world());
+  while (window->frame()) {
+  }
+  window->detach();
+  AudioListener::setBackend(nullptr);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,14 +100,18 @@ int main(int argc, char** argv) {
   }
   // A scenario prints only its result unless asked; the demo shows what happens.
   Log::setEcho(options.verbose || options.scenario.empty());
-  if (!options.headless) Log::info("App", "the window back end is not built yet; running headless");
 
   Harness harness({.dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir,
                    .fresh = options.fresh,
                    .fps = options.fps,
                    .seed = options.seed,
                    .onLaunch = [&options](Harness& h) { launch(h, options); }});
-  const int code = options.scenario.empty() ? runDemo(harness, options) : runScenario(harness, options);
+  int code = 0;
+  if (!options.scenario.empty()) {
+    code = runScenario(harness, options);
+  } else if (options.headless || options.demo || !runWindow(harness)) {
+    code = runDemo(harness, options);
+  }
   harness.quit();
   return code;
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/Application.h"
+#include "engine/StoreAutoFlush.h"
 #include "engine/Log.h"
 #include "engine/PngCodec.h"
 #include "engine/Prefs.h"
@@ -138,6 +139,7 @@ void Harness::launch() {
     store_.open((std::filesystem::path(def_.dataDir) / def_.storeFile).string());
   }
   Prefs::use(&store_);
+  world_->adoptSystem(std::make_unique<StoreAutoFlush>(store_));
   ++launches_;
   if (def_.onLaunch) def_.onLaunch(*this);
 }
