@@ -1,5 +1,6 @@
 #include "content/GameScenes.h"
 
+#include "content/FlowScenarioSteps.h"
 #include "content/GameAssets.h"
 #include "content/GameLaunch.h"
 #include "content/GameScenarioSteps.h"
@@ -24,6 +25,9 @@ void registerGameScenes(SceneManager& scenes) {
   dressup::registerDressUpScenes(scenes);
 }
 
-void registerGameScenarioSteps(ScenarioSteps& steps) { addGameScenarioSteps(steps); }
+void registerGameScenarioSteps(ScenarioSteps& steps) {
+  addGameScenarioSteps(steps);
+  addFlowScenarioSteps(steps);
+}
 
 }  // namespace qv

@@ -49,7 +49,7 @@ void exitAnimations(GameObject& popup) {
   auto face = [](const char* state, const char* shown, const char* hidden, const char* call) {
     auto clip = std::make_shared<AnimationClip>(state, 1.f);
     const std::string path = std::string("Window/") + shown;
-    clip->addActive(path, {{0, true}});
+    clip->addActive(path, {{0, true}, {1.f, false}});  // the face goes with its call
     clip->addActive(std::string("Window/") + hidden, {{0, false}});
     clip->addActive("Window/Buttons", {{0, false}});
     clip->addScale(path, {{0, {0.3f, 0.3f, 1}}, {0.4f, {1.15f, 1.15f, 1}}, {0.6f, Vec3::one()}});

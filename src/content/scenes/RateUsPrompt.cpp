@@ -43,7 +43,9 @@ GameObject& addRateUsPrompt(World& world, GameObject& canvas) {
   panel.SuggestionBox = &suggestion.gameObject();
 
   ui::Button& close = button(world, panelObject, "Close", {400, 390}, {110, 110}, pink, "X", 52);
-  close.gameObject().transform().setLocalScale({0, 0, 1});
+  // Hidden by its scale until the panel grows it in; not quite 0, since a rect of no area cannot
+  // be hit-tested and would take every press.
+  close.gameObject().transform().setLocalScale({0.001f, 0.001f, 1});
   bindOp(close, panelObject, "RateUsCheckObj", "CrossRAteUSClick");
 
   ui::Text& thanks = label(world, panelObject, "ThankYou_Text", {0, -120}, {800, 200}, "Thank you!", 72, plum);
