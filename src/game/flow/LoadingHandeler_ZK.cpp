@@ -10,6 +10,16 @@
 
 namespace qv {
 
+// The bar and the button are made ready as soon as the scene is built, so that a press in the
+// scene's first frame (input comes before start) cannot reach the continue button.
+void LoadingHandeler_ZK::awake() {
+  if (IsForCrossPromotion) return;
+  if (ui::Image* bar = slider.get()) bar->setFillAmount(0);
+  progress = 0;
+  loadingButton = gameObject().getComponent<ui::Button>();
+  if (ui::Button* button = loadingButton.get()) button->setEnabled(false);
+}
+
 void LoadingHandeler_ZK::start() {
   MonetizationServices::Ads::ShowBanner();
   const std::string active = SceneManager::current().activeScene().name;
@@ -17,12 +27,6 @@ void LoadingHandeler_ZK::start() {
     sceneName = GameManager::Instance().ScenetoLoad;
   } else if (GameManager::Instance().VelmoranABTest == 1) {
     sceneName = sceneNames::MainSelectionAB1;
-  }
-  if (!IsForCrossPromotion) {
-    if (ui::Image* bar = slider.get()) bar->setFillAmount(0);
-    progress = 0;
-    loadingButton = gameObject().getComponent<ui::Button>();
-    if (ui::Button* button = loadingButton.get()) button->setEnabled(false);
   }
   startRoutine(Preload());
 }

@@ -3,9 +3,10 @@
 // activation held back, fills the bar from the load's progress, then offers "tap to continue" and
 // continues by itself if nobody taps.
 //
+//   awake      unless this is a cross-promotion screen: empty bar, the own button as
+//              loadingButton, disabled (before the scene's first input);
 //   start      request the banner; in a scene whose name contains "Loading2" the target is
-//              GameManager::ScenetoLoad, elsewhere the hub "MainSelection-AB1". Unless this is a
-//              cross-promotion screen: empty bar, the own button as loadingButton, disabled.
+//              GameManager::ScenetoLoad, elsewhere the hub "MainSelection-AB1".
 //   preparing  (not for cross-promotion screens) load the target in the background, by
 //              sceneIndex (FromSceneIndex) or sceneName (FromSceneString); every 0.022 s of real
 //              time add progress / 90 to the bar (at most 0.01 a step while the load is held at
@@ -54,6 +55,7 @@ class LoadingHandeler_ZK : public Script<LoadingHandeler_ZK> {
   static constexpr float kFullPause = 3.f;       // real seconds from a full bar to the prompt
   static constexpr float kAutoContinue = 10.f;   // real seconds the prompt waits for a tap
 
+  void awake() override;
   void start() override;
   void remapRefs(const CloneMap& map) override {
     slider.remap(map);
