@@ -51,6 +51,17 @@ TEST_F(WardrobeTest, IndianSariReplacesTheLehengaAndItsRemovalBringsBackTheBlous
   EXPECT_FLOAT_EQ(fill("Character/HandRightPart"), 1.0f);
 }
 
+// Nothing in the scenes calls it; an animation event may.
+TEST_F(WardrobeTest, SariFourteensPieceFollowsTheLastMexi) {
+  load("Indian Princess");
+  call("MexiChange", 13);
+  call("SariPartAfterWearing");
+  EXPECT_FALSE(shown("Character/Sari14part"));
+  call("MexiChange", 14);
+  call("SariPartAfterWearing");
+  EXPECT_TRUE(shown("Character/Sari14part"));
+}
+
 // The frock hides the right hand until its animation's event shows it again.
 TEST_F(WardrobeTest, VelmoranFrocksHideTheHandUntilTheirAnimationEnds) {
   struct Case {
