@@ -1,6 +1,7 @@
 // The engine's own scenario steps (ScenarioSteps::builtins).
 #include <climits>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/GameObject.h"
 #include "engine/Reachability.h"
@@ -241,8 +242,15 @@ void addAppSteps(ScenarioSteps& s) {
   s.add({.name = "screenshot",
          .params = {text("FILE")},
          .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           // A relative file lands in the run's data folder, never in whatever folder the
+           // runner happened to start in.
+           std::filesystem::path file = line.arg(0);
+           if (file.is_relative() && !ctx.harness.def().dataDir.empty()) file = ctx.harness.def().dataDir / file;
            std::string problem;
-           if (ctx.harness.saveScreenshot(line.arg(0), problem)) return StepResult::pass();
+           if (ctx.harness.saveScreenshot(file.string(), problem)) {
+             Log::info("Scenario", "screenshot written to " + file.string());
+             return StepResult::pass();
+           }
            return StepResult::fail("screenshot " + quote(line.arg(0)) + ": " + problem);
          }});
   s.add({.name = "set-internet",
