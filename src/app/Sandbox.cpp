@@ -1,13 +1,126 @@
 #include "app/Sandbox.h"
 
-#include "engine/Log.h"
+#include <algorithm>
+
+#include "app/SandboxPanels.h"
+#include "content/GameAssets.h"
+#include "engine/Camera.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "sdk/android/ToastOverlayLayer.h"
 
 namespace qv::app {
 
-// Placeholder until the sandbox scene is built: an empty root the scenario runner can find.
+namespace sandbox {
+
+ui::Image& image(World& world, GameObject& parent, std::string name, Vec2 position, Vec2 size, const char* sprite,
+                 Color tint) {
+  GameObject& o = world.create(std::move(name), &parent);
+  o.transform().setLocalPosition({position.x, position.y, 0});
+  o.transform().setSize(size);
+  auto& img = o.addComponent<ui::Image>();
+  if (sprite) img.sprite = Resources::sprite(sprite);
+  img.color = tint;
+  img.raycastTarget = false;
+  return img;
+}
+
+ui::Text& text(World& world, GameObject& parent, std::string name, Vec2 position, Vec2 size, std::string content,
+               int fontSize, Color color, ui::TextAnchor alignment) {
+  GameObject& o = world.create(std::move(name), &parent);
+  o.transform().setLocalPosition({position.x, position.y, 0});
+  o.transform().setSize(size);
+  auto& t = o.addComponent<ui::Text>();
+  t.text = std::move(content);
+  t.fontSize = fontSize;
+  t.color = color;
+  t.alignment = alignment;
+  t.raycastTarget = false;
+  return t;
+}
+
+ui::Button& button(World& world, GameObject& parent, std::string name, Vec2 position, Vec2 size, const char* sprite,
+                   std::string caption, int fontSize) {
+  ui::Image& face = image(world, parent, std::move(name), position, size, sprite);
+  face.raycastTarget = true;
+  auto& b = face.gameObject().addComponent<ui::Button>();
+  b.targetGraphic = &face;
+  text(world, face.gameObject(), "Label", {0, 4}, size, std::move(caption), fontSize, Color::white()).bold = true;
+  return b;
+}
+
+}  // namespace sandbox
+
+namespace {
+
+using namespace sandbox;
+
+// Where a panel goes: horizontal centre and top edge in reference pixels, its size, its builder.
+struct PanelSpec {
+  const char* name;
+  const char* title;
+  float x, top, width, height;
+  void (*build)(World&, GameObject&, Vec2);
+};
+
+// Three columns of 344, two of 522, or the full 1056, with 12 between; rows from the top down.
+constexpr float kCol3[] = {-356, 0, 356};
+constexpr float kCol2[] = {-267, 267};
+constexpr float kThird = 344, kHalf = 522, kFull = 1056, kTwoThirds = 700;
+
+const PanelSpec kPanels[] = {
+    {"Buttons Panel", "Buttons", kCol3[0], 868, kThird, 260, buildButtons},
+    {"Toggle Panel", "Toggle", kCol3[1], 868, kThird, 260, buildToggle},
+    {"Slider Panel", "Slider", kCol3[2], 868, kThird, 260, buildSlider},
+    {"Scroll View Panel", "Scroll View", kCol3[0], 596, kThird, 310, buildScrollView},
+    {"Fill Methods Panel", "Fill Methods", (kCol3[1] + kCol3[2]) / 2, 596, kTwoThirds, 310, buildFills},
+    {"Eases Panel", "Eases", 0, 274, kFull, 620, buildEases},
+    {"Tweens Panel", "Tweens", kCol3[0], -358, kThird, 310, buildTweens},
+    {"Animator Panel", "Animator", kCol3[1], -358, kThird, 310, buildAnimator},
+    {"Particles Panel", "Particles", kCol3[2], -358, kThird, 310, buildParticles},
+    {"Overlay Panel", "Overlay", kCol2[0], -680, kHalf, 268, buildToast},
+    {"Immediate GUI Panel", "Immediate GUI", kCol2[1], -680, kHalf, 268, buildGui},
+};
+
+// The panel sprite's header band is 110 of its 600 pixels high; the title sits in it.
+constexpr float kHeaderShare = 110.f / 600.f;
+constexpr float kPadding = 16;
+
+void buildPanel(World& world, GameObject& canvas, const PanelSpec& spec) {
+  const Vec2 size{spec.width, spec.height};
+  ui::Image& frame = image(world, canvas, spec.name, {spec.x, spec.top - spec.height / 2}, size, kPanelSprite);
+  GameObject& panel = frame.gameObject();
+  const float header = spec.height * kHeaderShare;
+  const int titleSize = static_cast<int>(std::clamp(header * 0.62f, 26.f, 40.f));
+  text(world, panel, "Title", {0, spec.height / 2 - header / 2 - 2}, {spec.width - 40, header}, spec.title, titleSize,
+       Color::white())
+      .bold = true;
+  const Vec2 bodySize{spec.width - 2 * kPadding, spec.height - header - 2 * kPadding};
+  GameObject& body = world.create("Body", &panel);
+  body.transform().setLocalPosition({0, -header / 2, 0});
+  body.transform().setSize(bodySize);
+  spec.build(world, body, bodySize);
+}
+
+}  // namespace
+
 void buildSandbox(World& world) {
-  world.create("Sandbox");
-  Log::info("App", "the sandbox scene has no content yet");
+  registerGameAssets();
+  android::ToastOverlayLayer::install();
+  GameObject& camera = world.create("Main Camera");
+  camera.setTag("MainCamera");
+  camera.addComponent<Camera>();
+
+  GameObject& canvas = world.create("Sandbox");
+  canvas.addComponent<ui::Canvas>();
+  image(world, canvas, "Backdrop", {0, 0}, {1080, 1920}, nullptr, kBackdrop);
+  text(world, canvas, "Heading", {0, 922}, {1000, 76}, "Engine Sandbox", 52, Color::white()).bold = true;
+  for (const PanelSpec& spec : kPanels) buildPanel(world, canvas, spec);
+}
+
+void registerSandboxScene(SceneManager& scenes) {
+  if (!scenes.hasScene(kSandboxScene)) scenes.registerScene(kSandboxScene, buildSandbox);
 }
 
 }  // namespace qv::app

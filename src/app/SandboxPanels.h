@@ -1,0 +1,54 @@
+#pragma once
+// The sandbox scene's building blocks (Sandbox.cpp lays the panels out): a palette, small
+// authoring helpers, and one builder per panel. A panel builder fills the panel's body, an object
+// of `size` reference pixels with its origin at its centre, y up.
+//
+//   SandboxWidgets.cpp   buttons, toggle, slider, scroll view
+//   SandboxEffects.cpp   fill methods, eases, colour and scale tweens, animator, particles
+//   SandboxOverlays.cpp  the toast through the platform overlay, the immediate-mode GUI
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace qv::app::sandbox {
+
+// Palette, matched to the art library's panels and buttons.
+inline const Color kBackdrop = Color::rgb(0x3B2652);
+inline const Color kInk = Color::rgb(0x7A2E5C);      // texts on panels
+inline const Color kPink = Color::rgb(0xEC407A);
+inline const Color kBlue = Color::rgb(0x42A5F5);
+inline const Color kGold = Color::rgb(0xFFD54F);
+inline const Color kTrack = Color::rgb(0xF3E5F5);    // the light bars things run along
+
+// Sprite paths of the art library the sandbox uses.
+inline constexpr const char* kPanelSprite = "UI/Panel";
+
+// A picture (or, without `sprite`, a plain rectangle of `tint`) that does not catch presses.
+ui::Image& image(World& world, GameObject& parent, std::string name, Vec2 position, Vec2 size, const char* sprite,
+                 Color tint = Color::white());
+// A text that does not catch presses.
+ui::Text& text(World& world, GameObject& parent, std::string name, Vec2 position, Vec2 size, std::string content,
+               int fontSize, Color color = kInk, ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter);
+// A button with an art-library face and a white bold caption in a child "Label".
+ui::Button& button(World& world, GameObject& parent, std::string name, Vec2 position, Vec2 size, const char* sprite,
+                   std::string caption, int fontSize);
+
+// Panel builders.
+void buildButtons(World& world, GameObject& body, Vec2 size);
+void buildToggle(World& world, GameObject& body, Vec2 size);
+void buildSlider(World& world, GameObject& body, Vec2 size);
+void buildScrollView(World& world, GameObject& body, Vec2 size);
+void buildFills(World& world, GameObject& body, Vec2 size);
+void buildEases(World& world, GameObject& body, Vec2 size);
+void buildTweens(World& world, GameObject& body, Vec2 size);
+void buildAnimator(World& world, GameObject& body, Vec2 size);
+void buildParticles(World& world, GameObject& body, Vec2 size);
+void buildToast(World& world, GameObject& body, Vec2 size);
+void buildGui(World& world, GameObject& body, Vec2 size);
+
+}  // namespace qv::app::sandbox
