@@ -9,11 +9,16 @@ namespace qv {
 
 class World;
 
+// Which extra textures a camera renders besides colour. The 2D renderer draws none; the mode is
+// kept so that scene components can ask for it.
+enum class DepthTextureMode { None, Depth, DepthNormals };
+
 class Camera : public ComponentOf<Camera> {
  public:
   float orthographicSize = 5;        // half height of the view, world units
   Color backgroundColor = Color::black();
   int depth = 0;                     // cameras draw in increasing depth
+  DepthTextureMode depthTextureMode = DepthTextureMode::None;
 
   Vec2 screenToWorld(Vec2 screenPx, Vec2 screenSize) const;
   Vec2 worldToScreen(Vec2 world, Vec2 screenSize) const;

@@ -2,6 +2,10 @@
 #include "engine/Screen.h"
 #include "engine/SystemInfo.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/flow/ActivateDepthRendering.h"
+#include "game/flow/CountryCheckDefault.h"
 #include "game/flow/MultiResolution.h"
 #include "game/flow/PerformanceHandler.h"
 
@@ -88,6 +92,61 @@ TEST_F(LaunchHelpers, AspectRatioDecidesWhatIsRescaled) {
     world.destroyImmediate(b);
     world.destroyImmediate(scaler.gameObject());
   }
+}
+
+TEST_F(LaunchHelpers, DefaultCountryShowsTheOldCardsReadyToPress) {
+  struct Card {
+    GameObject* root;
+    ui::Button* button;
+    ui::Image* picture;
+    ui::Image* secondChild;
+  };
+  auto oldCard = [&](const char* name) {
+    GameObject& card = world.create(name);
+    auto& button = card.addComponent<ui::Button>();
+    button.setEnabled(false);
+    auto& picture = card.addComponent<ui::Image>();
+    picture.color = {0.4f, 0.4f, 0.4f, 0.5f};
+    world.create("Label", &card).addComponent<ui::Image>().setEnabled(false);
+    auto& lock = world.create("Lock", &card).addComponent<ui::Image>();
+    lock.setEnabled(false);
+    return Card{&card, &button, &picture, &lock};
+  };
+  const Card indian = oldCard("IndianOld");
+  const Card velmoran = oldCard("VelmoranOld");
+  GameObject& indianNew = world.create("IndianNew");
+  GameObject& velmoranNew = world.create("VelmoranNew");
+
+  GameObject& holder = world.create("Cards");
+  holder.setActive(false);
+  auto& check = holder.addComponent<CountryCheckDefault>();
+  check.IndianCardOld = indian.root;
+  check.VelmoranCardOld = velmoran.root;
+  check.IndianCardNew = &indianNew;
+  check.VelmoranCardNew = &velmoranNew;
+  holder.setActive(true);
+
+  EXPECT_FALSE(indianNew.activeSelf());
+  EXPECT_FALSE(velmoranNew.activeSelf());
+  for (const Card& c : {indian, velmoran}) {
+    EXPECT_TRUE(c.button->enabled()) << c.root->name();
+    EXPECT_EQ(c.picture->color, (Color{1, 1, 1, 1})) << c.root->name();
+    EXPECT_TRUE(c.secondChild->enabled()) << c.root->name();
+    EXPECT_FALSE(c.root->transform().child(0)->gameObject().getComponent<ui::Image>()->enabled());
+  }
+}
+
+TEST_F(LaunchHelpers, DepthRenderingIsTurnedOnForTheMainCameraOnly) {
+  GameObject& other = world.create("Other");
+  auto& otherCamera = other.addComponent<Camera>();
+  GameObject& main = world.create("Main Camera");
+  main.setTag("MainCamera");
+  auto& mainCamera = main.addComponent<Camera>();
+  world.create("Depth").addComponent<ActivateDepthRendering>();
+  EXPECT_EQ(mainCamera.depthTextureMode, DepthTextureMode::None);
+  world.tick(0.02f);
+  EXPECT_EQ(mainCamera.depthTextureMode, DepthTextureMode::Depth);
+  EXPECT_EQ(otherCamera.depthTextureMode, DepthTextureMode::None);
 }
 
 }  // namespace
