@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <limits>
 #include <numbers>
 
 #include "engine/GameObject.h"
@@ -51,7 +52,8 @@ Vec2 Transform::transformPoint(Vec2 local) const { return worldMatrix().apply(lo
 Vec2 Transform::inverseTransformPoint(Vec2 world) const {
   const Affine m = worldMatrix();
   const float det = m.a * m.d - m.b * m.c;
-  if (det == 0) return {};
+  // A transform scaled to nothing maps every point onto one: no world point has a local one.
+  if (det == 0) return {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
   const float x = world.x - m.tx, y = world.y - m.ty;
   return {(m.d * x - m.c * y) / det, (-m.b * x + m.a * y) / det};
 }

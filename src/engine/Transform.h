@@ -34,6 +34,8 @@ class Transform {
   Vec3 lossyScale() const;
 
   Vec2 transformPoint(Vec2 local) const;
+  // NaN coordinates when the transform is scaled to zero (no local point maps to `world`), so
+  // that a collapsed rect contains nothing.
   Vec2 inverseTransformPoint(Vec2 world) const;
 
   Vec2 size() const { return size_; }

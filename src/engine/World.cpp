@@ -21,7 +21,25 @@ World::World() {
 }
 
 World::~World() {
-  // Tear down without hooks running into half-freed objects: routines first, then objects.
+  // The world ends as a quitting game does: every live behaviour is disabled, then destroyed,
+  // before anything is freed, so hooks (clearing a static instance, say) never meet freed objects.
+  // Behaviours made by these hooks are freed without hooks of their own.
+  World* previous = g_current;
+  g_current = this;
+  const std::vector<Behaviour*> live(behaviours_.begin(), behaviours_.end());
+  for (Behaviour* b : live) {
+    if (b && b->on_ && !b->destroyed_) {
+      b->on_ = false;
+      b->onDisable();
+    }
+  }
+  for (Behaviour* b : live) {
+    if (b && b->awoken_ && !b->destroyed_) {
+      b->destroyed_ = true;
+      b->onDestroy();
+    }
+  }
+  // Then without hooks: routines first, then objects.
   for (auto& o : objects_) {
     if (!o) continue;
     for (auto& c : o->components_) {
@@ -32,7 +50,7 @@ World::~World() {
   objects_.clear();
   systems_.clear();
   ownedSystems_.clear();
-  if (g_current == this) g_current = nullptr;
+  g_current = previous == this ? nullptr : previous;
 }
 
 World& World::current() {

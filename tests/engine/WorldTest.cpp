@@ -206,3 +206,33 @@ TEST(Transform, WorldValuesGoThroughParentPositionRotationAndScale) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Singleton : qv::Script<Singleton> {
+  static inline Singleton* instance = nullptr;
+  static inline int disabled = 0;
+  void awake() override { instance = this; }
+  void onDisable() override { ++disabled; }
+  void onDestroy() override {
+    if (instance == this) instance = nullptr;
+  }
+};
+
+TEST(WorldTeardown, EndingTheWorldDisablesAndDestroysEveryLiveBehaviour) {
+  Singleton::disabled = 0;
+  {
+    qv::World world;
+    world.makeCurrent();
+    world.create("Keeper").addComponent<Singleton>();
+    qv::GameObject& asleep = world.create("Asleep");
+    asleep.setActive(false);
+    asleep.addComponent<Singleton>();  // never awoken: no hooks at the end either
+    world.tick(0.1f);
+    ASSERT_NE(Singleton::instance, nullptr);
+  }
+  EXPECT_EQ(Singleton::instance, nullptr) << "no static pointer into a dead world";
+  EXPECT_EQ(Singleton::disabled, 1);
+}
+
+}  // namespace

@@ -91,7 +91,7 @@ void drawParticles(Painter& painter, const World& world, Vec2 screen) {
     for (const auto& p : ps->particles()) {
       const Vec2 local = t.inverseTransformPoint(p.position);
       auto c = ui::Canvas::localToScreen(t, local, screen);
-      if (!c) continue;
+      if (!c || std::isnan(c->x) || std::isnan(c->y)) continue;
       const float half = p.size * ppu * 0.5f;
       const float rad = p.rotation * 3.14159265f / 180.f;
       const float cs = std::cos(rad) * half, sn = std::sin(rad) * half;

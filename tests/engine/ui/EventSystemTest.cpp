@@ -47,6 +47,10 @@ TEST_F(EventSystemTest, PressReachesTheTopmostLiveControl) {
        [](GameObject&, GameObject& b) { b.getComponent<Button>()->setInteractable(false); }, ""},
       {"top button disabled still covers with its image",
        [](GameObject&, GameObject& b) { b.getComponent<Button>()->setEnabled(false); }, ""},
+      {"top control scaled to nothing covers nothing",
+       [](GameObject&, GameObject& b) { b.transform().setLocalScale({0, 0, 1}); }, "A;"},
+      {"top panel scaled to nothing covers nothing",
+       [](GameObject&, GameObject& b) { b.transform().parent()->setLocalScale({0, 0, 1}); }, "A;"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
