@@ -1,5 +1,6 @@
 // Accessories and make-up: the Arabic crown and hijab, make-up removal, the shared shrug and
 // mangalsutra slot, the replayed effects of a second selection.
+#include "engine/Animator.h"
 #include "engine/ParticleSystem.h"
 #include "game/studio/WardrobeFixture.h"
 
@@ -100,6 +101,69 @@ TEST_F(WardrobeTest, SelectingTheSameItemAgainReplaysItsSoundAndEffect) {
   EXPECT_TRUE(sparkle->isPlaying());
   EXPECT_EQ(soundsFrom("Task"), 2);
   EXPECT_EQ(lit("Necklace"), std::vector<int>{3});
+}
+
+// Which particle effect a select plays and what it does with its slot's animation: restart it,
+// only enable it (a second select leaves it where it is), or leave it alone.
+TEST_F(WardrobeTest, EachSelectPlaysItsOwnParticleAndTreatsItsAnimationAsItsCategoryDoes) {
+  enum class Anim { Restart, EnableOnly, Untouched, NotChecked };
+  struct Case {
+    const char* scene;
+    const char* select;
+    const char* particle;  // "" : none
+    const char* slot;
+    Anim anim;
+  };
+  const Case cases[] = {
+      {"Velmoran Princess", "GlovesChange", "BangleP", "Character/Gloves", Anim::NotChecked},
+      {"Indian Princess", "ShrugChange", "MakeUpP", "Character/Maglsutr", Anim::Untouched},
+      {"Indian Princess", "MalaChange", "DressP", "Character/Mala", Anim::Restart},
+      {"Indian Princess", "MagalsutrChange", "MakeUpP", "Character/Maglsutr", Anim::Restart},
+      {"Formal Princess", "HairChange", "HairsP", "Character/HairNew", Anim::NotChecked},
+      {"Formal Princess", "NecklaceChange", "NeclaceP", "Character/Necklace", Anim::Restart},
+      {"Formal Princess", "BracletChange", "BangleP", "Character/Braclet", Anim::Restart},
+      {"Formal Princess", "EaringChange", "EaringP", "Character/Earings", Anim::EnableOnly},
+      {"Formal Princess", "BlushChange", "MakeUpP", "Character/Blush", Anim::NotChecked},
+      {"Formal Princess", "EyeChange", "MakeUpP", "Character/eyeShade", Anim::NotChecked},
+      {"Formal Princess", "LipsStickChange", "MakeUpP", "Character/Lips", Anim::NotChecked},
+      {"Formal Princess", "CrownChange", "MakeUpP", "Character/Crown", Anim::Restart},
+      {"Formal Princess", "ShoesChange", "ShoesP", "Character/Shoes", Anim::NotChecked},
+      {"Formal Princess", "BagsChange", "BagP", "Character/Bag", Anim::NotChecked},
+      {"Velmoran Princess", "BouqeutChange", "", "Character/Bouquet", Anim::NotChecked},
+      {"Indian Princess", "KarilyBangleLatkanChange", "BangleP", "Character/BangleLatkan", Anim::Restart},
+      {"Indian Princess", "DopatasChange", "DressP", "Character/Dopatas", Anim::Restart},
+      {"Formal Princess", "SkinToneChange", "MakeUpP", "Character/Char", Anim::NotChecked},
+      {"Formal Princess", "BgChanger", "", "DressUpCanvas/Bg", Anim::NotChecked},
+      {"Formal Princess", "TopChange", "DressP", "Character/Top", Anim::NotChecked},
+      {"Velmoran Princess", "ShortDressesChange", "DressP", "Character/ShortFroks", Anim::NotChecked},
+  };
+  const char* particles[] = {"DressP", "MakeUpP", "BagP", "BangleP", "NeclaceP", "EaringP", "ShoesP", "HairsP"};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.scene) + " " + k.select);
+    load(k.scene);
+    call(k.select, 2);
+    for (const char* p : particles) {
+      EXPECT_EQ(find(std::string("Effects/") + p)->getComponent<ParticleSystem>()->isPlaying(),
+                std::string(p) == k.particle)
+          << p;
+    }
+    if (k.anim == Anim::NotChecked) continue;
+    Animator* a = find(k.slot)->getComponent<Animator>();
+    ASSERT_NE(a, nullptr);
+    if (k.anim == Anim::Untouched) {
+      EXPECT_FALSE(a->enabled());
+      continue;
+    }
+    EXPECT_TRUE(a->enabled());
+    h().stepSeconds(1);
+    ASSERT_GE(a->normalizedTime(), 1.0f);
+    call(k.select, 3);
+    if (k.anim == Anim::Restart) {
+      EXPECT_LT(a->normalizedTime(), 0.1f);
+    } else {
+      EXPECT_GE(a->normalizedTime(), 1.0f);
+    }
+  }
 }
 
 // The hair's select hides the own hair; its remove brings it back.
