@@ -2,11 +2,15 @@
 
 #include <memory>
 
+#include "content/scenes/FlowSceneBits.h"
 #include "content/scenes/SceneBits.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/flow/DummySplashLoading.h"
 #include "game/flow/InitializeFirebase_ZK.h"
+#include "game/flow/LoadPreviousLevel.h"
 #include "game/flow/PerformanceHandler.h"
 #include "game/flow/PersistAcrossScenes.h"
 #include "game/flow/SplashAnmation.h"
@@ -77,6 +81,40 @@ void buildSplashScene(World& world) {
   world.create("Splashoading").addComponent<Splashoading>().Bar = &bar.gameObject();
 }
 
-void buildMainSelectionAB1Scene(World& world) { titleScene(world, "MainSelectionCanvas", "Mode Selection", kRose); }
+// Until the hub's own mode cards are built, it lists every event: each card goes to its
+// dress-up scene through "Loading2", as the hub's cards will.
+struct HubEvent {
+  const char* scene;
+  const char* caption;
+  const char* face;  // the button's picture
+};
+constexpr HubEvent kHubEvents[] = {
+    {"Multi-Indian Princess-AB1", "Indian contest", "UI/Button/Pink"},
+    {"Multi-Velmoran Princess-AB1", "Velmoran contest", "UI/Button/Pink"},
+    {"Multi-Formal Princess-AB1", "Formal contest", "UI/Button/Pink"},
+    {"Multi-Egyption Princess-AB1", "Egyption contest", "UI/Button/Pink"},
+    {"Multi-Arabic Princess-AB1", "Arabic contest", "UI/Button/Pink"},
+    {"Indian Princess", "Indian", "UI/Button/Purple"},
+    {"Velmoran Princess", "Velmoran", "UI/Button/Purple"},
+    {"Formal Princess", "Formal", "UI/Button/Purple"},
+    {"Egyption Princess", "Egyption", "UI/Button/Purple"},
+    {"Arabic Princess", "Arabic", "UI/Button/Purple"},
+    {"HighSchool Princess", "High school", "UI/Button/Purple"},
+};
+
+void buildMainSelectionAB1Scene(World& world) {
+  titleScene(world, "MainSelectionCanvas", "Mode Selection", kRose);
+  GameObject& c = *world.find("MainSelectionCanvas");
+  int i = 0;
+  for (const HubEvent& e : kHubEvents) {
+    const Vec2 at{i % 2 == 0 ? -250.f : 250.f, 60.f - static_cast<float>(i / 2) * 170.f};
+    ui::Button& card = button(world, c, e.scene, at, {460, 150}, kPlum, e.caption, 44);
+    picture(*card.gameObject().getComponent<ui::Image>(), e.face);
+    card.gameObject().addComponent<LoadPreviousLevel>();
+    bindOp(card, card.gameObject(), "LoadPreviousLevel", "PreviousLevelLoad", std::string(e.scene));
+    bindOp(card, card.gameObject(), "LoadPreviousLevel", "LoadButton");
+    ++i;
+  }
+}
 
 }  // namespace qv
