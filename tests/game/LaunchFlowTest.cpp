@@ -8,6 +8,7 @@
 #include "engine/UrlOpener.h"
 #include "engine/ui/Canvas.h"
 #include "game/state/GameManager.h"
+#include "monetization/core/MonetizationConstants.h"
 #include "monetization/core/MonetizationInitializeOnLoad.h"
 #include "monetization/privacy/PrivacyPolicyPanel.h"
 #include "monetization/services/MonetizationServices.h"
@@ -131,6 +132,25 @@ TEST_F(LaunchFlow, ThePolicyLinkOpensTheConfiguredPage) {
   ASSERT_TRUE(h().press("PrivacyPolicyPanel/Window/LinkButton").reachedTarget());
   EXPECT_TRUE(UrlOpener::wasOpened("https://www.example.com/privacy-policy"));
   EXPECT_EQ(h().scenes().activeScene().name, "Launch");
+}
+
+TEST_F(LaunchFlow, PersonalisedAdsAreAssumedOnlyUntilConsentHasAnswered) {
+  const struct {
+    int hasUserConsent, personalizedAds, expected;
+    const char* npa;
+  } cases[] = {
+      {0, 0, 1, "0"},  // no consent answer yet: assumed
+      {1, 0, 0, "1"},  // the consent flow said no: kept
+      {1, 1, 1, "0"},
+  };
+  for (const auto& c : cases) {
+    h().store().setInt("QVPrefs_HasUserConsent", c.hasUserConsent);
+    h().store().setInt("QVPrefs_PersonalizedAds", c.personalizedAds);
+    h().restart();
+    h().stepFrames(1);
+    EXPECT_EQ(h().store().getInt("QVPrefs_PersonalizedAds", -1), c.expected) << c.hasUserConsent << c.personalizedAds;
+    EXPECT_EQ(MonetizationConstants::CreateAdRequest().Extras["npa"], c.npa);
+  }
 }
 
 TEST(GameManagerState, OneObjectWithItsInitialValuesUntilTheNextLaunch) {
