@@ -96,6 +96,43 @@ void Painter::polygon(const std::shared_ptr<const Image>& image, const std::vect
                      static_cast<int>(indices.size()));
 }
 
+void Painter::copy(SDL_Texture* tex, int texW, int texH, Vec2 topLeft, Vec2 topRight, Vec2 bottomLeft, Vec2 uvMin,
+                   Vec2 uvMax, Color tint) {
+  const Vec2 across = topRight - topLeft, down = bottomLeft - topLeft;
+  const float w = across.length(), h = down.length();
+  if (w < 0.01f || h < 0.01f || tint.a <= 0) return;
+  // Unmirrored, `down` is `across` turned a quarter clockwise on the y-down screen.
+  const bool mirrored = across.x * down.y - across.y * down.x < 0;
+  const double angle = std::atan2(across.y, across.x) * 180.0 / 3.14159265358979;
+  const Vec2 centre = topLeft + (across + down) * 0.5f;
+  const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+  const SDL_Color c = toSdl(tint);
+  if (!tex) {
+    // A plain colour: no texture to rotate, so rotated plain rects go through geometry.
+    if (std::abs(angle) < 1e-3) {
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectF(renderer_, &dst);
+      return;
+    }
+    const Vec2 bottomRight = topRight + down;
+    polygon(nullptr, {{topLeft, {}}, {topRight, {}}, {bottomRight, {}}, {bottomLeft, {}}}, tint);
+    return;
+  }
+  const int x0 = static_cast<int>(std::lround(uvMin.x * texW)), y0 = static_cast<int>(std::lround(uvMin.y * texH));
+  const int x1 = static_cast<int>(std::lround(uvMax.x * texW)), y1 = static_cast<int>(std::lround(uvMax.y * texH));
+  if (x1 <= x0 || y1 <= y0) return;
+  const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(tex, c.a);
+  SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void Painter::rect(const std::shared_ptr<const Image>& image, Vec2 topLeft, Vec2 topRight, Vec2 bottomLeft, Vec2 uvMin,
+                   Vec2 uvMax, Color tint) {
+  SDL_Texture* tex = textureFor(image);
+  copy(tex, tex ? image->width() : 0, tex ? image->height() : 0, topLeft, topRight, bottomLeft, uvMin, uvMax, tint);
+}
+
 void Painter::fillRect(Vec2 topLeft, Vec2 size, Color color) {
   const SDL_Color c = toSdl(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -167,15 +204,7 @@ void Painter::textInQuad(const std::string& text, float pixelSize, bool bold, Co
     const Vec2 bottom = corners[3] + (corners[2] - corners[3]) * u;
     return top + (bottom - top) * s;
   };
-  const SDL_Color c = toSdl(color);
-  SDL_Vertex verts[4] = {
-      {{map(x0, y0).x, map(x0, y0).y}, c, {0, 0}},
-      {{map(x0 + w, y0).x, map(x0 + w, y0).y}, c, {1, 0}},
-      {{map(x0 + w, y0 + hgt).x, map(x0 + w, y0 + hgt).y}, c, {1, 1}},
-      {{map(x0, y0 + hgt).x, map(x0, y0 + hgt).y}, c, {0, 1}},
-  };
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, t->texture, verts, 4, indices, 6);
+  copy(t->texture, t->width, t->height, map(x0, y0), map(x0 + w, y0), map(x0, y0 + hgt), {0, 0}, {1, 1}, color);
 }
 
 void Painter::endFrame() {

@@ -24,6 +24,16 @@ std::vector<OverlayLayer*>& overlays() {
 }
 
 
+// True for an axis-aligned rectangle of the unit square (what simple images and bar fills give).
+bool isBox(const std::vector<Vec2>& poly) {
+  if (poly.size() != 4) return false;
+  for (size_t i = 0; i < 4; ++i) {
+    const Vec2 a = poly[i], b = poly[(i + 1) % 4];
+    if (std::abs(a.x - b.x) > 1e-6f && std::abs(a.y - b.y) > 1e-6f) return false;
+  }
+  return true;
+}
+
 void drawImage(Painter& painter, const ui::Image& image, Vec2 screen) {
   const Transform& t = image.transform();
   const ui::Rect r = image.drawRect();
@@ -44,13 +54,30 @@ void drawImage(Painter& painter, const ui::Image& image, Vec2 screen) {
     unit = clipToBox(unit, {cx0, cy0}, {cx1, cy1});
   }
   if (unit.size() < 3) return;
+  auto toUv = [&](Vec2 u) { return Vec2{(u.x - cx0) / (cx1 - cx0), (cy1 - u.y) / (cy1 - cy0)}; };
+  auto toScreen = [&](Vec2 u) { return ui::Canvas::localToScreen(t, {r.x + u.x * r.width, r.y + u.y * r.height}, screen); };
+  Vec2 lo = unit[0], hi = unit[0];
+  for (const Vec2& u : unit) {
+    lo = {std::min(lo.x, u.x), std::min(lo.y, u.y)};
+    hi = {std::max(hi.x, u.x), std::max(hi.y, u.y)};
+  }
+  const bool wholeContent = std::abs(lo.x - cx0) < 1e-6f && std::abs(lo.y - cy0) < 1e-6f &&
+                            std::abs(hi.x - cx1) < 1e-6f && std::abs(hi.y - cy1) < 1e-6f;
+  if (isBox(unit) && wholeContent) {
+    // The common case (a whole picture, trimmed or not): one exact textured rect. Partial fills
+    // cut between texels, which only the triangles below can do.
+    auto tl = toScreen({lo.x, hi.y}), tr = toScreen({hi.x, hi.y}), bl = toScreen({lo.x, lo.y});
+    if (!tl || !tr || !bl) return;
+    painter.rect(sprite ? sprite->image : nullptr, *tl, *tr, *bl, toUv({lo.x, hi.y}), toUv({hi.x, lo.y}), image.color);
+    return;
+  }
   std::vector<Vertex> fan;
   fan.reserve(unit.size());
   for (const Vec2& u : unit) {
     const Vec2 local{r.x + u.x * r.width, r.y + u.y * r.height};
     auto s = ui::Canvas::localToScreen(t, local, screen);
     if (!s) return;
-    fan.push_back({*s, {(u.x - cx0) / (cx1 - cx0), (cy1 - u.y) / (cy1 - cy0)}});
+    fan.push_back({*s, toUv(u)});
   }
   painter.polygon(image.sprite ? image.sprite->image : nullptr, fan, image.color);
 }
