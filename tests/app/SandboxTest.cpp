@@ -15,6 +15,7 @@
 #include "engine/Harness.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -136,11 +137,6 @@ TEST_F(Sandbox, ImmediateGuiButtonCounts) {
   std::string problem;
   ASSERT_TRUE(h.pressGui(qv::app::SandboxGui::kButtonLabel, problem)) << problem;
   EXPECT_EQ(text("Immediate GUI Panel/Body/Clicks"), "GUI clicks: 1");
-  // The button lies inside its panel on screen.
-  const auto& commands = qv::ui::Gui::commands();
-  ASSERT_FALSE(commands.empty());
-  const auto panel = qv::app::SandboxGui::screenRectOf(object("/Sandbox/Immediate GUI Panel"));
-  EXPECT_TRUE(panel.contains(commands.front().rect.min()) && panel.contains(commands.front().rect.max()));
 }
 
 TEST_F(Sandbox, EffectsRun) {
@@ -181,22 +177,34 @@ TEST_F(Sandbox, EffectsRun) {
   EXPECT_GT(coins.particleCount(), 0);
 }
 
-TEST_F(Sandbox, DrawsAFrame) {
-  h.stepFrames(30);
-  std::string problem;
-  const qv::Image frame = h.captureFrame(problem);
-  ASSERT_FALSE(frame.empty()) << problem;
-  // The backdrop in a corner, a panel's face inside the eases panel, and many colours besides.
-  const qv::Rgba corner = frame.at(2, frame.height() - 3);
-  EXPECT_EQ((qv::Rgba{corner.r, corner.g, corner.b, 255}), (qv::Rgba{0x3B, 0x26, 0x52, 255}));
-  std::set<uint32_t> colours;
-  for (int y = 0; y < frame.height(); y += 7) {
-    for (int x = 0; x < frame.width(); x += 7) {
-      const qv::Rgba p = frame.at(x, y);
-      colours.insert(uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
+// The reference canvas and the default window: drawn, not blank, the GUI button inside its panel.
+TEST_F(Sandbox, DrawsAFrameOnEveryScreenSize) {
+  for (const Vec2 screen : {Vec2{1080, 1920}, Vec2{540, 960}}) {
+    SCOPED_TRACE(std::to_string(int(screen.x)) + " x " + std::to_string(int(screen.y)));
+    h.events().input().setScreenSize(screen);
+    h.stepFrames(30);
+    std::string problem;
+    const qv::Image frame = h.captureFrame(problem);
+    ASSERT_EQ(frame.width(), int(screen.x)) << problem;
+    ASSERT_EQ(frame.height(), int(screen.y));
+    const qv::Rgba corner = frame.at(2, frame.height() - 3);
+    EXPECT_EQ((qv::Rgba{corner.r, corner.g, corner.b, 255}), (qv::Rgba{0x3B, 0x26, 0x52, 255}));
+    std::set<uint32_t> colours;
+    for (int y = 0; y < frame.height(); y += 5) {
+      for (int x = 0; x < frame.width(); x += 5) {
+        const qv::Rgba p = frame.at(x, y);
+        colours.insert(uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
+      }
+    }
+    EXPECT_GT(colours.size(), 50u);
+
+    const auto& commands = qv::ui::Gui::commands();
+    ASSERT_FALSE(commands.empty());
+    const auto panel = qv::app::SandboxGui::screenRectOf(object("/Sandbox/Immediate GUI Panel"));
+    for (const auto& c : commands) {
+      EXPECT_TRUE(panel.contains(c.rect.min()) && panel.contains(c.rect.max())) << c.text;
     }
   }
-  EXPECT_GT(colours.size(), 50u);
 }
 
 }  // namespace
