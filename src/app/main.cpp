@@ -31,9 +31,11 @@ std::string defaultDataDir() {
 void launch(Harness& harness, const LaunchOptions& options) {
   SceneManager& scenes = harness.scenes();
   if (options.sandbox) {
-    scenes.registerScene("Sandbox", app::buildSandbox);
+    app::registerSandboxScene(scenes);
   } else {
+    // The sandbox follows the game's scenes, so that scenarios can load it by name.
     registerGameScenes(scenes);
+    app::registerSandboxScene(scenes);
   }
   if (scenes.sceneCount() == 0) {
     Log::info("App", "engine started with an empty scene list");

@@ -6,6 +6,12 @@
 #include <cstdlib>
 #include <new>
 
+// The replaced operators below pair malloc with free on purpose; optimised builds of GCC 12 see
+// new paired with free across the inlined calls and warn.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 namespace {
 std::atomic<long> g_allocations{0};
 
