@@ -32,7 +32,6 @@ void buildButtons(World& world, GameObject& body, Vec2 size) {
 
   ui::Button& off = button(world, body, "Disabled", {size.x / 4, 24}, face, "UI/Button/Purple", "Disabled", 26);
   off.setInteractable(false);
-  off.gameObject().getComponent<ui::Image>()->color = off.disabledColor;
   off.onClick.addBinding(body, "SandboxCounter", "Count");  // never runs: not interactable
 }
 

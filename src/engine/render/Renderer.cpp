@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
@@ -12,6 +14,8 @@
 #include "engine/render/FillGeometry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Gui.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -24,6 +28,39 @@ std::vector<OverlayLayer*>& overlays() {
 }
 
 
+Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// The screen rect that the RectMasks above `g` leave visible (their rects' bounding boxes,
+// intersected); nullopt when no mask lies above it.
+std::optional<SDL_Rect> maskClip(const ui::Graphic& g, Vec2 screen) {
+  std::optional<SDL_Rect> clip;
+  for (const Transform* t = g.transform().parent(); t; t = t->parent()) {
+    const auto* mask = t->gameObject().getComponent<ui::RectMask>();
+    if (!mask || !mask->enabled()) continue;
+    const ui::Rect r = ui::Rect::ofSize(t->size(), t->pivot());
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    const Vec2 corners[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}};
+    for (const Vec2& c : corners) {
+      auto p = ui::Canvas::localToScreen(*t, c, screen);
+      if (!p) return SDL_Rect{0, 0, 0, 0};
+      x0 = std::min(x0, p->x);
+      y0 = std::min(y0, p->y);
+      x1 = std::max(x1, p->x);
+      y1 = std::max(y1, p->y);
+    }
+    SDL_Rect m{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+               static_cast<int>(std::ceil(x1) - std::floor(x0)), static_cast<int>(std::ceil(y1) - std::floor(y0))};
+    if (clip) {
+      SDL_Rect both{};
+      if (!SDL_IntersectRect(&*clip, &m, &both)) both = {0, 0, 0, 0};
+      clip = both;
+    } else {
+      clip = m;
+    }
+  }
+  return clip;
+}
+
 // True for an axis-aligned rectangle of the unit square (what simple images and bar fills give).
 bool isBox(const std::vector<Vec2>& poly) {
   if (poly.size() != 4) return false;
@@ -34,7 +71,7 @@ bool isBox(const std::vector<Vec2>& poly) {
   return true;
 }
 
-void drawImage(Painter& painter, const ui::Image& image, Vec2 screen) {
+void drawImage(Painter& painter, const ui::Image& image, Vec2 screen, Color tint) {
   const Transform& t = image.transform();
   const ui::Rect r = image.drawRect();
   std::vector<Vec2> unit;
@@ -68,7 +105,7 @@ void drawImage(Painter& painter, const ui::Image& image, Vec2 screen) {
     // cut between texels, which only the triangles below can do.
     auto tl = toScreen({lo.x, hi.y}), tr = toScreen({hi.x, hi.y}), bl = toScreen({lo.x, lo.y});
     if (!tl || !tr || !bl) return;
-    painter.rect(sprite ? sprite->image : nullptr, *tl, *tr, *bl, toUv({lo.x, hi.y}), toUv({hi.x, lo.y}), image.color);
+    painter.rect(sprite ? sprite->image : nullptr, *tl, *tr, *bl, toUv({lo.x, hi.y}), toUv({hi.x, lo.y}), tint);
     return;
   }
   std::vector<Vertex> fan;
@@ -79,10 +116,10 @@ void drawImage(Painter& painter, const ui::Image& image, Vec2 screen) {
     if (!s) return;
     fan.push_back({*s, toUv(u)});
   }
-  painter.polygon(image.sprite ? image.sprite->image : nullptr, fan, image.color);
+  painter.polygon(image.sprite ? image.sprite->image : nullptr, fan, tint);
 }
 
-void drawText(Painter& painter, const ui::Text& text, Vec2 screen) {
+void drawText(Painter& painter, const ui::Text& text, Vec2 screen, Color tint) {
   if (text.text.empty()) return;
   const ui::Rect r = text.localRect();
   const Transform& t = text.transform();
@@ -99,7 +136,7 @@ void drawText(Painter& painter, const ui::Text& text, Vec2 screen) {
   const int a = static_cast<int>(text.alignment);
   const HAlign h = a % 3 == 0 ? HAlign::Left : a % 3 == 1 ? HAlign::Center : HAlign::Right;
   const VAlign v = a / 3 == 0 ? VAlign::Top : a / 3 == 1 ? VAlign::Middle : VAlign::Bottom;
-  painter.textInQuad(text.text, text.fontSize * pixelsPerUnit, text.bold, text.color, corners, box, h, v, text.wrap);
+  painter.textInQuad(text.text, text.fontSize * pixelsPerUnit, text.bold, tint, corners, box, h, v, text.wrap);
 }
 
 void drawParticles(Painter& painter, const World& world, Vec2 screen) {
@@ -196,13 +233,33 @@ void Renderer::drawTop(const World& world) {
 void Renderer::drawScene(const World& world, Vec2 screenSize) {
   screenSize_ = surface_ ? Vec2{static_cast<float>(surface_->w), static_cast<float>(surface_->h)} : screenSize;
   painter_->clear(background);
+  // Controls that cannot be pressed show their graphic tinted by their disabled colour.
+  std::unordered_map<const ui::Graphic*, Color> disabledTint;
+  world.forEachRoot([&](GameObject& root) {
+    for (ui::Selectable* sel : root.getComponentsInChildren<ui::Selectable>()) {
+      if (sel->interactable()) continue;
+      const ui::Graphic* target = sel->targetGraphic.get();
+      if (!target) target = sel->gameObject().getComponent<ui::Graphic>();
+      if (target) disabledTint[target] = sel->disabledColor;
+    }
+  });
+  std::optional<SDL_Rect> clip;
   for (ui::Graphic* g : ui::Canvas::graphicsInDrawOrder(world)) {
+    const std::optional<SDL_Rect> want = maskClip(*g, screenSize_);
+    if (want.has_value() != clip.has_value() || (want && !SDL_RectEquals(&*want, &*clip))) {
+      SDL_RenderSetClipRect(sdl_, want ? &*want : nullptr);
+      clip = want;
+    }
+    if (want && (want->w <= 0 || want->h <= 0)) continue;
+    Color tint = g->color;
+    if (auto it = disabledTint.find(g); it != disabledTint.end()) tint = multiply(tint, it->second);
     if (auto* image = dynamic_cast<ui::Image*>(g)) {
-      drawImage(*painter_, *image, screenSize_);
+      drawImage(*painter_, *image, screenSize_, tint);
     } else if (auto* text = dynamic_cast<ui::Text*>(g)) {
-      drawText(*painter_, *text, screenSize_);
+      drawText(*painter_, *text, screenSize_, tint);
     }
   }
+  if (clip) SDL_RenderSetClipRect(sdl_, nullptr);
   drawParticles(*painter_, world, screenSize_);
 }
 

@@ -6,7 +6,9 @@
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Gui.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/Behaviour.h"
 
@@ -91,6 +93,25 @@ TEST_F(RendererTest, TrimmedSpriteDrawsOnlyWhereItsContentLies) {
   img.setFillAmount(0.6f);
   EXPECT_EQ(px(56, 96).r, 255);
   EXPECT_EQ(frame.at(66, 96).r, 0);
+}
+
+TEST_F(RendererTest, MasksClipTheirChildrenAndDisabledControlsAreTinted) {
+  qv::GameObject& viewport = world.create("Viewport", canvas);
+  viewport.transform().setSize({200, 200});
+  viewport.addComponent<qv::ui::RectMask>();
+  qv::GameObject& entry = world.create("Entry", &viewport);
+  entry.transform().setSize({600, 600});
+  entry.addComponent<Image>().color = qv::Color::rgb(0xff0000);
+  EXPECT_EQ(px(54, 96), (qv::Rgba{255, 0, 0, 255})) << "inside the mask";
+  EXPECT_EQ(frame.at(54, 70), (qv::Rgba{0, 0, 0, 255})) << "inside the entry but outside the mask";
+
+  Image& face = box("Face", {300, 600, 0}, {200, 200}, qv::Color::white());
+  auto& button = face.gameObject().addComponent<qv::ui::Button>();
+  EXPECT_EQ(px(84, 36).r, 255);
+  button.setInteractable(false);
+  const qv::Rgba dim = px(84, 36);
+  EXPECT_LT(dim.r, 200) << "a control that cannot be pressed shows its disabled colour";
+  EXPECT_GT(dim.r, 50);
 }
 
 TEST_F(RendererTest, TextIsDrawnInsideItsRect) {
