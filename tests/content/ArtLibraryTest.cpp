@@ -148,7 +148,7 @@ TEST(ArtLibrary, TemplatesPutTheSwatchColoursWhereTheyBelong) {
 TEST(ArtLibrary, WardrobeHasTheDesignersCounts) {
   const std::map<std::pair<std::string, std::string>, int> expected = {
       {{"Indian", "Dress"}, 26},     {{"Indian", "Mexi"}, 20},        {{"Indian", "LehengaDupatta"}, 26},
-      {{"Velmoran", "Dress"}, 12},   {{"Velmoran", "Mexi"}, 24},      {{"Formal", "Dress"}, 16},
+      {{"Velmoran", "Dress"}, 13},   {{"Velmoran", "Mexi"}, 24},      {{"Formal", "Dress"}, 16},
       {{"Egyption", "Dress"}, 20},   {{"Arabic", "Dress"}, 16},       {{"Arabic", "Crown"}, 8},
       {{"HighSchool", "Dress"}, 10}, {{"Common", "Top"}, 10},         {{"Common", "ShortDress"}, 10},
       {{"Common", "Hair"}, 12},      {{"Common", "Necklace"}, 10},    {{"Common", "Earrings"}, 10},

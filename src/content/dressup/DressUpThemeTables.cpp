@@ -33,7 +33,7 @@ const DressUpThemeTable& velmoranTable() {
       .frockHand = true,
       .leftArmPart = false,
       .categories = {
-          {C::Dress, "Velmoran", 12}, {C::Mexi, "Velmoran", 24}, {C::ShortDress, "Common", 10},
+          {C::Dress, "Velmoran", 13}, {C::Mexi, "Velmoran", 24}, {C::ShortDress, "Common", 10},
           {C::Top, "Common", 10}, {C::Gloves, "Common", 6}, {C::Hair, "Common", 12}, {C::Crown, "Common", 8},
           {C::Necklace, "Common", 10}, {C::Earrings, "Common", 10}, {C::Bracelet, "Common", 10},
           {C::Bouquet, "Common", 6}, {C::Shoes, "Common", 10}, {C::Bags, "Common", 8}, {C::Skin, "", 9},

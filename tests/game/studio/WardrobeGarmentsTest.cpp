@@ -166,6 +166,7 @@ TEST_F(WardrobeTest, DressAnimationsRevealTheirExtraPieces) {
       {"Velmoran Princess", 4, {"D4Front"}},
       {"Velmoran Princess", 5, {"DressPart5"}},
       {"Velmoran Princess", 3, {}},
+      {"Velmoran Princess", 13, {"DressPart13"}},
       {"Indian Princess", 2, {}},
       {"Formal Princess", 1, {}},
   };

@@ -120,7 +120,7 @@ TEST_F(WardrobeTest, AnItemNumberOutsideTheArraysDoesNothingAndLogsOnce) {
       {"Indian Princess", "NecklaceChange", 0},   {"Indian Princess", "NecklaceChange", 11},
       {"Indian Princess", "DressChange", 27},     {"Indian Princess", "MexiChange", 21},
       {"Indian Princess", "ShrugChange", 13},     {"Velmoran Princess", "MexiChange", 25},
-      {"Velmoran Princess", "DressChange", 13},   {"Arabic Princess", "CrownChange", -1},
+      {"Velmoran Princess", "DressChange", 14},   {"Arabic Princess", "CrownChange", -1},
       {"Formal Princess", "SkinToneChange", 10},  {"Egyption Princess", "BgChanger", 8},
       {"HighSchool Princess", "DressChange", 11}, {"Formal Princess", "MalaChange", 1},
   };
