@@ -147,6 +147,10 @@ class DressUp : public Script<DressUp> {
   // False (after one log line naming the operation and the number) unless 1 <= i <= every size.
   bool itemFits(std::string_view op, int i, std::initializer_list<size_t> sizes) const;
   std::string sceneName() const;
+  // A frock replaced or taken off before its animation's event would leave the hand hidden: these
+  // show it again, but only while the frock is what hides it.
+  void giveBackFrockHand();
+  bool frockHidesHand = false;
 };
 
 }  // namespace qv

@@ -62,6 +62,7 @@ void DressUp::DressChange(int i) {
   hide(slots.DefaultBlouse);
   hide(slots.ShortFroks);
   hide(slots.Mexi);
+  giveBackFrockHand();
   show(slots.Dress);
   restartAnimation(slots.Dress);
 
@@ -150,6 +151,7 @@ void DressUp::MexiChange(int i) {
       restartAnimation(slots.Mexi);
       playState(slots.Mexi, "Velmoranfrok");
       hide(slots.HandRightPart);
+      frockHidesHand = true;
       setFill(slots.HandRightPart, oneOf(i, {7, 12, 18, 23}) ? kLongFrockHand : kFrockHand);
       break;
     default:  // the Mexi slot keeps its visibility
@@ -178,6 +180,7 @@ void DressUp::DeleteMexi() {
     show(slots.DefaultBlouse);
   }
   if (t == DressUpTheme::Velmoran) setFill(slots.HandRightPart, kFullHand);
+  giveBackFrockHand();
 }
 
 void DressUp::FalseOtherMexi() { resetMarkers(markers.MexiGlow); }
@@ -190,6 +193,7 @@ void DressUp::ShortDressesChange(int i) {
   hide(slots.DefaultBlouse);
   hide(slots.Dress);
   hide(slots.Mexi);
+  giveBackFrockHand();
   show(slots.ShortFroks);
   RemoveAllBacks();
   setPicture(slots.ShortFroks, pictures.ShortFrokAssign[size_t(i - 1)]);
@@ -330,6 +334,15 @@ void DressUp::SariPartAfterWearing() {
   if (worn.SariNo == 14) show(layers.Sari14part);
 }
 
-void DressUp::HandTrue() { show(slots.HandRightPart); }
+void DressUp::HandTrue() {
+  show(slots.HandRightPart);
+  frockHidesHand = false;
+}
+
+void DressUp::giveBackFrockHand() {
+  if (!frockHidesHand) return;
+  show(slots.HandRightPart);
+  frockHidesHand = false;
+}
 
 }  // namespace qv

@@ -88,6 +88,27 @@ TEST_F(WardrobeTest, VelmoranFrocksHideTheHandUntilTheirAnimationEnds) {
   }
 }
 
+// A frock replaced or taken off while it dresses stops its animation before the event that shows
+// the hand, so the replacing operation gives the hand back.
+TEST_F(WardrobeTest, AFrockReplacedOrRemovedWhileDressingLeavesTheHandShown) {
+  struct Case {
+    const char* op;
+    OpArg arg;
+  };
+  const Case cases[] = {{"DressChange", 3}, {"ShortDressesChange", 4}, {"DeleteMexi", {}}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.op);
+    load("Velmoran Princess");
+    call("MexiChange", 7);
+    h().stepSeconds(0.2);
+    EXPECT_FALSE(shown("Character/HandRightPart"));
+    call(k.op, k.arg);
+    h().stepSeconds(1);
+    EXPECT_FALSE(shown("Character/Mexi"));
+    EXPECT_TRUE(shown("Character/HandRightPart"));
+  }
+}
+
 TEST_F(WardrobeTest, ATopAloneCountsAsDressedOnlyInVelmoranAndSceneWithoutThemeWord) {
   struct Case {
     const char* scene;
