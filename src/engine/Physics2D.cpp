@@ -129,19 +129,32 @@ void Physics2D::onPhase(FramePhase phase) {
 }
 
 void Physics2D::onObjectDestroyed(GameObject& object) {
+  endContacts(
+      [&](Handle h) {
+        Component* c = world_->resolveComponent(h);
+        return c && &c->gameObject() == &object;
+      },
+      false);
+}
+
+void Physics2D::onComponentDestroyed(Component& component) {
+  // The object lives on: its behaviours hear the exit too, as when the collider is disabled.
+  endContacts([&](Handle h) { return h == component.handle(); }, true);
+}
+
+void Physics2D::endContacts(const std::function<bool(Handle)>& dying, bool tellDyingSide) {
   if (contacts_.empty()) return;
-  auto onObject = [&](Handle h) {
-    Component* c = world_->resolveComponent(h);
-    return c && &c->gameObject() == &object;
-  };
   std::vector<std::pair<Handle, Handle>> exits;  // receiver, dying collider
   std::erase_if(contacts_, [&](const Pair& p) {
-    const bool a = onObject(p.a), b = onObject(p.b);
+    const bool a = dying(p.a), b = dying(p.b);
     if (a && !b) exits.emplace_back(p.b, p.a);
     if (b && !a) exits.emplace_back(p.a, p.b);
     return a || b;
   });
-  for (const auto& [receiver, dying] : exits) send(receiver, dying, false);
+  for (const auto& [receiver, gone] : exits) {
+    send(receiver, gone, false);
+    if (tellDyingSide) send(gone, receiver, false);
+  }
 }
 
 }  // namespace qv

@@ -17,6 +17,7 @@
 // destroy objects freely. Main thread only; one made directly (not installed) must be destroyed
 // before its world.
 #include <cstdint>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -46,8 +47,12 @@ class Physics2D final : public System {
 
   void onPhase(FramePhase phase) override;
   void onObjectDestroyed(GameObject& object) override;
+  void onComponentDestroyed(Component& component) override;
 
  private:
+  // Sends exit to the partners of every collider for which `dying` holds (and, with
+  // tellDyingSide, to the dying collider's own object), and forgets those contacts.
+  void endContacts(const std::function<bool(Handle)>& dying, bool tellDyingSide);
   struct Pair {
     Handle a, b;  // ordered by slot index
     friend bool operator==(const Pair&, const Pair&) = default;

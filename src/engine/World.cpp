@@ -530,6 +530,7 @@ void World::flushDestroyed() {
       std::replace(startQueue_.begin(), startQueue_.end(), b, static_cast<Behaviour*>(nullptr));
       cancelInvokes(*b, {}, true);
     }
+    for (System* system : systems_) system->onComponentDestroyed(*c);
     freeSlot(c->handle_);
     std::erase_if(o.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     needsCompact_ = true;

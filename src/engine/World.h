@@ -42,6 +42,8 @@ class System {
   virtual void onPhase(FramePhase phase) = 0;
   // Called when an object is about to be freed (its handle still resolves).
   virtual void onObjectDestroyed(GameObject&) {}
+  // Called when a component destroyed on its own is about to be freed (its handle still resolves).
+  virtual void onComponentDestroyed(Component&) {}
 };
 
 struct TimeState {

@@ -91,6 +91,9 @@ TEST_F(Physics2DTest, DeactivatedDisabledOrDestroyedColliderSendsExit) {
        {"Fixed exit Mover", "Mover exit Fixed"}},
       {"destroy", [](qv::World& w, qv::GameObject& o) { w.destroy(o); }, {"Fixed exit Mover"}},
       {"unload", [](qv::World& w, qv::GameObject& o) { w.destroyImmediate(o); }, {"Fixed exit Mover"}},
+      // The mover's own behaviour stays and hears the exit too, like a disabled collider.
+      {"destroy collider alone", [](qv::World& w, qv::GameObject& o) { w.destroy(*o.getComponent<qv::Collider2D>()); },
+       {"Fixed exit Mover", "Mover exit Fixed"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
