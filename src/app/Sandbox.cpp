@@ -57,7 +57,7 @@ namespace {
 using namespace sandbox;
 
 // Where a panel goes: horizontal centre and top edge in reference pixels, its size, its builder.
-struct PanelSpec {
+struct PanelDef {
   const char* name;
   const char* title;
   float x, top, width, height;
@@ -69,7 +69,7 @@ constexpr float kCol3[] = {-356, 0, 356};
 constexpr float kCol2[] = {-267, 267};
 constexpr float kThird = 344, kHalf = 522, kFull = 1056, kTwoThirds = 700;
 
-const PanelSpec kPanels[] = {
+const PanelDef kPanels[] = {
     {"Buttons Panel", "Buttons", kCol3[0], 868, kThird, 260, buildButtons},
     {"Toggle Panel", "Toggle", kCol3[1], 868, kThird, 260, buildToggle},
     {"Slider Panel", "Slider", kCol3[2], 868, kThird, 260, buildSlider},
@@ -87,20 +87,20 @@ const PanelSpec kPanels[] = {
 constexpr float kHeaderShare = 110.f / 600.f;
 constexpr float kPadding = 16;
 
-void buildPanel(World& world, GameObject& canvas, const PanelSpec& spec) {
-  const Vec2 size{spec.width, spec.height};
-  ui::Image& frame = image(world, canvas, spec.name, {spec.x, spec.top - spec.height / 2}, size, kPanelSprite);
+void buildPanel(World& world, GameObject& canvas, const PanelDef& def) {
+  const Vec2 size{def.width, def.height};
+  ui::Image& frame = image(world, canvas, def.name, {def.x, def.top - def.height / 2}, size, kPanelSprite);
   GameObject& panel = frame.gameObject();
-  const float header = spec.height * kHeaderShare;
+  const float header = def.height * kHeaderShare;
   const int titleSize = static_cast<int>(std::clamp(header * 0.62f, 26.f, 40.f));
-  text(world, panel, "Title", {0, spec.height / 2 - header / 2 - 2}, {spec.width - 40, header}, spec.title, titleSize,
+  text(world, panel, "Title", {0, def.height / 2 - header / 2 - 2}, {def.width - 40, header}, def.title, titleSize,
        Color::white())
       .bold = true;
-  const Vec2 bodySize{spec.width - 2 * kPadding, spec.height - header - 2 * kPadding};
+  const Vec2 bodySize{def.width - 2 * kPadding, def.height - header - 2 * kPadding};
   GameObject& body = world.create("Body", &panel);
   body.transform().setLocalPosition({0, -header / 2, 0});
   body.transform().setSize(bodySize);
-  spec.build(world, body, bodySize);
+  def.build(world, body, bodySize);
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ void buildSandbox(World& world) {
   canvas.addComponent<ui::Canvas>();
   image(world, canvas, "Backdrop", {0, 0}, {1080, 1920}, nullptr, kBackdrop);
   text(world, canvas, "Heading", {0, 922}, {1000, 76}, "Engine Sandbox", 52, Color::white()).bold = true;
-  for (const PanelSpec& spec : kPanels) buildPanel(world, canvas, spec);
+  for (const PanelDef& def : kPanels) buildPanel(world, canvas, def);
 }
 
 void registerSandboxScene(SceneManager& scenes) {

@@ -124,20 +124,20 @@ SpritePtr loadPng(const std::string& file, const std::string& name) {
 }
 
 SoundPtr loadWav(const std::string& file, const std::string& name) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) {
+  if (!SDL_LoadWAV(file.c_str(), &format, &buffer, &length)) {
     Log::error("Resources", "cannot read sound " + file + ": " + SDL_GetError());
     return nullptr;
   }
-  if (spec.channels < 1 || spec.channels > 8 || spec.freq <= 0) {
+  if (format.channels < 1 || format.channels > 8 || format.freq <= 0) {
     SDL_FreeWAV(buffer);
     Log::error("Resources", "sound " + file + " has an unusable format");
     return nullptr;
   }
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, format.channels, format.freq) < 0) {
     SDL_FreeWAV(buffer);
     Log::error("Resources", "cannot convert sound " + file + ": " + SDL_GetError());
     return nullptr;
@@ -154,8 +154,8 @@ SoundPtr loadWav(const std::string& file, const std::string& name) {
   const size_t bytes = cvt.needed ? size_t(cvt.len_cvt) : size_t(length);
   auto clip = std::make_shared<SoundClip>();
   clip->name = name;
-  clip->sampleRate = spec.freq;
-  clip->channels = spec.channels;
+  clip->sampleRate = format.freq;
+  clip->channels = format.channels;
   clip->samples.resize(bytes / 2);
   std::memcpy(clip->samples.data(), work.data(), clip->samples.size() * 2);
   return clip;
