@@ -70,12 +70,14 @@ class Behaviour : public Component {
 
  private:
   friend class World;
+  friend class RoutineScheduler;
   bool enabled_ = true;
   bool awoken_ = false;
   bool on_ = false;        // onEnable seen, onDisable not yet
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
+  int liveRoutines_ = 0;   // routines started and not yet ended: stopAll skips the scan at 0
 };
 
 // CRTP base of game behaviours: `class MainMenu : public qv::Script<MainMenu>` with an optional

@@ -50,6 +50,7 @@ RoutineHandle RoutineScheduler::start(Behaviour& owner, Routine routine) {
   coro.promise().scheduler = this;
   coro.promise().slot = index;
   ++live_;
+  ++owner.liveRoutines_;
   const Handle id{index, s.generation};
   resume(index);
   return {id};
@@ -73,17 +74,14 @@ void RoutineScheduler::stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::stopAll(const Behaviour& owner) {
+  if (owner.liveRoutines_ == 0) return;  // deactivating big hierarchies must not scan every slot
   for (uint32_t i = 0; i < slots_.size(); ++i) {
     Slot& s = slots_[i];
     if (s.inUse && s.owner == &owner && s.wait != WaitKind::Stopped) finish(i);
   }
 }
 
-int RoutineScheduler::countFor(const Behaviour& owner) const {
-  int n = 0;
-  for (const auto& s : slots_) n += s.inUse && s.owner == &owner && s.wait != WaitKind::Stopped;
-  return n;
-}
+int RoutineScheduler::countFor(const Behaviour& owner) const { return owner.liveRoutines_; }
 
 void RoutineScheduler::park(uint32_t slot, WaitKind kind, double value) {
   Slot& s = slots_[slot];
@@ -138,6 +136,7 @@ void RoutineScheduler::finish(uint32_t index) {
   s.wait = WaitKind::Stopped;
   s.until = nullptr;
   --live_;
+  if (s.owner) --s.owner->liveRoutines_;
   if (!s.running) toFree_.push_back(index);
   wakeWaitersOf(id);
 }

@@ -117,12 +117,19 @@ TEST_F(RoutineTest, DestroyingTheObjectMidWaitFreesTheRoutine) {
 TEST_F(RoutineTest, StopOneOrAll) {
   auto a = runner.startRoutine(runner.frames(10));
   runner.startRoutine(runner.frames(10));
+  runner.startRoutine(runner.frames(1));
+  EXPECT_EQ(world.routines().countFor(runner), 3);
   runner.stopRoutine(a);
   run(1);
-  EXPECT_EQ(runner.log.size(), 1u);
+  EXPECT_EQ(runner.log.size(), 2u);
+  EXPECT_EQ(world.routines().countFor(runner), 1) << "one stopped, one ran to its end";
   runner.stopAllRoutines();
   run(1);
-  EXPECT_EQ(runner.log.size(), 1u);
+  EXPECT_EQ(runner.log.size(), 2u);
+  EXPECT_EQ(world.routines().countFor(runner), 0);
+  runner.startRoutine(runner.frames(5));
+  runner.gameObject().setActive(false);
+  EXPECT_EQ(world.routines().countFor(runner), 0) << "deactivation ends them";
 }
 
 TEST_F(RoutineTest, StoppingFromInsideRunsOnlyToTheNextWait) {
