@@ -12,6 +12,7 @@
 //   onDestroy  at the end of the frame in which it or its object was destroyed, if it was awake.
 //
 // Game classes derive from Script<T> (below), which supplies the named-operation table and copy.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -77,7 +78,8 @@ class Behaviour : public Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
-  int liveRoutines_ = 0;   // routines started and not yet ended: stopAll skips the scan at 0
+  int liveRoutines_ = 0;      // routines started and not yet ended: stopAll skips the scan at 0
+  size_t registryIndex_ = 0;  // place in the world's behaviour list, kept by the world
 };
 
 // CRTP base of game behaviours: `class MainMenu : public qv::Script<MainMenu>` with an optional

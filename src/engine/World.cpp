@@ -224,8 +224,7 @@ void World::freeObject(GameObject& object) {
     if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
       routines_.stopAll(*b);
       cancelInvokes(*b, {}, true);
-      auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
-      if (it != behaviours_.end()) *it = nullptr;
+      unregister(*b);
       std::replace(startQueue_.begin(), startQueue_.end(), b, static_cast<Behaviour*>(nullptr));
     }
     freeSlot(c->handle_);
@@ -321,6 +320,7 @@ void World::onAttached(Component& component) {
   component.handle_ = allocateSlot(&component, false);
   auto* b = dynamic_cast<Behaviour*>(&component);
   if (!b) return;
+  b->registryIndex_ = behaviours_.size();
   behaviours_.push_back(b);
   if (buildDepth_ > 0) return;
   if (component.gameObject().activeInHierarchy()) wakeAndEnable(*b);
@@ -526,7 +526,7 @@ void World::flushDestroyed() {
     GameObject& o = c->gameObject();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
       if (b->awoken_) b->onDestroy();
-      std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+      unregister(*b);
       std::replace(startQueue_.begin(), startQueue_.end(), b, static_cast<Behaviour*>(nullptr));
       cancelInvokes(*b, {}, true);
     }
@@ -543,8 +543,16 @@ void World::flushDestroyed() {
   }
 }
 
+void World::unregister(Behaviour& b) {
+  // The index is exact between compactions; the check keeps a stale one harmless.
+  if (b.registryIndex_ < behaviours_.size() && behaviours_[b.registryIndex_] == &b) {
+    behaviours_[b.registryIndex_] = nullptr;
+  }
+}
+
 void World::compact() {
   std::erase(behaviours_, nullptr);
+  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = i;
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o; });
   needsCompact_ = false;
 }

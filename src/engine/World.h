@@ -212,6 +212,7 @@ class World {
   void collectSubtree(GameObject& object, std::vector<GameObject*>& out);
   void freeObject(GameObject& object);
   void compact();
+  void unregister(Behaviour& b);
   GameObject& copyTree(const GameObject& original, GameObject* parent, CloneMap& map,
                        std::vector<GameObject*>& made);
 
