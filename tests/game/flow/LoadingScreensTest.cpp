@@ -178,6 +178,27 @@ TEST_F(LoadingScreens, ThePromotionScreenFillsItsSliderThenReturnsToTheHubAndIts
   EXPECT_EQ(scene(), "MainSelection-AB1");
 }
 
+// Both kinds of loading screen run on real time: a time scale left at 0 (a paused panel of the
+// scene before) must not hold the player on the screen.
+TEST_F(LoadingScreens, BothKindsOfScreenGoOnWhileGameTimeIsStopped) {
+  struct Case {
+    const char* screen;
+    const char* expected;
+    double within;  // real seconds
+  } cases[] = {
+      {"Loading2", "LuckyWheel", 20},  // 100 bar steps (two frames each at 60 fps), 3 s, 10 s
+      {"Loading", "MainSelection-AB1", 3},
+  };
+  for (const Case& c : cases) {
+    harness.loadScene("Launch");
+    GameManager::Instance().ScenetoLoad = "LuckyWheel";
+    ASSERT_TRUE(harness.loadScene(c.screen));
+    harness.world().setTimeScale(0);
+    EXPECT_TRUE(harness.stepUntil([&] { return scene() == c.expected; }, c.within)) << c.screen;
+    harness.world().setTimeScale(1);
+  }
+}
+
 TEST_F(LoadingScreens, AnEventCardStartsTheEventThroughLoading2) {
   harness.loadScene("MainSelection");
   ASSERT_TRUE(harness.press("IndianEventCard").reachedTarget());
