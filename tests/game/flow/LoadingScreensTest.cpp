@@ -1,5 +1,6 @@
 #include "content/scenes/FlowScenes.h"
 #include "content/scenes/LaunchScenes.h"
+#include "content/scenes/LoadingScenes.h"
 #include "engine/Harness.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -37,6 +38,8 @@ HarnessDef flowBuild(float fps) {
       handler.sceneIndex = SceneManager::current().indexOf("SelectionFreeMode");
       handler.sceneName = "LuckyWheel";
     });
+    // A cross-promotion screen whose name contains "Loading2" follows the session's target.
+    s.registerScene("PromoLoading2", buildCrossPromotionLoadingScene);
     s.registerScene("LoadingByBadIndex", [](World& w) {
       w.create("Continue").addComponent<LoadingHandeler_ZK>().sceneIndex = 99;
     });
@@ -123,6 +126,8 @@ TEST_F(LoadingScreens, EachControllerFollowsItsOwnWayOfNamingTheTarget) {
       {"Loading2", "Nowhere Princess", "MainSelection-AB1", "\"Nowhere Princess\" is not a scene of the build"},
       {"Loading2", "", "MainSelection-AB1", "\"\" is not a scene of the build"},
       {"LoadingByBadIndex", "LuckyWheel", "MainSelection-AB1", "build index 99 is not a scene of the build"},
+      {"PromoLoading2", "LuckyWheel", "LuckyWheel", nullptr},
+      {"PromoLoading2", "Nowhere Princess", "MainSelection-AB1", "\"Nowhere Princess\" is not a scene of the build"},
   };
   for (const Case& c : cases) {
     Log::clearHistory();
