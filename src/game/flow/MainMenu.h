@@ -1,6 +1,6 @@
 #pragma once
 // The main menu scene's controller: play bar, sound switch, privacy popup, links, back-key exit
-// with its two faces. Every action plays a click sound first (SoundsPlay).
+// with its two faces. Every action but the sound switch plays a click sound first (SoundsPlay).
 //
 //   start        multi-touch off, banner requested, instance = this
 //   Play         Playbtn off; Bar's fill tweens to 1 over 2.5 s, then "MainSelection" loads
