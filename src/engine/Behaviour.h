@@ -13,6 +13,7 @@
 //
 // Game classes derive from Script<T> (below), which supplies the named-operation table and copy.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -78,7 +79,8 @@ class Behaviour : public Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
-  int liveRoutines_ = 0;      // routines started and not yet ended: stopAll skips the scan at 0
+  int liveRoutines_ = 0;                 // routines started and not yet ended
+  uint32_t firstRoutine_ = 0xffffffffu;  // head of the scheduler's list of them (none: all ones)
   size_t registryIndex_ = 0;  // place in the world's behaviour list, kept by the world
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, active flag, a Transform, and components. Objects are created and
 // destroyed through their World (World.h); the world owns them.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -96,6 +97,7 @@ class GameObject {
   int scene_ = 0;
   bool active_ = true;
   bool destroyPending_ = false;
+  size_t ownerIndex_ = 0;  // place in the world's object list, kept by the world
 };
 
 }  // namespace qv

@@ -51,6 +51,8 @@ RoutineHandle RoutineScheduler::start(Behaviour& owner, Routine routine) {
   coro.promise().slot = index;
   ++live_;
   ++owner.liveRoutines_;
+  s.nextOfOwner = owner.firstRoutine_;
+  owner.firstRoutine_ = index;
   const Handle id{index, s.generation};
   resume(index);
   return {id};
@@ -74,11 +76,8 @@ void RoutineScheduler::stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::stopAll(const Behaviour& owner) {
-  if (owner.liveRoutines_ == 0) return;  // deactivating big hierarchies must not scan every slot
-  for (uint32_t i = 0; i < slots_.size(); ++i) {
-    Slot& s = slots_[i];
-    if (s.inUse && s.owner == &owner && s.wait != WaitKind::Stopped) finish(i);
-  }
+  // finish() takes each routine off its owner's list, so this walks the owner's routines only.
+  while (owner.firstRoutine_ != kNoSlot) finish(owner.firstRoutine_);
 }
 
 int RoutineScheduler::countFor(const Behaviour& owner) const { return owner.liveRoutines_; }
@@ -105,6 +104,7 @@ void RoutineScheduler::parkOnRoutine(uint32_t slot, Handle target) {
   if (s.wait == WaitKind::Stopped) return;
   s.wait = WaitKind::Routine;
   s.target = target;
+  ++routineWaiters_;
 }
 
 void RoutineScheduler::reportException(uint32_t slot, const char* what) {
@@ -116,6 +116,7 @@ void RoutineScheduler::reportException(uint32_t slot, const char* what) {
 void RoutineScheduler::resume(uint32_t index) {
   {
     Slot& s = slots_[index];
+    if (s.wait == WaitKind::Routine) --routineWaiters_;
     s.wait = WaitKind::None;
     s.running = true;
     Routine::Handle coro = s.coro;
@@ -133,15 +134,23 @@ void RoutineScheduler::resume(uint32_t index) {
 void RoutineScheduler::finish(uint32_t index) {
   Slot& s = slots_[index];
   const Handle id{index, s.generation};
+  if (s.wait == WaitKind::Routine) --routineWaiters_;
   s.wait = WaitKind::Stopped;
   s.until = nullptr;
   --live_;
-  if (s.owner) --s.owner->liveRoutines_;
+  if (Behaviour* owner = s.owner) {
+    --owner->liveRoutines_;
+    uint32_t* link = &owner->firstRoutine_;
+    while (*link != kNoSlot && *link != index) link = &slots_[*link].nextOfOwner;
+    if (*link == index) *link = s.nextOfOwner;
+    s.nextOfOwner = kNoSlot;
+  }
   if (!s.running) toFree_.push_back(index);
   wakeWaitersOf(id);
 }
 
 void RoutineScheduler::wakeWaitersOf(Handle finished) {
+  if (routineWaiters_ == 0) return;
   for (uint32_t i = 0; i < slots_.size(); ++i) {
     Slot& w = slots_[i];
     if (w.inUse && w.wait == WaitKind::Routine && w.target == finished && !w.running) resume(i);

@@ -18,6 +18,7 @@ class Behaviour;
 
 class RoutineScheduler {
  public:
+  static constexpr uint32_t kNoSlot = 0xffffffffu;
   RoutineScheduler() = default;
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -64,6 +65,7 @@ class RoutineScheduler {
     double due = 0;
     uint64_t parkedFrame = 0;
     Handle target{};            // WaitKind::Routine: the routine waited for
+    uint32_t nextOfOwner = kNoSlot;  // the owner's next live routine (an intrusive list)
     std::function<bool()> until;
   };
 
@@ -78,6 +80,7 @@ class RoutineScheduler {
   std::vector<uint32_t> free_;
   std::vector<uint32_t> toFree_;
   int live_ = 0;
+  int routineWaiters_ = 0;  // slots waiting for another routine: finishing scans only when some do
   double scaledTime_ = 0, realTime_ = 0;
   uint64_t frame_ = 0;
 };

@@ -103,6 +103,7 @@ GameObject& World::create(std::string name, GameObject* parent) {
   GameObject& o = *owned;
   o.handle_ = allocateSlot(&o, true);
   o.scene_ = parent ? parent->scene_ : activeScene_;
+  o.ownerIndex_ = objects_.size();
   objects_.push_back(std::move(owned));
   ++liveObjects_;
   if (parent) {
@@ -232,14 +233,11 @@ void World::freeObject(GameObject& object) {
   freeSlot(object.handle_);
   std::replace(destroyQueue_.begin(), destroyQueue_.end(), &object, static_cast<GameObject*>(nullptr));
   std::replace(building_.begin(), building_.end(), &object, static_cast<GameObject*>(nullptr));
-  for (auto& o : objects_) {
-    if (o.get() == &object) {
-      // Children were detached from this object's transform by the caller's walk order.
-      object.transform_.children_.clear();
-      o.reset();
-      break;
-    }
-  }
+  QV_ASSERT(object.ownerIndex_ < objects_.size() && objects_[object.ownerIndex_].get() == &object,
+            "object list index out of step");
+  // Children were detached from this object's transform by the caller's walk order.
+  object.transform_.children_.clear();
+  objects_[object.ownerIndex_].reset();
   --liveObjects_;
   needsCompact_ = true;
 }
@@ -554,6 +552,7 @@ void World::compact() {
   std::erase(behaviours_, nullptr);
   for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = i;
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o; });
+  for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->ownerIndex_ = i;
   needsCompact_ = false;
 }
 

@@ -132,6 +132,26 @@ TEST_F(RoutineTest, StopOneOrAll) {
   EXPECT_EQ(world.routines().countFor(runner), 0) << "deactivation ends them";
 }
 
+TEST_F(RoutineTest, StopAllStopsOnlyTheOwnersRoutines) {
+  Runner& other = world.create("Other").addComponent<Runner>();
+  std::vector<qv::RoutineHandle> mine;
+  for (int i = 0; i < 4; ++i) {
+    mine.push_back(runner.startRoutine(runner.frames(100)));
+    other.startRoutine(other.frames(100));
+  }
+  runner.stopRoutine(mine[1]);  // one from the middle of the owner's list first
+  run(1);
+  EXPECT_EQ(runner.log.size(), 3u);
+  runner.stopAllRoutines();
+  run(1);
+  EXPECT_EQ(runner.log.size(), 3u);
+  EXPECT_EQ(other.log.size(), 8u) << "the other behaviour's routines go on";
+  EXPECT_EQ(world.routines().countFor(other), 4);
+  world.destroy(other.gameObject());
+  run(1);
+  EXPECT_EQ(world.routines().runningCount(), 0);
+}
+
 TEST_F(RoutineTest, StoppingFromInsideRunsOnlyToTheNextWait) {
   runner.startRoutine(runner.selfStop());
   run(3);
