@@ -2,10 +2,10 @@
 // at their steady particle count.
 #include <benchmark/benchmark.h>
 
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
-#include "engine/ParticleSystem.h"
-#include "engine/World.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/core/World.h"
 
 namespace {
 

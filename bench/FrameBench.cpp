@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Tweens.h"
-#include "engine/World.h"
+#include "engine/core/Behaviour.h"
+#include "engine/tween/Tweens.h"
+#include "engine/core/World.h"
 
 namespace {
 

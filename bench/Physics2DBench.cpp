@@ -4,9 +4,9 @@
 
 #include <random>
 
-#include "engine/Collider2D.h"
-#include "engine/Physics2D.h"
-#include "engine/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/core/World.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <memory>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

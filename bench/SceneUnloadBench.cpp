@@ -2,8 +2,8 @@
 // a routine: the work a scene switch does.
 #include <benchmark/benchmark.h>
 
-#include "engine/Behaviour.h"
-#include "engine/World.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/World.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Settings store costs: a burst of writes with its flush, and a one-key flush in a small and a
 // large store (the dirty-key flush should make the two about equal). Flushes include the fsync
 // that synchronous=FULL asks for, so the figures depend on the disk under the temp folder.
-#include "engine/SettingsStore.h"
+#include "engine/store/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <random>
 
-#include "engine/Harness.h"
+#include "engine/harness/Harness.h"
 
 namespace qv::app {
 

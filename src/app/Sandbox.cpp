@@ -4,9 +4,9 @@
 
 #include "app/SandboxPanels.h"
 #include "content/GameAssets.h"
-#include "engine/Camera.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/Camera.h"
+#include "engine/resource/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "sdk/android/ToastOverlayLayer.h"
 

@@ -17,7 +17,7 @@
 //
 // Each panel is an object named as above, holding "Title" (a Text with the concept's name) and
 // "Body" (its content).
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace qv {
 class SceneManager;

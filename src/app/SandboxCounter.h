@@ -3,8 +3,8 @@
 // sandbox binds it to a button's click and to an animation event, by name.
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
 namespace qv::app {

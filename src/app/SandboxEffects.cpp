@@ -4,12 +4,12 @@
 
 #include "app/SandboxCounter.h"
 #include "app/SandboxPanels.h"
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
-#include "engine/Ease.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Resources.h"
-#include "engine/Tweens.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/tween/Ease.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/resource/Resources.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 
 namespace qv::app::sandbox {

@@ -4,8 +4,8 @@
 // Each click of the button counts in a canvas text.
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 

@@ -1,6 +1,6 @@
 #include "app/SandboxListCulling.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollRect.h"
 

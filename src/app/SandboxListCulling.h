@@ -5,7 +5,7 @@
 //
 // Put it on the object of the ScrollRect, after the ScrollRect, so that it sees the content where
 // the scroll view left it this frame. Entries are the content's direct children (unscaled).
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace qv::app {
 

@@ -6,13 +6,13 @@
 #include "app/DemoBot.h"
 #include "app/Sandbox.h"
 #include "content/GameScenes.h"
-#include "engine/AudioListener.h"
-#include "engine/Harness.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/harness/Harness.h"
 #include "engine/platform/SdlAudioBackend.h"
 #include "engine/platform/SdlWindow.h"
-#include "engine/LaunchOptions.h"
-#include "engine/Log.h"
-#include "engine/ScenarioRunner.h"
+#include "app/LaunchOptions.h"
+#include "engine/core/Log.h"
+#include "engine/harness/ScenarioRunner.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/RemoteSettings.h"
-#include "engine/ScenarioSteps.h"
+#include "engine/device/RemoteSettings.h"
+#include "engine/harness/ScenarioSteps.h"
 #include "sdk/playreview/ReviewManager.h"
 
 namespace qv {

@@ -2,7 +2,7 @@
 
 #include "content/art/ArtLibrary.h"
 #include "content/sound/SoundLibrary.h"
-#include "engine/Resources.h"
+#include "engine/resource/Resources.h"
 
 namespace qv {
 

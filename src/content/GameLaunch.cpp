@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "engine/Prefs.h"
-#include "engine/Resources.h"
-#include "engine/SettingsStore.h"
-#include "engine/StartupHooks.h"
+#include "engine/store/Prefs.h"
+#include "engine/resource/Resources.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/core/StartupHooks.h"
 #include "game/flow/InitializeFirebase_ZK.h"
 #include "game/flow/PerformanceHandler.h"
 #include "game/flow/PersistAcrossScenes.h"

@@ -1,6 +1,6 @@
 #include "content/GameScenarioSteps.h"
 
-#include "engine/ScenarioSteps.h"
+#include "engine/harness/ScenarioSteps.h"
 #include "sdk/Outbox.h"
 #include "sdk/android/PlatformOverlay.h"
 

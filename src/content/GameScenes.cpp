@@ -8,8 +8,8 @@
 #include "content/scenes/FlowScenes.h"
 #include "content/scenes/LaunchScenes.h"
 #include "content/scenes/MainMenuScene.h"
-#include "engine/SceneManager.h"
-#include "engine/ScenarioSteps.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/harness/ScenarioSteps.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <utility>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "sdk/SdkEnvironment.h"
 
 namespace qv::sdk {

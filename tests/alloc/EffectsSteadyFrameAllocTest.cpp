@@ -1,11 +1,11 @@
 // Counts every heap allocation through a replaced global allocator and shows that a steady frame
 // of animators (tracks and events), particle systems and playing sound sources makes none.
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
-#include "engine/AudioListener.h"
-#include "engine/AudioSource.h"
-#include "engine/ParticleSystem.h"
-#include "engine/World.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/core/World.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Counts every heap allocation through a replaced global allocator and shows that the monetization
 // runtime's tick loop allocates nothing per frame: idle, and with delayed actions still waiting.
-#include "engine/Resources.h"
-#include "engine/World.h"
+#include "engine/resource/Resources.h"
+#include "engine/core/World.h"
 #include "monetization/core/MonetizationRunner.h"
 #include "monetization/delayed/DelayedActionManager.h"
 #include "monetization/dispatcher/ThreadDispatcher.h"

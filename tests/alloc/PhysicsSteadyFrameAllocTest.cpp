@@ -1,9 +1,9 @@
 // Counts heap allocations through a replaced global allocator and shows that trigger checks at
 // every fixed step allocate nothing once the colliders are settled, touching or apart.
-#include "engine/Behaviour.h"
-#include "engine/Collider2D.h"
-#include "engine/Physics2D.h"
-#include "engine/World.h"
+#include "engine/core/Behaviour.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/core/World.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Counts every heap allocation through a replaced global allocator and shows that a steady frame
 // (updating behaviours, looping tweens, waiting routines, repeating delayed calls) makes none.
-#include "engine/Behaviour.h"
-#include "engine/TweenSystem.h"
-#include "engine/Tweens.h"
-#include "engine/World.h"
+#include "engine/core/Behaviour.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/core/World.h"
 
 #include <gtest/gtest.h>
 

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "app/SandboxGui.h"
-#include "engine/Animator.h"
-#include "engine/Ease.h"
-#include "engine/Harness.h"
-#include "engine/ParticleSystem.h"
-#include "engine/SceneManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/tween/Ease.h"
+#include "engine/harness/Harness.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"

@@ -5,8 +5,8 @@
 #include <map>
 
 #include "content/art/ArtCatalogue.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/resource/Resources.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/resource/Resources.h"
 #include "monetization/configurations/AdUnitsConfiguration.h"
 #include "monetization/configurations/AdjustConfiguration.h"
 #include "monetization/configurations/AppMetricaConfiguration.h"

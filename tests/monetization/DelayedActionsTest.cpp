@@ -1,5 +1,5 @@
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "monetization/delayed/ConcurrentActions.h"
 
 #include <gtest/gtest.h>

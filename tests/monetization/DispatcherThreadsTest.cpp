@@ -1,7 +1,7 @@
 // The dispatcher's queue is fed from real threads while the main thread ticks; run under
 // ThreadSanitizer in CI.
-#include "engine/Prefs.h"
-#include "engine/SettingsStore.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/SettingsStore.h"
 #include "monetization/dispatcher/CustomDispatcher.h"
 #include "sdk/Outbox.h"
 #include "sdk/appmetrica/AppMetrica.h"

@@ -1,4 +1,4 @@
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "monetization/logger/Message.h"
 #include "monetization/logger/MonetizationLoggerEditor.h"
 

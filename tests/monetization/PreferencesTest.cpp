@@ -1,5 +1,5 @@
-#include "engine/Prefs.h"
-#include "engine/SettingsStore.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/SettingsStore.h"
 #include "monetization/core/MonetizationPreferences.h"
 #include "monetization/core/Preferences.h"
 

@@ -1,4 +1,4 @@
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "sdk/Outbox.h"
 #include "sdk/SdkEnvironment.h"
 #include "sdk/appmetrica/AppMetrica.h"

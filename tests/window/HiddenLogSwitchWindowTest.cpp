@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "content/GameScenes.h"
-#include "engine/Application.h"
-#include "engine/Harness.h"
+#include "engine/device/Application.h"
+#include "engine/harness/Harness.h"
 #include "engine/platform/SdlWindow.h"
 #include "sdk/android/PlatformOverlay.h"
 #include "support/TempDir.h"

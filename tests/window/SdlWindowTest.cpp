@@ -6,9 +6,9 @@
 
 #include <cstdlib>
 
-#include "engine/Application.h"
-#include "engine/ScreenCapture.h"
-#include "engine/World.h"
+#include "engine/device/Application.h"
+#include "engine/device/ScreenCapture.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"

@@ -11,10 +11,10 @@
 #include <unordered_set>
 
 #include "content/art/ArtCatalogue.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/SpriteCache.h"
-#include "engine/SvgRasterizer.h"
+#include "engine/core/Log.h"
+#include "engine/resource/Resources.h"
+#include "engine/resource/SpriteCache.h"
+#include "engine/resource/SvgRasterizer.h"
 
 namespace qv {
 namespace {

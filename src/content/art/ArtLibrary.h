@@ -44,7 +44,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Sprite.h"
+#include "engine/resource/Sprite.h"
 
 namespace qv {
 

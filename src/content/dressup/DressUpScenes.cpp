@@ -1,7 +1,7 @@
 #include "content/dressup/DressUpScenes.h"
 
 #include "content/dressup/DressUpSceneBuilder.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "game/studio/DressUpTheme.h"
 
 namespace qv::dressup {

@@ -1,6 +1,6 @@
 #include "content/dressup/WardrobeCategories.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace qv::dressup {
 

@@ -1,6 +1,6 @@
 #include "content/scenes/FlowSceneBits.h"
 
-#include "engine/Resources.h"
+#include "engine/resource/Resources.h"
 
 namespace qv::scenes {
 

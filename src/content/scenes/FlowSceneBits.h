@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/scenes/SceneBits.h"
-#include "engine/OpArg.h"
+#include "engine/core/OpArg.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 

@@ -2,7 +2,7 @@
 
 #include "content/scenes/LoadingScenes.h"
 #include "content/scenes/PlaceholderScenes.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "game/flow/CrossPromotionImages.h"
 #include "game/flow/InAppReview.h"
 #include "game/flow/MainMenu.h"

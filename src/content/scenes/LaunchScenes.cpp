@@ -4,8 +4,8 @@
 
 #include "content/scenes/FlowSceneBits.h"
 #include "content/scenes/SceneBits.h"
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/flow/DummySplashLoading.h"

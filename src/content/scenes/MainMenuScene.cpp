@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "content/scenes/FlowSceneBits.h"
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Resources.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/resource/Resources.h"
 #include "game/flow/GameLinks.h"
 #include "game/flow/MainMenu.h"
 #include "game/flow/MoodScript.h"

@@ -4,8 +4,8 @@
 
 #include "content/scenes/FlowSceneBits.h"
 #include "content/scenes/RateUsPrompt.h"
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "game/flow/LoadPreviousLevel.h"
 #include "game/flow/PlayAnimAfter.h"
 

@@ -1,6 +1,6 @@
 #include "content/scenes/SceneBits.h"
 
-#include "engine/Camera.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
 
 namespace qv::scenes {

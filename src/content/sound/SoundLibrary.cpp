@@ -6,7 +6,7 @@
 #include <mutex>
 
 #include "content/sound/SoundSynth.h"
-#include "engine/Resources.h"
+#include "engine/resource/Resources.h"
 
 namespace qv {
 namespace {

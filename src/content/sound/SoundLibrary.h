@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/SoundClip.h"
+#include "engine/audio/SoundClip.h"
 
 namespace qv {
 

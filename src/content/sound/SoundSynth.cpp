@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace qv {
 namespace {

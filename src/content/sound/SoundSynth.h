@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "engine/SoundClip.h"
+#include "engine/audio/SoundClip.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/AudioBackend.h"
+#include "engine/audio/AudioBackend.h"
 
 namespace qv::platform {
 

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "engine/Application.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/ScreenCapture.h"
-#include "engine/Screen.h"
+#include "engine/device/Application.h"
+#include "engine/input/Input.h"
+#include "engine/core/Log.h"
+#include "engine/device/ScreenCapture.h"
+#include "engine/device/Screen.h"
 
 namespace qv::platform {
 namespace {

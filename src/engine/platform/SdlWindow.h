@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Math.h"
-#include "engine/World.h"
+#include "engine/core/Math.h"
+#include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Window;

@@ -4,7 +4,7 @@
 // sweep about a corner, an edge's middle or the centre (see ui/Image.h for the origins).
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Image.h"
 
 namespace qv::render {

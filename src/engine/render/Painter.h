@@ -13,8 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Image.h"
-#include "engine/Math.h"
+#include "engine/resource/Image.h"
+#include "engine/core/Math.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -7,10 +7,10 @@
 #include <optional>
 #include <unordered_map>
 
-#include "engine/Log.h"
-#include "engine/ParticleSystem.h"
-#include "engine/World.h"
-#include "engine/Sprite.h"
+#include "engine/core/Log.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/core/World.h"
+#include "engine/resource/Sprite.h"
 #include "engine/render/FillGeometry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Gui.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Image.h"
-#include "engine/Math.h"
+#include "engine/resource/Image.h"
+#include "engine/core/Math.h"
 #include "engine/render/Painter.h"
 
 struct SDL_Renderer;

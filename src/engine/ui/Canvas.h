@@ -15,10 +15,10 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Camera.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/Camera.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace qv::ui {
 

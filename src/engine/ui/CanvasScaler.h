@@ -8,8 +8,8 @@
 // reference unit is half a pixel; on a wider screen matched by height the canvas grows sideways.
 //
 // Also usable as a plain value: `qv::ui::CanvasScaler model; model.scaleFactor({720, 1280});`
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace qv::ui {
 

@@ -19,9 +19,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/InputState.h"
-#include "engine/World.h"
+#include "engine/core/Behaviour.h"
+#include "engine/input/InputState.h"
+#include "engine/core/World.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/PointerEvent.h"
 

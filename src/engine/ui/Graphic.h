@@ -4,9 +4,9 @@
 // inside a canvas (Canvas.h). Disabling it hides it and stops it catching presses.
 #include <optional>
 
-#include "engine/AnimatedProperties.h"
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
+#include "engine/animation/AnimatedProperties.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Rect.h"
 
 namespace qv::ui {

@@ -10,7 +10,7 @@
 //   Radial360    Bottom, Right, Top, Left                  a full sweep about the centre, from
 //                                                          that side
 // Radial sweeps go clockwise when fillClockwise is set.
-#include "engine/Sprite.h"
+#include "engine/resource/Sprite.h"
 #include "engine/ui/Graphic.h"
 
 namespace qv::ui {

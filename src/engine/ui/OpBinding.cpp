@@ -1,7 +1,7 @@
 #include "engine/ui/OpBinding.h"
 
-#include "engine/Behaviour.h"
-#include "engine/Log.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
 
 namespace qv::ui {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/OpArg.h"
-#include "engine/Ref.h"
+#include "engine/core/OpArg.h"
+#include "engine/core/Ref.h"
 
 namespace qv::ui {
 

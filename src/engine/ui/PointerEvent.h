@@ -6,7 +6,7 @@
 // Order for one press: down; then, once the pointer moved past the drag threshold, begin-drag
 // and drag (one per move); at release: up, click (only when released over the object that took
 // the press, and no other object took over the press by dragging), end-drag.
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace qv {
 class GameObject;

@@ -3,7 +3,7 @@
 // uvRect picks the part of the picture shown, in 0..1 picture coordinates (y down).
 #include <memory>
 
-#include "engine/Image.h"
+#include "engine/resource/Image.h"
 #include "engine/ui/Graphic.h"
 
 namespace qv::ui {

@@ -1,6 +1,6 @@
 #pragma once
 // An axis-aligned rectangle: x, y is the corner with the smallest coordinates.
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace qv::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Clips its children to its rect: a scroll view's viewport carries one, so that list entries
 // scrolled out of view cannot be pressed (and the renderer clips their drawing to the rect).
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace qv::ui {
 

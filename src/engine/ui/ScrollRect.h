@@ -9,8 +9,8 @@
 //
 // normalizedPosition: x 0 shows the content's left edge, 1 its right edge; y 0 shows its bottom,
 // 1 its top (a list starts at y 1).
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/Rect.h"
 

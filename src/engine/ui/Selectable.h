@@ -5,8 +5,8 @@
 // greyed-out button does on screen.
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/PointerEvent.h"
 
 namespace qv::ui {

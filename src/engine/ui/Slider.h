@@ -6,7 +6,7 @@
 //   auto& volume = obj.addComponent<qv::ui::Slider>();
 //   volume.setRange(0, 10); volume.wholeNumbers = true;
 //   volume.onValueChanged.addBinding(settings, "", "SetVolume");   // gets the value
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 

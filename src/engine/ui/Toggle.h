@@ -4,7 +4,7 @@
 //   auto& music = obj.addComponent<qv::ui::Toggle>();
 //   music.graphic = checkMark;
 //   music.onValueChanged.addBinding(settings, "", "SetMusic");   // gets the new state
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"

@@ -1,8 +1,8 @@
 #include "engine/ui/UiTweens.h"
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tweens.h"
 
 namespace qv::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Turns on depth rendering for the main camera when it starts.
-#include "engine/Behaviour.h"
-#include "engine/Camera.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/Camera.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
 #include "game/flow/CheckingConnections.h"
 
-#include "engine/Application.h"
-#include "engine/AudioListener.h"
-#include "engine/Time.h"
+#include "engine/device/Application.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Time.h"
 #include "game/state/GameManager.h"
 
 namespace qv {

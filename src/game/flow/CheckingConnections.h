@@ -2,8 +2,8 @@
 // The internet notice: each time it is enabled, after 2 s (scaled) it checks reachability once.
 // Online: hide `obj`, sound back on (when the session's sound switch is on), time scale 1.
 // Offline: show `obj`, sound off (when the switch is on).
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Hides one object on demand (bound in scenes).
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace qv {
 

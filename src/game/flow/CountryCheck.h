@@ -1,8 +1,8 @@
 #pragma once
 // Country variant of an object pair: the default (Indian-themed) variant shows IndiObj and hides
 // VelmoranObj whenever it is enabled.
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace qv {
 

@@ -2,9 +2,9 @@
 // Country variant of the event cards, for the default (Indian-themed) variant: whenever it is
 // enabled, the new cards are hidden and the old ones are made usable: their buttons enabled, their
 // picture at full white, and the picture of each old card's second child shown.
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 

@@ -4,8 +4,8 @@
 // launch starts it at 0 again, so the first screen of every run shows picture 1.
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace qv {
 

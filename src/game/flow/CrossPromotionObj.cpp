@@ -1,9 +1,9 @@
 #include "game/flow/CrossPromotionObj.h"
 
-#include "engine/Application.h"
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/device/Application.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/core/Time.h"
 #include "game/flow/SceneNames.h"
 #include "game/state/GameManager.h"
 

@@ -10,8 +10,8 @@
 //   CrossPromtionInvoke  opens `url`, the promoted game's store link, and logs "Goto The URL".
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Slider.h"
 
 namespace qv {

@@ -2,10 +2,10 @@
 // A canvas that renders with the current main camera: every frame it takes the camera of the
 // object tagged "MainCamera" as its canvas's world camera. SetOrder / SetOrderAfter set the
 // canvas's sorting order to 200 / 5 (bound in scenes).
-#include "engine/Behaviour.h"
-#include "engine/Camera.h"
-#include "engine/Ref.h"
-#include "engine/World.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/Camera.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "game/flow/DummySplashLoading.h"
 
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/core/Time.h"
 #include "monetization/services/MonetizationServices.h"
 
 namespace qv {

@@ -8,8 +8,8 @@
 //   LoadSplash  show `canvas`, start the fill routine.
 //   fill        each frame timer += frame time / loadingDuration, fill = timer, wait a frame; at the
 //               start of the next frame, timer >= 1 loads build position 3.
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "game/flow/GameLinks.h"
 
-#include "engine/Resources.h"
+#include "engine/resource/Resources.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 //                     information and waits until the prompt is gone. The outcome is not used.
 #include <memory>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "sdk/playreview/ReviewManager.h"
 
 namespace qv {

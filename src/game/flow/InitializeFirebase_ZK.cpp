@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "engine/Application.h"
-#include "engine/Log.h"
+#include "engine/device/Application.h"
+#include "engine/core/Log.h"
 #include "monetization/dispatcher/ThreadDispatcher.h"
 #include "monetization/services/MonetizationServices.h"
 #include "sdk/firebase/FirebaseAnalytics.h"

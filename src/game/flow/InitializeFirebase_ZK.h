@@ -2,7 +2,7 @@
 // Starts analytics collection once the internet is reachable: asks Firebase to check its
 // dependencies and, whatever the result, logs "Enabling firebase Analytics" and switches
 // collection on. Without internet it looks again every 60 s of real time.
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Swaps two canvases: ShowOldCanvse shows OldCanvse and hides NewCanvse 1.5 s (scaled time) later.
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 //                             the background (activating when ready), FromMainSelection = true.
 #include <string>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace qv {
 

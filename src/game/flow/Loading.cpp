@@ -1,6 +1,6 @@
 #include "game/flow/Loading.h"
 
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "game/flow/SceneNames.h"
 #include "game/state/GameManager.h"
 #include "monetization/services/MonetizationServices.h"

@@ -4,7 +4,7 @@
 // scene whose name contains "Loading2", else the hub "MainSelection-AB1").
 #include <string>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace qv {
 

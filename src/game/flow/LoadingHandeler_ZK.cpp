@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "game/flow/SceneNames.h"
 #include "game/state/GameManager.h"
 #include "monetization/services/MonetizationServices.h"

@@ -20,9 +20,9 @@
 // A target that is no scene of the build logs one "[Loading]" line and the hub opens instead.
 #include <string>
 
-#include "engine/AsyncOperation.h"
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/scene/AsyncOperation.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

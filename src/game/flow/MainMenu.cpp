@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/AudioListener.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
+#include "engine/device/Application.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/input/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/resource/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/UiTweens.h"
 #include "game/flow/GameLinks.h"
 #include "game/flow/SceneNames.h"

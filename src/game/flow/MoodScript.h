@@ -2,7 +2,7 @@
 // On the exit popup's faces: their animations end by calling the running main menu.
 //   NoExitBtn  MainMenu::instance->NoExit()     (the happy face: stay)
 //   PanelOff   MainMenu::instance->YesExit()    (the sad face: leave)
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "game/flow/MultiResolution.h"
 
-#include "engine/GameObject.h"
-#include "engine/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/Screen.h"
 
 namespace qv {
 

@@ -4,8 +4,8 @@
 // Scale_Minus_Amount; r > 1.8 changes nothing.
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "game/flow/NewLoadingPlomixScript.h"
 
-#include "engine/Animator.h"
-#include "engine/Tweens.h"
+#include "engine/animation/Animator.h"
+#include "engine/tween/Tweens.h"
 
 namespace qv {
 

@@ -8,8 +8,8 @@
 // Every link of the chain checks its object; a missing one is skipped so the chain still ends.
 #include <array>
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace qv {
 

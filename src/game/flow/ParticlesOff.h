@@ -1,7 +1,7 @@
 #pragma once
 // Hides one object whenever it is enabled.
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace qv {
 

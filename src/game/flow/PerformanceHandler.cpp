@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/Application.h"
-#include "engine/SceneManager.h"
-#include "engine/Screen.h"
-#include "engine/SystemInfo.h"
-#include "engine/World.h"
+#include "engine/device/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/device/Screen.h"
+#include "engine/device/SystemInfo.h"
+#include "engine/core/World.h"
 
 namespace qv {
 

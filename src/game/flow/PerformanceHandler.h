@@ -7,7 +7,7 @@
 //               resolution (resFlag).
 //   halving     the largest supported resolution (the list's last entry) times 0.5, floored,
 //               full-screen window.
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace qv {
 

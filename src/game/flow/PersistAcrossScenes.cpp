@@ -1,6 +1,6 @@
 #include "game/flow/PersistAcrossScenes.h"
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps one object alive across scene loads: the first becomes the instance and survives loads,
 // any later copy destroys itself.
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace qv {
 

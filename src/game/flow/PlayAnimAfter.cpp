@@ -1,7 +1,7 @@
 #include "game/flow/PlayAnimAfter.h"
 
-#include "engine/Animator.h"
-#include "engine/Prefs.h"
+#include "engine/animation/Animator.h"
+#include "engine/store/Prefs.h"
 #include "game/flow/PopupHandler_ZK.h"
 #include "game/state/GameManager.h"
 #include "game/state/StoredKeys.h"

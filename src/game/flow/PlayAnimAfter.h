@@ -7,8 +7,8 @@
 //                   PlayAfterPanel
 //   PlayAfterPanel  the card holder of the country variant (IndiObj for the default 0, else
 //                   VelmoranObj): its animator enabled, state "Cards2" played
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace qv {
 

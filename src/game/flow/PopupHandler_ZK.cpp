@@ -4,9 +4,9 @@
 #include <chrono>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/Log.h"
-#include "engine/Prefs.h"
+#include "engine/device/Application.h"
+#include "engine/core/Log.h"
+#include "engine/store/Prefs.h"
 #include "game/flow/GameLinks.h"
 #include "game/state/StoredKeys.h"
 

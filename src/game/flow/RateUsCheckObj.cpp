@@ -1,9 +1,9 @@
 #include "game/flow/RateUsCheckObj.h"
 
-#include "engine/Application.h"
-#include "engine/Log.h"
-#include "engine/Prefs.h"
-#include "engine/Tweens.h"
+#include "engine/device/Application.h"
+#include "engine/core/Log.h"
+#include "engine/store/Prefs.h"
+#include "engine/tween/Tweens.h"
 #include "game/flow/GameLinks.h"
 #include "game/flow/PlayAnimAfter.h"
 #include "game/state/StoredKeys.h"

@@ -12,8 +12,8 @@
 //              and MainPanel hide, and the hub's card animation plays if there is a trigger.
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 
 namespace qv {

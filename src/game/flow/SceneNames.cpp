@@ -1,7 +1,7 @@
 #include "game/flow/SceneNames.h"
 
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
 
 namespace qv::sceneNames {
 

@@ -7,8 +7,8 @@
 // scene made it.
 #include <functional>
 
-#include "engine/Behaviour.h"
-#include "engine/Sprite.h"
+#include "engine/core/Behaviour.h"
+#include "engine/resource/Sprite.h"
 
 namespace qv {
 

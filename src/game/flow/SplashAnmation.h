@@ -1,7 +1,7 @@
 #pragma once
 // On the splash animation: its end event calls AnimationEnd, which starts the splash's
 // start-game routine.
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
 #include "game/flow/Splashoading.h"
 
-#include "engine/Input.h"
-#include "engine/Prefs.h"
-#include "engine/SceneManager.h"
-#include "engine/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/store/Prefs.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/device/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "game/state/GameManager.h"

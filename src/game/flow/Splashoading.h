@@ -7,8 +7,8 @@
 //   LoadingFill  (also SplashAnmation::AnimationEnd) starts the start-game routine on intance:
 //                wait 2 s (scaled); isOK; tween Bar's fill to 1 over 2 s; then EventSelected =
 //                "Multi-Indian Princess-AB1" and load "MainSelection-AB1".
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
 #include "game/flow/Youtubebtn.h"
 
-#include "engine/Application.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Prefs.h"
-#include "engine/RemoteSettings.h"
+#include "engine/device/Application.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/store/Prefs.h"
+#include "engine/device/RemoteSettings.h"
 #include "game/state/StoredKeys.h"
 
 namespace qv {

@@ -8,9 +8,9 @@
 //             CoinSound (which lives on another object, so hiding the button does not stop it).
 #include <string>
 
-#include "engine/AudioSource.h"
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace qv {
 

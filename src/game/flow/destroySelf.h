@@ -1,7 +1,7 @@
 #pragma once
 // Removes its own object `time` seconds (scaled) after being enabled.
-#include "engine/Behaviour.h"
-#include "engine/World.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/World.h"
 
 namespace qv {
 

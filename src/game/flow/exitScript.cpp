@@ -1,8 +1,8 @@
 #include "game/flow/exitScript.h"
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
+#include "engine/device/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 
 namespace qv {
 

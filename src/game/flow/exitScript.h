@@ -1,8 +1,8 @@
 #pragma once
 // Back-key exit confirmation: a released back key opens ExitPanel when it is not already showing.
 // ExitApplication (the panel's yes button) quits after 0.2 s; QuitGame quits at once.
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace qv {
 

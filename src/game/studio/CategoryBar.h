@@ -3,9 +3,9 @@
 // and tints tab n. It stands in for the round's category tabs and panels.
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 
 namespace qv {

@@ -8,7 +8,7 @@
 //                                       13 DressPart13 (any theme)
 //   SariCall, EgyptDress1Call, EgyptDressSkin, EgyptDressesCallRandom, arabicdressAfter
 //                                       no effect (kept for the animations that name them)
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace qv {
 

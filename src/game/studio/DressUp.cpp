@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneManager.h"
 
 namespace qv {
 

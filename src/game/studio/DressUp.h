@@ -19,8 +19,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "game/studio/DressUpEffects.h"
 #include "game/studio/DressUpLayers.h"
 #include "game/studio/DressUpMarkers.h"

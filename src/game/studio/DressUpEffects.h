@@ -2,9 +2,9 @@
 // The wardrobe's sounds and particle effects, set by the scene content.
 #include <vector>
 
-#include "engine/AudioSource.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Ref.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/core/Ref.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "engine/ParticleSystem.h"
+#include "engine/animation/ParticleSystem.h"
 #include "game/studio/DressUp.h"
 #include "game/studio/SlotOps.h"
 

@@ -6,7 +6,7 @@
 // removal.
 #include <vector>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 // and the skin tone's hand layers are loaded by path instead (see DressUp.h).
 #include <vector>
 
-#include "engine/Sprite.h"
+#include "engine/resource/Sprite.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
 // The skin tone (the body and the hand layers that follow it) and the background.
 #include <string>
 
-#include "engine/ParticleSystem.h"
-#include "engine/Resources.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/resource/Resources.h"
 #include "game/state/GameManager.h"
 #include "game/studio/DressUp.h"
 #include "game/studio/SlotOps.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The character's layers that the wardrobe switches: each slot is a scene object showing one
 // picture (a ui::Image), shown or hidden; several carry an Animator. Set by the scene content.
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 namespace qv {
 

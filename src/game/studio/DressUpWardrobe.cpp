@@ -3,7 +3,7 @@
 // sound, sets its flag, plays its particle effect and (re)starts the slot's animation; each remove
 // hides the slot (or restores the default picture), clears the flag, plays a click sound and
 // resets the markers. The differences per category are the table below.
-#include "engine/ParticleSystem.h"
+#include "engine/animation/ParticleSystem.h"
 #include "game/studio/DressUp.h"
 #include "game/studio/SlotOps.h"
 

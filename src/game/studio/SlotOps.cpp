@@ -1,6 +1,6 @@
 #include "game/studio/SlotOps.h"
 
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 
 namespace qv::studio {

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/resource/Sprite.h"
 #include "game/studio/DressUpMarkers.h"
 
 namespace qv::studio {

@@ -1,6 +1,6 @@
 #pragma once
 // Banner and medium-rectangle placement.
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "monetization/configurations/RecordReader.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "monetization/configurations/ConfigurationLoader.h"
 
-#include "engine/Resources.h"
+#include "engine/resource/Resources.h"
 #include "monetization/logger/Message.h"
 
 namespace qv {

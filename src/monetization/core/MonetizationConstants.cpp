@@ -1,6 +1,6 @@
 #include "monetization/core/MonetizationConstants.h"
 
-#include "engine/Prefs.h"
+#include "engine/store/Prefs.h"
 #include "monetization/core/MonetizationPreferences.h"
 #include "monetization/logger/MobileToast.h"
 #include "sdk/android/Activity.h"

@@ -1,8 +1,8 @@
 #include "monetization/core/MonetizationInitializeOnLoad.h"
 
-#include "engine/Application.h"
-#include "engine/Screen.h"
-#include "engine/World.h"
+#include "engine/device/Application.h"
+#include "engine/device/Screen.h"
+#include "engine/core/World.h"
 #include "monetization/analytics/AppMetricaAnalyticsNetwork.h"
 #include "monetization/configurations/AdUnitsConfiguration.h"
 #include "monetization/configurations/ConfigurationLoader.h"

@@ -1,7 +1,7 @@
 #include "monetization/core/MonetizationRunner.h"
 
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "monetization/configurations/ConfigurationLoader.h"
 #include "monetization/configurations/InternetPanelConfiguration.h"
 #include "monetization/configurations/MonetizationConfigurationsPath.h"

@@ -11,7 +11,7 @@
 #include <array>
 #include <functional>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "monetization/core/ITickable.h"
 
 namespace qv {

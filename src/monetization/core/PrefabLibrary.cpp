@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "monetization/logger/Message.h"
 
 namespace qv {

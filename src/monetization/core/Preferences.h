@@ -16,7 +16,7 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/Prefs.h"
+#include "engine/store/Prefs.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "monetization/logger/Message.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "monetization/logger/MonetizationLoggerEditor.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
 #include "monetization/privacy/MonetizationDebugger.h"
 
-#include "engine/Log.h"
-#include "engine/Screen.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/device/Screen.h"
+#include "engine/core/World.h"
 #include "engine/ui/Gui.h"
 #include "monetization/core/MonetizationConstants.h"
 

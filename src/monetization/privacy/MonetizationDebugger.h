@@ -4,8 +4,8 @@
 // destroyed 10 s after it starts. The fifth press turns runtime logging on for good on the device
 // (MonetizationConstants::EnableLogs) and switches the engine's log output on; later presses do
 // nothing more.
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Rect.h"
 
 namespace qv {

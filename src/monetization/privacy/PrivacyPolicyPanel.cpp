@@ -1,7 +1,7 @@
 #include "monetization/privacy/PrivacyPolicyPanel.h"
 
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "monetization/core/MonetizationInitializeOnLoad.h"
 #include "monetization/core/MonetizationPreferences.h"
 #include "monetization/core/RuntimeEvent.h"

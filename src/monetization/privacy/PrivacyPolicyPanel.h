@@ -16,8 +16,8 @@
 // or ads, which start afterwards. Main thread only.
 #include <functional>
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
 
 namespace qv {

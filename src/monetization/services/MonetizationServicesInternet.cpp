@@ -1,6 +1,6 @@
 #include "monetization/services/MonetizationServicesInternet.h"
 
-#include "engine/Application.h"
+#include "engine/device/Application.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <sstream>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "sdk/SdkEnvironment.h"
 
 namespace qv::android {

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <system_error>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "sdk/SdkEnvironment.h"
 
 namespace qv::android {

@@ -12,8 +12,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Routine.h"
-#include "engine/World.h"
+#include "engine/routine/Routine.h"
+#include "engine/core/World.h"
 #include "sdk/playreview/ReviewErrorCode.h"
 
 namespace qv::playreview {

@@ -1,6 +1,6 @@
 #include "sdk/playreview/ReviewManager.h"
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "sdk/playreview/ReviewPromptOverlay.h"
 
 namespace qv::playreview {

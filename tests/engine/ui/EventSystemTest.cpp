@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Camera.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 

@@ -1,6 +1,6 @@
 #include "UiFixture.h"
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/ui/Gui.h"
 
 namespace qv::ui::test {

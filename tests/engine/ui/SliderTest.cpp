@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/ui/Slider.h"
 
 namespace qv::ui::test {

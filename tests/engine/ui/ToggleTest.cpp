@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/ui/Toggle.h"
 
 namespace qv::ui::test {

@@ -1,6 +1,6 @@
 #include "UiFixture.h"
 
-#include "engine/Ease.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 

@@ -7,8 +7,8 @@
 #include "content/scenes/FlowScenes.h"
 #include "content/scenes/LaunchScenes.h"
 #include "content/scenes/MainMenuScene.h"
-#include "engine/Harness.h"
-#include "engine/Resources.h"
+#include "engine/harness/Harness.h"
+#include "engine/resource/Resources.h"
 #include "game/state/GameManager.h"
 
 namespace qv::test {

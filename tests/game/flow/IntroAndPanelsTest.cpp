@@ -1,8 +1,8 @@
 #include <memory>
 
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
-#include "engine/World.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/World.h"
 #include "game/flow/LoadNewPanle.h"
 #include "game/flow/NewLoadingPlomixScript.h"
 

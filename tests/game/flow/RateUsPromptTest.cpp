@@ -1,8 +1,8 @@
 #include <random>
 
-#include "engine/Animator.h"
-#include "engine/Log.h"
-#include "engine/UrlOpener.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "game/flow/FlowTestBuild.h"
 #include "game/flow/InAppReview.h"

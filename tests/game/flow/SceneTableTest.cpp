@@ -1,7 +1,7 @@
 #include <set>
 
 #include "content/GameScenes.h"
-#include "engine/Harness.h"
+#include "engine/harness/Harness.h"
 #include "engine/ui/Button.h"
 #include "game/flow/LoadingHandeler_ZK.h"
 #include "game/flow/SceneNames.h"

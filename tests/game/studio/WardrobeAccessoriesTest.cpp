@@ -1,7 +1,7 @@
 // Accessories and make-up: the Arabic crown and hijab, make-up removal, the shared shrug and
 // mangalsutra slot, the replayed effects of a second selection.
-#include "engine/Animator.h"
-#include "engine/ParticleSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ParticleSystem.h"
 #include "game/studio/WardrobeFixture.h"
 
 namespace qv::test {

@@ -8,9 +8,9 @@
 
 #include "content/GameAssets.h"
 #include "content/dressup/DressUpScenes.h"
-#include "engine/AudioListener.h"
-#include "engine/Harness.h"
-#include "engine/Log.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/harness/Harness.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "game/state/GameManager.h"
 #include "game/studio/DressUp.h"

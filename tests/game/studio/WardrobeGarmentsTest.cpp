@@ -2,7 +2,7 @@
 // the exclusions between categories, and the pieces revealed after a dress's animation.
 #include <algorithm>
 
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 #include "game/studio/WardrobeFixture.h"
 
 namespace qv::test {

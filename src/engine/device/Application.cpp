@@ -1,0 +1,123 @@
+#include "engine/device/Application.h"
+
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/device/UrlOpener.h"
+#include "engine/core/World.h"
+
+namespace qv {
+namespace {
+
+enum class Kind { Quit, LowMemory };
+
+struct Listener {
+  int id;
+  Kind kind;
+  std::function<void()> call;
+};
+
+struct State {
+  bool headless = true;
+  std::string productName = "princess-dressup";
+  std::string version = "1.0";
+  bool quitRequested = false;
+  bool focused = true;
+  bool paused = false;
+  std::string dataPathOverride;
+  std::vector<Listener> listeners;
+  int nextId = 1;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+int add(Kind kind, std::function<void()> f) {
+  State& s = state();
+  s.listeners.push_back({s.nextId, kind, std::move(f)});
+  return s.nextId++;
+}
+
+void notify(Kind kind) {
+  const std::vector<Listener> listeners = state().listeners;  // listeners may unsubscribe
+  for (const auto& l : listeners) if (l.kind == kind) l.call();
+}
+
+std::string withSlash(std::string folder) {
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+}  // namespace
+
+bool Application::headless() { return state().headless; }
+void Application::setHeadless(bool headless) { state().headless = headless; }
+
+const std::string& Application::productName() { return state().productName; }
+void Application::setProductName(std::string name) {
+  QV_ASSERT(!name.empty() && name.find('/') == std::string::npos && name != "." && name != "..",
+            "a product name is one path segment");
+  state().productName = std::move(name);
+}
+const std::string& Application::version() { return state().version; }
+void Application::setVersion(std::string version) { state().version = std::move(version); }
+
+void Application::quit() {
+  if (state().quitRequested) return;
+  state().quitRequested = true;
+  Log::info("Application", "quit requested");
+  notify(Kind::Quit);
+}
+bool Application::quitRequested() { return state().quitRequested; }
+void Application::clearQuitRequest() { state().quitRequested = false; }
+int Application::onQuit(std::function<void()> listener) { return add(Kind::Quit, std::move(listener)); }
+
+bool Application::isFocused() { return state().focused; }
+void Application::setFocus(bool focused) {
+  if (state().focused == focused) return;
+  state().focused = focused;
+  if (World* w = World::currentOrNull()) w->sendFocus(focused);
+}
+
+bool Application::isPaused() { return state().paused; }
+void Application::setPaused(bool paused) {
+  if (state().paused == paused) return;
+  state().paused = paused;
+  if (World* w = World::currentOrNull()) w->sendPause(paused);
+}
+
+void Application::notifyLowMemory() {
+  Log::warning("Application", "low memory");
+  notify(Kind::LowMemory);
+}
+int Application::onLowMemory(std::function<void()> listener) { return add(Kind::LowMemory, std::move(listener)); }
+
+void Application::removeListener(int id) {
+  std::erase_if(state().listeners, [id](const Listener& l) { return l.id == id; });
+}
+
+std::string Application::persistentDataPath() {
+  const State& s = state();
+  if (!s.dataPathOverride.empty()) return s.dataPathOverride;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') return withSlash(xdg) + s.productName + "/";
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return withSlash(home) + ".local/share/" + s.productName + "/";
+  Log::warning("Application", "neither XDG_DATA_HOME nor HOME is set; data goes to /tmp");
+  return "/tmp/" + s.productName + "/";
+}
+
+void Application::setPersistentDataPath(std::string folder) {
+  state().dataPathOverride = folder.empty() ? std::string() : withSlash(std::move(folder));
+}
+
+NetworkReachability Application::internetReachability() { return Reachability::internetReachability(); }
+bool Application::openURL(std::string_view url) { return UrlOpener::open(url); }
+
+void Application::reset() { state() = State{}; }
+
+}  // namespace qv

@@ -1,0 +1,24 @@
+#pragma once
+// Reading the screen: the frame as the player sees it, after rendering and the GUI. Call it from
+// a routine after `co_await EndOfFrame{}`. The window or the headless harness installs the source
+// (its renderer); without one the capture is empty and says so once in the log.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/resource/Image.h"
+
+namespace qv {
+
+struct ScreenCapture {
+  using Source = std::function<Image()>;
+  static void setSource(Source source);
+  static bool hasSource();
+  // The frame as RGBA of the screen's size.
+  static Image capture();
+  // The frame as 24-bit RGB, rows from the top; width and height are set.
+  static std::vector<uint8_t> readRgb24(int& width, int& height);
+  static std::vector<uint8_t> toRgb24(const Image& image);
+};
+
+}  // namespace qv

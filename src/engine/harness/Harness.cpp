@@ -1,0 +1,394 @@
+#include "engine/harness/Harness.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/device/Application.h"
+#include "engine/store/StoreAutoFlush.h"
+#include "engine/core/Log.h"
+#include "engine/resource/PngCodec.h"
+#include "engine/store/Prefs.h"
+#include "engine/device/Reachability.h"
+#include "engine/device/ScreenCapture.h"
+#include "engine/device/SystemInfo.h"
+#include "engine/device/UrlOpener.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace qv {
+namespace {
+
+std::vector<std::string_view> splitPath(std::string_view path) {
+  std::vector<std::string_view> names;
+  size_t pos = 0;
+  while (pos <= path.size()) {
+    const size_t slash = path.find('/', pos);
+    names.push_back(path.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos));
+    if (slash == std::string_view::npos) break;
+    pos = slash + 1;
+  }
+  return names;
+}
+
+// True when `object`'s name and its ancestors' names end with `names`; with `anchored` the
+// first name must be a root.
+bool matches(const GameObject& object, const std::vector<std::string_view>& names, bool anchored) {
+  const Transform* t = &object.transform();
+  for (size_t i = names.size(); i-- > 0;) {
+    if (!t || t->gameObject().name() != names[i]) return false;
+    t = t->parent();
+  }
+  return !anchored || t == nullptr;
+}
+
+void collect(GameObject& object, const std::vector<std::string_view>& names, bool anchored,
+             bool includeInactive, GameObject*& firstActive, GameObject*& firstInactive) {
+  if (object.destroyPending()) return;
+  const bool active = object.activeInHierarchy();
+  if (!active && !includeInactive) return;  // nothing under an inactive object is active either
+  if (matches(object, names, anchored)) {
+    if (active && !firstActive) firstActive = &object;
+    if (!active && !firstInactive) firstInactive = &object;
+  }
+  if (firstActive) return;
+  for (Transform* child : object.transform().children()) {
+    collect(child->gameObject(), names, anchored, includeInactive, firstActive, firstInactive);
+    if (firstActive) return;
+  }
+}
+
+std::string formatFloat(float v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+
+// A mistyped --data-dir with --fresh must never wipe a home folder or the disk.
+bool isPrecious(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path target = fs::weakly_canonical(fs::absolute(dir, ec), ec);
+  if (ec || target == target.root_path()) return true;
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    const fs::path h = fs::weakly_canonical(home, ec);
+    // The home folder itself or any folder above it.
+    for (fs::path p = h; !p.empty(); p = p.parent_path()) {
+      if (p == target) return true;
+      if (p == p.root_path()) break;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+Harness::Harness(HarnessDef def) : def_(std::move(def)) {
+  dt_ = def_.fps > 0 ? 1.f / def_.fps : 1.f / 60;
+  if (def_.fresh && !def_.dataDir.empty()) {
+    std::error_code ec;
+    if (isPrecious(def_.dataDir)) {
+      Log::warning("Harness", "refusing to empty " + def_.dataDir + ": it is the root or a home folder");
+    } else {
+      std::filesystem::remove_all(def_.dataDir, ec);
+      if (ec) Log::warning("Harness", "cannot empty data folder " + def_.dataDir + ": " + ec.message());
+    }
+  }
+  launch();
+}
+
+Harness::~Harness() {
+  quit();
+  ScreenCapture::setSource(nullptr);
+  Reachability::clearOverride();
+  SystemInfo::clearOverrides();
+  UrlOpener::clearRecord();
+}
+
+World& Harness::world() const {
+  QV_ASSERT(world_, "the harness is not running");
+  return *world_;
+}
+
+SceneManager& Harness::scenes() const {
+  QV_ASSERT(scenes_, "the harness is not running");
+  return *scenes_;
+}
+
+void Harness::launch() {
+  if (world_) quit();
+  Application::setHeadless(true);
+  Application::clearQuitRequest();
+  if (!def_.dataDir.empty()) Application::setPersistentDataPath(def_.dataDir);
+  world_ = std::make_unique<World>();
+  world_->makeCurrent();
+  world_->random().seed(def_.seed);
+  scenes_ = std::make_unique<SceneManager>(*world_);
+  ui::EventSystem::of(*world_);  // input works from the first frame, as in the app
+  ScreenCapture::setSource([this] {
+    std::string problem;
+    return captureFrame(problem);
+  });
+  if (!def_.dataDir.empty()) {
+    store_.open((std::filesystem::path(def_.dataDir) / def_.storeFile).string());
+  }
+  Prefs::use(&store_);
+  world_->adoptSystem(std::make_unique<StoreAutoFlush>(store_));
+  ++launches_;
+  if (def_.onLaunch) def_.onLaunch(*this);
+}
+
+void Harness::quit() {
+  if (!world_) return;
+  world_->makeCurrent();
+  world_->sendQuit();
+  store_.flush();
+  if (def_.onQuit) def_.onQuit(*this);
+  scenes_.reset();
+  world_.reset();
+  if (Prefs::store() == &store_) Prefs::use(nullptr);
+  store_.close();
+}
+
+// ---- objects -------------------------------------------------------------------------------------
+
+GameObject* Harness::find(std::string_view path, bool includeInactive) const {
+  if (!world_) return nullptr;
+  const bool anchored = !path.empty() && path.front() == '/';
+  if (anchored) path.remove_prefix(1);
+  if (path.empty()) return nullptr;
+  const auto names = splitPath(path);
+  for (auto name : names) if (name.empty()) return nullptr;
+  GameObject* firstActive = nullptr;
+  GameObject* firstInactive = nullptr;
+  for (GameObject* root : world_->allRoots()) {
+    collect(*root, names, anchored, includeInactive, firstActive, firstInactive);
+    if (firstActive) return firstActive;
+  }
+  return includeInactive ? firstInactive : nullptr;
+}
+
+std::string Harness::pathOf(const GameObject& object) {
+  std::string path = object.name();
+  for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
+    path = t->gameObject().name() + "/" + path;
+  }
+  return path;
+}
+
+// ---- time ----------------------------------------------------------------------------------------
+
+void Harness::stepFrames(int frames) {
+  for (int i = 0; i < frames && world_; ++i) {
+    world_->makeCurrent();
+    world_->tick(dt_);
+  }
+}
+
+int Harness::stepSeconds(double seconds) {
+  if (seconds <= 0) return 0;
+  // A small slack keeps 0.5 s at 60 fps at 30 frames despite rounding in the division.
+  const int frames = static_cast<int>(std::ceil(seconds / dt_ - 1e-4));
+  stepFrames(frames);
+  return frames;
+}
+
+bool Harness::stepUntil(const std::function<bool()>& done, double timeoutSeconds) {
+  const int limit = static_cast<int>(std::ceil(timeoutSeconds / dt_ - 1e-4));
+  for (int i = 0; i < limit; ++i) {
+    if (done()) return true;
+    stepFrames(1);
+  }
+  return done();
+}
+
+// ---- keys and log --------------------------------------------------------------------------------
+
+std::optional<std::string> Harness::describeKey(const std::string& key) const {
+  if (!store_.hasKey(key)) return std::nullopt;
+  // The store answers a reader of another type with the fallback, so two different fallbacks
+  // tell the stored type apart.
+  if (store_.getInt(key, 0) == store_.getInt(key, 1)) return "int " + std::to_string(store_.getInt(key));
+  const float f0 = store_.getFloat(key, 0.f), f1 = store_.getFloat(key, 1.f);
+  if (f0 == f1 || (std::isnan(f0) && std::isnan(f1))) return "float " + formatFloat(store_.getFloat(key));
+  return "string \"" + store_.getString(key) + "\"";
+}
+
+bool Harness::logContains(std::string_view text) { return Log::contains(text); }
+std::vector<std::string> Harness::logLines() { return Log::history(); }
+
+}  // namespace qv
+
+namespace qv {
+
+Image Harness::captureFrame(std::string& problem) {
+  if (!world_) return problem = "the game is not running", Image();
+  Image frame;
+  if (def_.capture) {
+    frame = def_.capture(*world_);
+  } else {
+    const Vec2 size = events().screenSize();
+    if (!renderer_ || renderer_->screenSize() != size) {
+      renderer_ = render::Renderer::offscreen(static_cast<int>(size.x), static_cast<int>(size.y));
+    }
+    if (!renderer_) return problem = "no offscreen renderer could be made", Image();
+    renderer_->draw(*world_, size);
+    frame = renderer_->capture();
+  }
+  if (frame.empty()) problem = "the renderer gave an empty frame";
+  return frame;
+}
+
+bool Harness::saveScreenshot(const std::string& file, std::string& problem) {
+  const Image frame = captureFrame(problem);
+  if (frame.empty()) return false;
+  const auto bytes = PngCodec::encode(frame);
+  std::error_code ec;
+  const auto parent = std::filesystem::path(file).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out.flush()) return problem = "cannot write " + file, false;
+  return true;
+}
+
+}  // namespace qv
+
+namespace qv {
+
+// ---- pointer and keys ----------------------------------------------------------------------------
+
+bool PressResult::reachedTarget() const {
+  return hit && target && (hit == target || hit->transform().isChildOf(target->transform()));
+}
+
+ui::EventSystem& Harness::events() const { return ui::EventSystem::of(world()); }
+
+Vec2 Harness::referenceToScreen(Vec2 reference) const {
+  return ui::CanvasScaler{}.referenceToScreen(reference, events().screenSize());
+}
+
+std::optional<Vec2> Harness::screenPointOf(const GameObject& object) const { return events().screenPointOf(object); }
+
+namespace {
+
+PressResult locate(const Harness& h, GameObject* target, std::string_view path, std::optional<Vec2>& at) {
+  PressResult r;
+  r.target = target;
+  if (!r.target) {
+    r.problem = "no object at \"" + std::string(path) + "\"";
+  } else if (!r.target->activeInHierarchy()) {
+    r.problem = "the object at \"" + std::string(path) + "\" is inactive";
+  } else if (!(at = h.screenPointOf(*r.target))) {
+    r.problem = "the object at \"" + std::string(path) + "\" has no place on screen";
+  }
+  if (!r.problem.empty()) return r;
+  r.hit = h.events().raycast(*at);
+  if (r.hit && !r.reachedTarget()) {
+    Log::info("Harness", "the press on \"" + Harness::pathOf(*r.target) + "\" lands on \"" + Harness::pathOf(*r.hit) +
+                             "\", which covers it");
+  }
+  return r;
+}
+
+}  // namespace
+
+PressResult Harness::press(std::string_view path) {
+  GameObject* target = find(path, true);
+  if (target) return press(*target);
+  std::optional<Vec2> unused;
+  return locate(*this, nullptr, path, unused);
+}
+
+PressResult Harness::press(GameObject& object) {
+  std::optional<Vec2> at;
+  PressResult r = locate(*this, &object, pathOf(object), at);
+  if (!r.ok()) return r;
+  InputState& input = events().input();
+  input.pointerDown(0, *at);
+  input.pointerUp(0, *at);
+  stepFrames(1);
+  return r;
+}
+
+PressResult Harness::drag(std::string_view path, Vec2 delta, int frames) {
+  std::optional<Vec2> at;
+  PressResult r = locate(*this, find(path, true), path, at);
+  if (!r.ok()) return r;
+  if (frames < 1) frames = 1;
+  const float scale = ui::CanvasScaler{}.scaleFactor(events().screenSize());
+  const Vec2 screenDelta{delta.x * scale, -delta.y * scale};  // screen y grows downwards
+  events().input().pointerDown(0, *at);
+  stepFrames(1);
+  for (int i = 1; i <= frames && running(); ++i) {
+    events().input().pointerMove(0, *at + screenDelta * (static_cast<float>(i) / frames));
+    stepFrames(1);
+  }
+  if (!running()) return r;
+  events().input().pointerUp(0, *at + screenDelta);
+  stepFrames(1);
+  return r;
+}
+
+GameObject* Harness::tapAt(Vec2 reference) {
+  const Vec2 at = referenceToScreen(reference);
+  GameObject* hit = events().raycast(at);
+  events().input().pointerDown(0, at);
+  events().input().pointerUp(0, at);
+  stepFrames(1);
+  return hit;
+}
+
+bool Harness::pressGui(std::string_view label, std::string& problem) {
+  std::string drawn;
+  for (const ui::GuiCommand& c : events().guiCommands()) {
+    if (c.kind != ui::GuiCommand::Kind::Button) continue;
+    if (c.text == label) {
+      events().input().pointerDown(0, c.rect.center());
+      events().input().pointerUp(0, c.rect.center());
+      stepFrames(1);
+      return true;
+    }
+    drawn += (drawn.empty() ? "\"" : ", \"") + c.text + "\"";
+  }
+  problem = "no GUI button \"" + std::string(label) + "\" in the last frame (buttons: " +
+            (drawn.empty() ? "none" : drawn) + ")";
+  return false;
+}
+
+void Harness::back() {
+  events().input().keyDown(KeyCode::Escape);
+  events().input().keyUp(KeyCode::Escape);
+  stepFrames(1);
+}
+
+// ---- UI readers ----------------------------------------------------------------------------------
+
+std::optional<std::string> Harness::text(std::string_view path) const {
+  GameObject* o = find(path, true);
+  auto* t = o ? o->getComponent<ui::Text>() : nullptr;
+  if (!t) return std::nullopt;
+  return t->text;
+}
+
+std::optional<std::string> Harness::spritePath(std::string_view path) const {
+  GameObject* o = find(path, true);
+  auto* image = o ? o->getComponent<ui::Image>() : nullptr;
+  if (!image) return std::nullopt;
+  return image->sprite ? image->sprite->name : std::string();
+}
+
+std::optional<float> Harness::fill(std::string_view path) const {
+  GameObject* o = find(path, true);
+  auto* image = o ? o->getComponent<ui::Image>() : nullptr;
+  if (!image) return std::nullopt;
+  return image->fillAmount();
+}
+
+}  // namespace qv

@@ -1,0 +1,320 @@
+// The engine's own scenario steps (ScenarioSteps::builtins).
+#include <climits>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/GameObject.h"
+#include "engine/device/Reachability.h"
+#include "engine/device/SystemInfo.h"
+#include "engine/device/UrlOpener.h"
+#include "engine/harness/Harness.h"
+#include "engine/core/Log.h"
+#include "engine/harness/ScenarioSteps.h"
+
+namespace qv {
+namespace {
+
+StepParam text(std::string name) { return {std::move(name), ArgKind::Text}; }
+StepParam integer(std::string name) { return {std::move(name), ArgKind::Int}; }
+StepParam number(std::string name, bool optional = false) { return {std::move(name), ArgKind::Number, optional}; }
+
+double numberArg(const ScenarioLine& line, size_t i) {
+  double d = 0;
+  parseScenarioNumber(line.arg(i), d);
+  return d;
+}
+
+std::string quote(const std::string& s) { return "\"" + s + "\""; }
+
+std::string nonNegative(const ScenarioLine& line, size_t i, const char* what) {
+  return numberArg(line, i) < 0 ? std::string(what) + " must not be negative, got " + line.arg(i) : "";
+}
+
+// ---- time ----------------------------------------------------------------------------------------
+
+void addTimeSteps(ScenarioSteps& s) {
+  s.add({.name = "frames",
+         .params = {integer("N")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           ctx.harness.stepFrames(static_cast<int>(numberArg(line, 0)));
+           return StepResult::pass();
+         },
+         .validate = [](const ScenarioLine& line, const ScenarioSteps&) -> std::string {
+           const double n = numberArg(line, 0);
+           if (n < 0 || n > 10'000'000) return "N must be 0 to 10000000, got " + line.arg(0);
+           return "";
+         }});
+  s.add({.name = "wait",
+         .params = {number("SECONDS")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           ctx.harness.stepSeconds(numberArg(line, 0));
+           return StepResult::pass();
+         },
+         .validate = [](const ScenarioLine& line, const ScenarioSteps&) { return nonNegative(line, 0, "SECONDS"); }});
+  s.add({.name = "wait-until",
+         .params = {text("PATH"), text("STATE"), number("TIMEOUT")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           const std::string& path = line.arg(0);
+           const bool wantActive = line.arg(1) == "active";
+           auto holds = [&] {
+             GameObject* o = ctx.harness.find(path, true);
+             return o && o->activeInHierarchy() == wantActive;
+           };
+           if (ctx.harness.stepUntil(holds, numberArg(line, 2))) return StepResult::pass();
+           GameObject* o = ctx.harness.find(path, true);
+           return StepResult::expected(quote(path) + " " + line.arg(1) + " within " + line.arg(2) + " s",
+                                       o ? (wantActive ? "inactive" : "active") : "no object");
+         },
+         .validate = [](const ScenarioLine& line, const ScenarioSteps&) -> std::string {
+           if (line.arg(1) != "active" && line.arg(1) != "inactive") {
+             return "STATE must be active or inactive, got \"" + line.arg(1) + "\"";
+           }
+           return nonNegative(line, 2, "TIMEOUT");
+         }});
+}
+
+// ---- objects -------------------------------------------------------------------------------------
+
+StepResult expectActive(ScenarioContext& ctx, const ScenarioLine& line, bool want) {
+  StepResult r;
+  GameObject* o = ctx.object(line.arg(0), r);
+  if (!o) return r;
+  if (o->activeInHierarchy() == want) return StepResult::pass();
+  return StepResult::expected(quote(line.arg(0)) + (want ? " active" : " inactive"), want ? "inactive" : "active");
+}
+
+StepResult expectProperty(ScenarioContext& ctx, const std::string& path, const std::string& property,
+                          const std::string& value, std::optional<double> tolerance) {
+  const PropertyReader* reader = ctx.steps.properties().find(property);
+  if (!reader) return StepResult::fail("no reader for property \"" + property + "\" in this build");
+  StepResult r;
+  GameObject* o = ctx.object(path, r);
+  if (!o) return r;
+  std::string missing;
+  const auto found = (*reader)(*o, missing);
+  if (!found) return StepResult::expected(quote(path) + " " + property + " " + value, missing);
+  std::string error;
+  if (ScenarioProperties::equal(*found, value, tolerance, error)) return StepResult::pass();
+  if (!error.empty()) return StepResult::fail(error);
+  std::string want = std::holds_alternative<std::string>(*found) ? quote(value) : value;
+  if (tolerance) want += " (within " + ScenarioProperties::describe(*tolerance) + ")";
+  return StepResult::expected(quote(path) + " " + property + " " + want, ScenarioProperties::describe(*found));
+}
+
+void addObjectSteps(ScenarioSteps& s) {
+  s.add({.name = "expect-active",
+         .params = {text("PATH")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) { return expectActive(ctx, line, true); }});
+  s.add({.name = "expect-inactive",
+         .params = {text("PATH")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) { return expectActive(ctx, line, false); }});
+  s.add({.name = "expect-text",
+         .params = {text("PATH"), text("TEXT")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           return expectProperty(ctx, line.arg(0), "text", line.arg(1), std::nullopt);
+         }});
+  s.add({.name = "expect",
+         .params = {text("PATH"), text("PROPERTY"), text("VALUE"), number("TOLERANCE", true)},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           std::optional<double> tolerance;
+           if (line.args.size() > 3) tolerance = numberArg(line, 3);
+           return expectProperty(ctx, line.arg(0), line.arg(1), line.arg(2), tolerance);
+         },
+         .validate = [](const ScenarioLine& line, const ScenarioSteps& steps) -> std::string {
+           if (!steps.properties().find(line.arg(1))) {
+             std::string known;
+             for (const auto& n : steps.properties().names()) known += (known.empty() ? "" : ", ") + n;
+             return "unknown property \"" + line.arg(1) + "\" (known: " + known + ")";
+           }
+           if (line.args.size() > 3 && numberArg(line, 3) < 0) return "TOLERANCE must not be negative";
+           return "";
+         }});
+}
+
+// ---- pointer and keys ----------------------------------------------------------------------------
+
+void addInputSteps(ScenarioSteps& s) {
+  s.add({.name = "tap",
+         .params = {text("PATH")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           const PressResult r = ctx.harness.press(line.arg(0));
+           return r.ok() ? StepResult::pass() : StepResult::fail("cannot tap: " + r.problem);
+         }});
+  s.add({.name = "tap-at",
+         .params = {number("X"), number("Y")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           ctx.harness.tapAt({static_cast<float>(numberArg(line, 0)), static_cast<float>(numberArg(line, 1))});
+           return StepResult::pass();
+         }});
+  s.add({.name = "drag",
+         .params = {text("PATH"), number("DX"), number("DY")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           const Vec2 delta{static_cast<float>(numberArg(line, 1)), static_cast<float>(numberArg(line, 2))};
+           const PressResult r = ctx.harness.drag(line.arg(0), delta);
+           return r.ok() ? StepResult::pass() : StepResult::fail("cannot drag: " + r.problem);
+         }});
+  s.add({.name = "tap-gui",
+         .params = {text("LABEL")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           std::string problem;
+           return ctx.harness.pressGui(line.arg(0), problem) ? StepResult::pass() : StepResult::fail(problem);
+         }});
+  s.add({.name = "back",
+         .params = {},
+         .run = [](ScenarioContext& ctx, const ScenarioLine&) {
+           ctx.harness.back();
+           return StepResult::pass();
+         }});
+}
+
+// ---- stored keys and log -------------------------------------------------------------------------
+
+bool keyEquals(const SettingsStore& store, const std::string& key, const ScenarioWord& value) {
+  // The stored type decides how VALUE is read; a quoted VALUE is always text.
+  if (!value.quoted && store.getInt(key, 0) == store.getInt(key, 1)) {
+    long long n;
+    return parseScenarioInt(value.text, n) && n == store.getInt(key);
+  }
+  const float f0 = store.getFloat(key, 0.f), f1 = store.getFloat(key, 1.f);
+  if (!value.quoted && f0 == f1) {
+    double d;
+    return parseScenarioNumber(value.text, d) && std::fabs(d - f0) <= 1e-4 * std::max(1.0, std::fabs(d));
+  }
+  if (store.getString(key, "a") == store.getString(key, "b")) return store.getString(key) == value.text;
+  return false;
+}
+
+void addStoreSteps(ScenarioSteps& s) {
+  s.add({.name = "expect-key",
+         .params = {text("KEY"), text("VALUE")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           const std::string& key = line.arg(0);
+           const auto found = ctx.harness.describeKey(key);
+           if (found && keyEquals(ctx.harness.store(), key, line.args[1])) return StepResult::pass();
+           return StepResult::expected("key " + quote(key) + " = " + line.arg(1), found ? *found : "no such key");
+         }});
+  s.add({.name = "expect-no-key",
+         .params = {text("KEY")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           const auto found = ctx.harness.describeKey(line.arg(0));
+           if (!found) return StepResult::pass();
+           return StepResult::expected("no key " + quote(line.arg(0)), *found);
+         }});
+  s.add({.name = "set-key",
+         .params = {text("KEY"), text("VALUE")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           const std::string& key = line.arg(0);
+           const ScenarioWord& value = line.args[1];
+           long long n;
+           double d;
+           if (!value.quoted && parseScenarioInt(value.text, n) && n >= INT32_MIN && n <= INT32_MAX) {
+             ctx.harness.store().setInt(key, static_cast<int32_t>(n));
+           } else if (!value.quoted && parseScenarioNumber(value.text, d)) {
+             ctx.harness.store().setFloat(key, static_cast<float>(d));
+           } else {
+             ctx.harness.store().setString(key, value.text);
+           }
+           return StepResult::pass();
+         }});
+  s.add({.name = "expect-log",
+         .params = {text("TEXT")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           if (ctx.harness.logContains(line.arg(0))) return StepResult::pass();
+           const auto lines = ctx.harness.logLines();
+           return StepResult::expected("a log line containing " + quote(line.arg(0)),
+                                       lines.empty() ? "no log lines" : "last line " + quote(lines.back()));
+         }});
+}
+
+// ---- application ---------------------------------------------------------------------------------
+
+std::string sceneList(const SceneManager& scenes) {
+  std::string out;
+  for (int i = 0; i < scenes.sceneCount(); ++i) out += (i ? ", " : "") + quote(scenes.sceneName(i));
+  return out.empty() ? "none" : out;
+}
+
+StepResult unknownScene(const SceneManager& scenes, const std::string& name) {
+  return StepResult::fail("no scene " + quote(name) + " in the build (scenes: " + sceneList(scenes) + ")");
+}
+
+void addAppSteps(ScenarioSteps& s) {
+  s.add({.name = "screenshot",
+         .params = {text("FILE")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           // A relative file lands in the run's data folder, never in whatever folder the
+           // runner happened to start in.
+           std::filesystem::path file = line.arg(0);
+           if (file.is_relative() && !ctx.harness.def().dataDir.empty()) file = ctx.harness.def().dataDir / file;
+           std::string problem;
+           if (ctx.harness.saveScreenshot(file.string(), problem)) {
+             Log::info("Scenario", "screenshot written to " + file.string());
+             return StepResult::pass();
+           }
+           return StepResult::fail("screenshot " + quote(line.arg(0)) + ": " + problem);
+         }});
+  s.add({.name = "set-internet",
+         .params = {{"on|off", ArgKind::Switch}},
+         .run = [](ScenarioContext&, const ScenarioLine& line) {
+           Reachability::setOverride(line.arg(0) == "on" ? NetworkReachability::ViaLocalAreaNetwork
+                                                         : NetworkReachability::NotReachable);
+           return StepResult::pass();
+         }});
+  s.add({.name = "set-memory",
+         .params = {integer("MB")},
+         .run = [](ScenarioContext&, const ScenarioLine& line) {
+           SystemInfo::overrideSystemMemorySize(static_cast<int>(numberArg(line, 0)));
+           return StepResult::pass();
+         },
+         .validate = [](const ScenarioLine& line, const ScenarioSteps&) -> std::string {
+           const double mb = numberArg(line, 0);
+           if (mb < 1 || mb > 1'048'576) return "MB must be 1 to 1048576, got " + line.arg(0);
+           return "";
+         }});
+  s.add({.name = "expect-url",
+         .params = {text("TEXT")},
+         .run = [](ScenarioContext&, const ScenarioLine& line) {
+           if (UrlOpener::wasOpened(line.arg(0))) return StepResult::pass();
+           const auto& opened = UrlOpener::opened();
+           return StepResult::expected("an opened URL containing " + quote(line.arg(0)),
+                                       opened.empty() ? "no URL opened" : "last URL " + quote(opened.back()));
+         }});
+  s.add({.name = "load-scene",
+         .params = {text("NAME")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           SceneManager& scenes = ctx.harness.scenes();
+           if (!scenes.hasScene(line.arg(0))) return unknownScene(scenes, line.arg(0));
+           ctx.harness.loadScene(line.arg(0));
+           return StepResult::pass();
+         }});
+  s.add({.name = "expect-scene",
+         .params = {text("NAME")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           SceneManager& scenes = ctx.harness.scenes();
+           if (!scenes.hasScene(line.arg(0))) return unknownScene(scenes, line.arg(0));
+           const std::string active = scenes.activeScene().name;
+           if (active == line.arg(0)) return StepResult::pass();
+           return StepResult::expected("scene " + quote(line.arg(0)), active.empty() ? "no scene loaded" : "scene " + quote(active));
+         }});
+  s.add({.name = "restart",
+         .params = {},
+         .run = [](ScenarioContext& ctx, const ScenarioLine&) {
+           ctx.harness.restart();
+           return StepResult::pass();
+         }});
+}
+
+}  // namespace
+
+ScenarioSteps ScenarioSteps::builtins() {
+  ScenarioSteps s;
+  s.properties_ = ScenarioProperties::builtins();
+  addTimeSteps(s);
+  addObjectSteps(s);
+  addInputSteps(s);
+  addStoreSteps(s);
+  addAppSteps(s);
+  return s;
+}
+
+}  // namespace qv

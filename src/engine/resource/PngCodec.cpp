@@ -1,0 +1,178 @@
+#include "engine/resource/PngCodec.h"
+
+#include <cstring>
+#include <string>
+
+#include "engine/core/Log.h"
+
+// Two back ends behind one contract: libpng's simplified API when the build links libpng
+// (QV_HAVE_LIBPNG), otherwise SDL2_image, which the engine links anyway and which uses libpng itself.
+#if defined(QV_HAVE_LIBPNG)
+#include <png.h>
+#else
+#include <SDL.h>
+#include <SDL_image.h>
+#endif
+
+namespace qv {
+namespace {
+
+constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+Image fail(std::string_view what, std::string_view reason) {
+  Log::warning("Png", "cannot decode " + std::string(what) + ": " + std::string(reason));
+  return {};
+}
+
+bool sizeAllowed(long long w, long long h) {
+  return w > 0 && h > 0 && w <= PngCodec::kMaxSide && h <= PngCodec::kMaxSide;
+}
+
+#if defined(QV_HAVE_LIBPNG)
+
+std::vector<uint8_t> writePng(const void* pixels, int width, int height, png_uint_32 format) {
+  png_image img{};
+  img.version = PNG_IMAGE_VERSION;
+  img.width = png_uint_32(width);
+  img.height = png_uint_32(height);
+  img.format = format;
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(img);
+  std::vector<uint8_t> out(size);
+  const bool ok = png_image_write_to_memory(&img, out.data(), &size, 0, pixels, 0, nullptr) != 0;
+  QV_ASSERT(ok, "libpng refused a well-formed image");
+  out.resize(size);
+  return out;
+}
+
+#else
+
+// An SDL stream that appends to a byte vector, so that SDL2_image can write PNG into memory.
+struct VectorSink {
+  std::vector<uint8_t> bytes;
+  size_t pos = 0;
+};
+
+size_t sinkWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  auto* sink = static_cast<VectorSink*>(rw->hidden.unknown.data1);
+  const size_t n = size * count;
+  if (sink->pos + n > sink->bytes.size()) sink->bytes.resize(sink->pos + n);
+  if (n > 0) std::memcpy(sink->bytes.data() + sink->pos, data, n);
+  sink->pos += n;
+  return count;
+}
+
+Sint64 sinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+  auto* sink = static_cast<VectorSink*>(rw->hidden.unknown.data1);
+  Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Sint64(sink->pos) : Sint64(sink->bytes.size());
+  if (base + offset < 0) return -1;
+  sink->pos = size_t(base + offset);
+  return Sint64(sink->pos);
+}
+
+Sint64 sinkSize(SDL_RWops* rw) { return Sint64(static_cast<VectorSink*>(rw->hidden.unknown.data1)->bytes.size()); }
+size_t sinkRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int sinkClose(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+std::vector<uint8_t> writePng(const void* pixels, int width, int height, Uint32 format, int bytesPerPixel) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), width, height,
+                                                            bytesPerPixel * 8, width * bytesPerPixel, format);
+  QV_ASSERT(surface, "SDL could not wrap the pixels");
+  VectorSink sink;
+  SDL_RWops* rw = SDL_AllocRW();
+  QV_ASSERT(rw, "SDL could not make a stream");
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &sink;
+  rw->size = sinkSize;
+  rw->seek = sinkSeek;
+  rw->read = sinkRead;
+  rw->write = sinkWrite;
+  rw->close = sinkClose;
+  const int rc = IMG_SavePNG_RW(surface, rw, 1);
+  SDL_FreeSurface(surface);
+  QV_ASSERT(rc == 0, "SDL2_image refused a well-formed image");
+  return std::move(sink.bytes);
+}
+
+#endif
+
+}  // namespace
+
+bool PngCodec::hasSignature(std::span<const uint8_t> bytes) {
+  return bytes.size() >= sizeof kSignature && std::memcmp(bytes.data(), kSignature, sizeof kSignature) == 0;
+}
+
+std::vector<uint8_t> PngCodec::encode(const Image& image) {
+  QV_ASSERT(!image.empty(), "encoding an empty image");
+#if defined(QV_HAVE_LIBPNG)
+  return writePng(image.data(), image.width(), image.height(), PNG_FORMAT_RGBA);
+#else
+  return writePng(image.data(), image.width(), image.height(), SDL_PIXELFORMAT_RGBA32, 4);
+#endif
+}
+
+std::vector<uint8_t> PngCodec::encodeRgb(std::span<const uint8_t> rgb, int width, int height) {
+  QV_ASSERT(width > 0 && height > 0, "encoding an empty picture");
+  QV_ASSERT(rgb.size() == size_t(width) * height * 3, "RGB buffer size does not match width x height x 3");
+#if defined(QV_HAVE_LIBPNG)
+  return writePng(rgb.data(), width, height, PNG_FORMAT_RGB);
+#else
+  return writePng(rgb.data(), width, height, SDL_PIXELFORMAT_RGB24, 3);
+#endif
+}
+
+Image PngCodec::decode(std::span<const uint8_t> bytes, std::string_view what) {
+  if (!hasSignature(bytes)) return fail(what, bytes.empty() ? "no data" : "not a PNG file");
+  // The header's size is checked before any decoder allocates for it.
+  if (bytes.size() < 24 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return fail(what, "no header");
+  auto be32 = [&](size_t at) {
+    return (uint32_t(bytes[at]) << 24) | (uint32_t(bytes[at + 1]) << 16) | (uint32_t(bytes[at + 2]) << 8) | bytes[at + 3];
+  };
+  if (!sizeAllowed(be32(16), be32(20))) return fail(what, "picture too large or empty");
+#if defined(QV_HAVE_LIBPNG)
+  png_image img{};
+  img.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&img, bytes.data(), bytes.size())) {
+    std::string reason = img.message;
+    png_image_free(&img);
+    return fail(what, reason);
+  }
+  if (!sizeAllowed(img.width, img.height)) {
+    png_image_free(&img);
+    return fail(what, "picture too large");
+  }
+  img.format = PNG_FORMAT_RGBA;
+  Image out(int(img.width), int(img.height));
+  if (!png_image_finish_read(&img, nullptr, out.data(), 0, nullptr)) {
+    std::string reason = img.message;
+    png_image_free(&img);
+    return fail(what, reason);
+  }
+  return out;
+#else
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+  if (!rw) return fail(what, SDL_GetError());
+  SDL_Surface* loaded = IMG_LoadPNG_RW(rw);
+  SDL_RWclose(rw);
+  if (!loaded) return fail(what, SDL_GetError());
+  if (!sizeAllowed(loaded->w, loaded->h)) {
+    SDL_FreeSurface(loaded);
+    return fail(what, "picture too large");
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return fail(what, SDL_GetError());
+  Image out(rgba->w, rgba->h);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(out.data() + size_t(y) * rgba->w, static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,
+                size_t(rgba->w) * 4);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return out;
+#endif
+}
+
+}  // namespace qv

@@ -1,0 +1,298 @@
+#include "engine/resource/Resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/resource/ResourcePath.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMaxPictureSide = 16384;
+
+struct ProviderEntry {
+  int id;
+  Resources::SpriteProvider sprite;
+  Resources::SoundProvider sound;
+};
+
+struct State {
+  std::vector<std::string> roots;
+  std::vector<ProviderEntry> providers;
+  std::map<std::string, SpritePtr, std::less<>> sprites;
+  std::map<std::string, SoundPtr, std::less<>> sounds;
+  std::set<std::string, std::less<>> missing;  // "sprite:path" / "sound:path", logged once
+  int nextId = 1;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+std::optional<ResourcePath> checked(std::string_view raw) {
+  std::string reason;
+  auto p = ResourcePath::parse(raw, &reason);
+  if (!p) Log::error("Resources", "refused path \"" + std::string(raw) + "\": " + reason);
+  return p;
+}
+
+// True when `file` really lies below `root` (symbolic links resolved).
+bool inside(const fs::path& root, const fs::path& file) {
+  std::error_code ec;
+  const fs::path r = fs::canonical(root, ec);
+  if (ec) return false;
+  const fs::path f = fs::canonical(file, ec);
+  if (ec) return false;
+  auto [ri, fi] = std::mismatch(r.begin(), r.end(), f.begin(), f.end());
+  return ri == r.end() && fi != f.end();
+}
+
+std::optional<std::string> locateChecked(const ResourcePath& path, std::string_view ext) {
+  const std::string rel = path.withExtension(ext);
+  for (const auto& root : state().roots) {
+    const fs::path file = fs::path(root) / rel;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) continue;
+    if (!inside(root, file)) {
+      Log::error("Resources", "refused \"" + rel + "\": it leads outside the data folder " + root);
+      return std::nullopt;
+    }
+    return file.string();
+  }
+  return std::nullopt;
+}
+
+bool knownMissing(std::string_view kind, const ResourcePath& path) {
+  return state().missing.count(std::string(kind) + ":" + path.str()) > 0;
+}
+
+// Remembers a failed lookup, so that it is logged once and not retried until roots or providers change.
+void rememberMissing(std::string_view kind, const ResourcePath& path) {
+  state().missing.insert(std::string(kind) + ":" + path.str());
+}
+
+void logMissingOnce(std::string_view kind, const ResourcePath& path, std::string_view tried) {
+  std::string key = std::string(kind) + ":" + path.str();
+  if (!state().missing.insert(key).second) return;
+  Log::error("Resources", "no " + std::string(kind) + " \"" + path.str() + "\" (no provider has it, no " +
+                              std::string(tried) + " in the data folders)");
+}
+
+SpritePtr loadPng(const std::string& file, const std::string& name) {
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) {
+    Log::error("Resources", "cannot read picture " + file + ": " + IMG_GetError());
+    return nullptr;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    Log::error("Resources", "cannot convert picture " + file + ": " + SDL_GetError());
+    return nullptr;
+  }
+  if (rgba->w <= 0 || rgba->h <= 0 || rgba->w > kMaxPictureSide || rgba->h > kMaxPictureSide) {
+    Log::error("Resources", "picture " + file + " has an unusable size " + std::to_string(rgba->w) + "x" +
+                                std::to_string(rgba->h));
+    SDL_FreeSurface(rgba);
+    return nullptr;
+  }
+  auto image = std::make_shared<Image>(rgba->w, rgba->h);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
+    std::memcpy(image->data() + size_t(y) * size_t(rgba->w), row, size_t(rgba->w) * 4);
+  }
+  SDL_UnlockSurface(rgba);
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = name;
+  sprite->size = {float(rgba->w), float(rgba->h)};
+  sprite->image = std::move(image);
+  SDL_FreeSurface(rgba);
+  return sprite;
+}
+
+SoundPtr loadWav(const std::string& file, const std::string& name) {
+  SDL_AudioSpec format;
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV(file.c_str(), &format, &buffer, &length)) {
+    Log::error("Resources", "cannot read sound " + file + ": " + SDL_GetError());
+    return nullptr;
+  }
+  if (format.channels < 1 || format.channels > 8 || format.freq <= 0) {
+    SDL_FreeWAV(buffer);
+    Log::error("Resources", "sound " + file + " has an unusable format");
+    return nullptr;
+  }
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, format.channels, format.freq) < 0) {
+    SDL_FreeWAV(buffer);
+    Log::error("Resources", "cannot convert sound " + file + ": " + SDL_GetError());
+    return nullptr;
+  }
+  std::vector<Uint8> work(size_t(length) * size_t(cvt.len_mult > 0 ? cvt.len_mult : 1));
+  std::memcpy(work.data(), buffer, length);
+  SDL_FreeWAV(buffer);
+  cvt.buf = work.data();
+  cvt.len = int(length);
+  if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+    Log::error("Resources", "cannot convert sound " + file + ": " + SDL_GetError());
+    return nullptr;
+  }
+  const size_t bytes = cvt.needed ? size_t(cvt.len_cvt) : size_t(length);
+  auto clip = std::make_shared<SoundClip>();
+  clip->name = name;
+  clip->sampleRate = format.freq;
+  clip->channels = format.channels;
+  clip->samples.resize(bytes / 2);
+  std::memcpy(clip->samples.data(), work.data(), clip->samples.size() * 2);
+  return clip;
+}
+
+std::optional<std::string> readFile(const std::string& file) {
+  std::error_code ec;
+  const auto size = fs::file_size(file, ec);
+  if (ec) {
+    Log::error("Resources", "cannot read " + file + ": " + ec.message());
+    return std::nullopt;
+  }
+  if (size > Resources::kMaxTextBytes) {
+    Log::error("Resources", "refused " + file + ": " + std::to_string(size) + " bytes is too large");
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in.good() && !in.eof()) {
+    Log::error("Resources", "cannot read " + file);
+    return std::nullopt;
+  }
+  return std::move(text).str();
+}
+
+}  // namespace
+
+void Resources::setDataRoots(std::vector<std::string> roots) {
+  state().roots = std::move(roots);
+  state().missing.clear();
+}
+
+const std::vector<std::string>& Resources::dataRoots() { return state().roots; }
+
+int Resources::registerSpriteProvider(SpriteProvider provider) {
+  State& s = state();
+  s.providers.push_back({s.nextId, std::move(provider), {}});
+  s.missing.clear();
+  return s.nextId++;
+}
+
+int Resources::registerSoundProvider(SoundProvider provider) {
+  State& s = state();
+  s.providers.push_back({s.nextId, {}, std::move(provider)});
+  s.missing.clear();
+  return s.nextId++;
+}
+
+void Resources::removeProvider(int id) {
+  std::erase_if(state().providers, [id](const ProviderEntry& e) { return e.id == id; });
+}
+
+std::optional<std::string> Resources::locate(std::string_view path, std::string_view ext) {
+  auto p = checked(path);
+  if (!p) return std::nullopt;
+  return locateChecked(*p, ext);
+}
+
+SpritePtr Resources::sprite(std::string_view raw) {
+  State& s = state();
+  if (auto it = s.sprites.find(raw); it != s.sprites.end()) return it->second;
+  auto path = checked(raw);
+  if (!path) return nullptr;
+  if (auto it = s.sprites.find(path->str()); it != s.sprites.end()) return it->second;
+  if (knownMissing("sprite", *path)) return nullptr;
+  SpritePtr found;
+  // A provider may itself ask for resources: call copies, not the live list.
+  const std::vector<ProviderEntry> providers = s.providers;
+  for (const auto& e : providers) {
+    if (e.sprite && (found = e.sprite(path->str()))) break;
+  }
+  if (!found) {
+    if (auto file = locateChecked(*path, ".png")) {
+      if (!(found = loadPng(*file, path->str()))) rememberMissing("sprite", *path);
+    } else {
+      logMissingOnce("sprite", *path, path->withExtension(".png"));
+    }
+  }
+  if (found) s.sprites[path->str()] = found;
+  return found;
+}
+
+SoundPtr Resources::sound(std::string_view raw) {
+  State& s = state();
+  if (auto it = s.sounds.find(raw); it != s.sounds.end()) return it->second;
+  auto path = checked(raw);
+  if (!path) return nullptr;
+  if (auto it = s.sounds.find(path->str()); it != s.sounds.end()) return it->second;
+  if (knownMissing("sound", *path)) return nullptr;
+  SoundPtr found;
+  const std::vector<ProviderEntry> providers = s.providers;
+  for (const auto& e : providers) {
+    if (e.sound && (found = e.sound(path->str()))) break;
+  }
+  if (!found) {
+    if (auto file = locateChecked(*path, ".wav")) {
+      if (!(found = loadWav(*file, path->str()))) rememberMissing("sound", *path);
+    } else {
+      logMissingOnce("sound", *path, path->withExtension(".wav"));
+    }
+  }
+  if (found) s.sounds[path->str()] = found;
+  return found;
+}
+
+std::optional<std::string> Resources::text(std::string_view raw) {
+  auto path = checked(raw);
+  if (!path) return std::nullopt;
+  for (const char* ext : {".json", ".txt"}) {
+    if (auto file = locateChecked(*path, ext)) return readFile(*file);
+  }
+  Log::error("Resources", "no text \"" + path->str() + "\" (no .json or .txt in the data folders)");
+  return std::nullopt;
+}
+
+ConfigRecord Resources::config(std::string_view raw) {
+  auto path = checked(raw);
+  if (!path) return ConfigRecord::failed(std::string(raw) + ".json", "refused path", true);
+  const std::string name = path->withExtension(".json");
+  auto file = locateChecked(*path, ".json");
+  if (!file) return ConfigRecord::failed(name, "missing file (not in the data folders)");
+  auto text = readFile(*file);
+  if (!text) return ConfigRecord::failed(name, "unreadable file");
+  return ConfigRecord::parse(*text, name);
+}
+
+int Resources::unloadUnused() {
+  State& s = state();
+  int dropped = 0;
+  dropped += int(std::erase_if(s.sprites, [](const auto& kv) { return kv.second.use_count() == 1; }));
+  dropped += int(std::erase_if(s.sounds, [](const auto& kv) { return kv.second.use_count() == 1; }));
+  return dropped;
+}
+
+int Resources::cachedCount() { return int(state().sprites.size() + state().sounds.size()); }
+
+void Resources::reset() { state() = State{}; }
+
+}  // namespace qv

@@ -1,0 +1,119 @@
+#include "engine/resource/PngCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+using qv::Image;
+using qv::PngCodec;
+
+Image noise(int w, int h, uint32_t seed) {
+  std::mt19937 rng(seed);
+  Image img(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint32_t v = rng();
+      img.at(x, y) = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+    }
+  // Fully transparent pixels keep their colour in a straight-alpha format.
+  img.at(0, 0) = {200, 100, 50, 0};
+  return img;
+}
+
+struct Size {
+  int w, h;
+};
+
+class PngRoundTrip : public testing::TestWithParam<Size> {};
+
+TEST_P(PngRoundTrip, RgbaKeepsEveryPixel) {
+  const auto [w, h] = GetParam();
+  const Image src = noise(w, h, uint32_t(w * 131 + h));
+  const auto bytes = PngCodec::encode(src);
+  ASSERT_TRUE(PngCodec::hasSignature(bytes));
+  const Image back = PngCodec::decode(bytes);
+  ASSERT_EQ(back.width(), w);
+  ASSERT_EQ(back.height(), h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) ASSERT_EQ(back.at(x, y), src.at(x, y)) << x << "," << y;
+}
+
+TEST_P(PngRoundTrip, RgbDecodesOpaqueWithTheSameColours) {
+  const auto [w, h] = GetParam();
+  std::vector<uint8_t> rgb(size_t(w) * h * 3);
+  std::mt19937 rng(uint32_t(w + h * 7));
+  for (auto& c : rgb) c = uint8_t(rng());
+  const Image back = PngCodec::decode(PngCodec::encodeRgb(rgb, w, h));
+  ASSERT_EQ(back.width(), w);
+  ASSERT_EQ(back.height(), h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint8_t* p = &rgb[(size_t(y) * w + x) * 3];
+      ASSERT_EQ(back.at(x, y), (qv::Rgba{p[0], p[1], p[2], 255})) << x << "," << y;
+    }
+}
+
+// Odd widths catch row-padding and stride mistakes.
+INSTANTIATE_TEST_SUITE_P(Sizes, PngRoundTrip, testing::Values(Size{1, 1}, Size{3, 7}, Size{17, 5}, Size{64, 33}));
+
+std::vector<uint8_t> sample() { return PngCodec::encode(noise(9, 6, 3)); }
+
+TEST(PngCodec, BadBytesGiveAnEmptyImageAndOneLogLine) {
+  const auto good = sample();
+  auto bigHeader = good;
+  bigHeader[16] = 0x7f;  // width 2^30 and more: refused before any allocation
+  auto flipped = good;
+  flipped[good.size() / 2] ^= 0x5a;  // inside the compressed data: the chunk's checksum fails
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"empty", {}},
+      {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'}},
+      {"signature only", {good.begin(), good.begin() + 8}},
+      {"header cut", {good.begin(), good.begin() + 20}},
+      {"half", {good.begin(), good.begin() + long(good.size() / 2)}},
+      {"last chunk cut", {good.begin(), good.end() - 16}},
+      {"huge header", bigHeader},
+      {"flipped byte", flipped},
+  };
+  for (const auto& c : cases) {
+    qv::Log::clearHistory();
+    const Image img = PngCodec::decode(c.bytes, std::string("case/") + c.name);
+    EXPECT_TRUE(img.empty()) << c.name;
+    EXPECT_EQ(qv::Log::history().size(), 1u) << c.name;
+    EXPECT_TRUE(qv::Log::contains(std::string("[Png] cannot decode case/") + c.name)) << c.name;
+  }
+}
+
+TEST(PngCodec, SeededFuzzNeverCrashesAndEveryFailureIsLogged) {
+  const auto good = sample();
+  std::mt19937 rng(20240611);
+  for (int round = 0; round < 300; ++round) {
+    auto bytes = good;
+    const int edits = 1 + int(rng() % 6);
+    for (int e = 0; e < edits; ++e) {
+      switch (rng() % 3) {
+        case 0: bytes[rng() % bytes.size()] = uint8_t(rng()); break;
+        case 1: bytes.resize(rng() % bytes.size()); break;
+        default: bytes.insert(bytes.begin() + long(rng() % (bytes.size() + 1)), uint8_t(rng())); break;
+      }
+      if (bytes.empty()) break;
+    }
+    qv::Log::clearHistory();
+    const Image img = PngCodec::decode(bytes, "fuzz");
+    if (img.empty()) {
+      EXPECT_TRUE(qv::Log::contains("[Png] cannot decode fuzz")) << "round " << round;
+    } else {
+      EXPECT_LE(img.width(), PngCodec::kMaxSide);
+      EXPECT_LE(img.height(), PngCodec::kMaxSide);
+    }
+  }
+}
+
+}  // namespace
