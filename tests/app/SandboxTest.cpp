@@ -1,5 +1,5 @@
-// The engine sandbox scene, built in a headless harness: its panels, its widgets working, its
-// effects running and a drawn frame.
+// The engine sandbox scene, built in a headless harness: its widgets working, its effects running
+// and a drawn frame. Its panels and their titles are pinned by tests/scenarios/engine/sandbox.scn.
 #include "app/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,6 @@ class Sandbox : public ::testing::Test {
   }}};
 };
 
-// The panels and their titles are pinned by the sandbox scenario.
 TEST_F(Sandbox, RegisteringTheSceneTwiceKeepsOneScene) {
   qv::app::registerSandboxScene(h.scenes());
   EXPECT_EQ(h.scenes().sceneCount(), 1);
