@@ -29,7 +29,7 @@ TEST(Message, WritesTheTagNameInBracketsThenTheMessage) {
 // A copied case in the name table would file one subsystem's lines under another's tag.
 TEST(Message, EveryTagHasANameOfItsOwn) {
   std::set<std::string_view> names;
-  for (int i = 0; i <= static_cast<int>(Tag::AppCycle); ++i) {
+  for (int i = 0; i <= static_cast<int>(Tag::AppCycle); ++i) {  // AppCycle is the last tag
     const std::string_view name = TagName(static_cast<Tag>(i));
     EXPECT_FALSE(name.empty()) << i;
     EXPECT_TRUE(names.insert(name).second) << i << " repeats \"" << name << '"';
