@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/AppLogTag.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -32,12 +33,12 @@ void DemoBot::run(double seconds) {
   for (int i = 1; i <= frames && harness_.running(); ++i) {
     const std::string scene = harness_.scenes().activeScene().name;
     if (scene != lastScene) {
-      Log::info("Demo", scene.empty() ? "no scene loaded" : "scene \"" + scene + "\"");
+      Log::info(LogTag::Demo, scene.empty() ? "no scene loaded" : "scene \"" + scene + "\"");
       lastScene = scene;
     }
     if (i % tapEvery == 0) {
       if (GameObject* button = pickButton()) {
-        Log::info("Demo", "tap \"" + Harness::pathOf(*button) + "\"");
+        Log::info(LogTag::Demo, "tap \"" + Harness::pathOf(*button) + "\"");
         ++taps_;
         harness_.press(*button);  // takes this frame
         continue;
@@ -45,7 +46,7 @@ void DemoBot::run(double seconds) {
     }
     harness_.stepFrames(1);
   }
-  Log::info("Demo", "ran " + std::to_string(frames) + " frames, " + std::to_string(taps_) + " taps");
+  Log::info(LogTag::Demo, "ran " + std::to_string(frames) + " frames, " + std::to_string(taps_) + " taps");
 }
 
 }  // namespace qv::app

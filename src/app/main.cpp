@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/AppLogTag.h"
 #include "app/DemoBot.h"
 #include "app/Sandbox.h"
 #include "content/GameScenes.h"
@@ -38,7 +39,7 @@ void launch(Harness& harness, const LaunchOptions& options) {
     app::registerSandboxScene(scenes);
   }
   if (scenes.sceneCount() == 0) {
-    Log::info("App", "engine started with an empty scene list");
+    Log::info(LogTag::App, "engine started with an empty scene list");
     return;
   }
   scenes.loadSceneImmediate(0);
@@ -63,9 +64,9 @@ int runDemo(Harness& harness, const LaunchOptions& options) {
   if (!options.screenshot.empty()) {
     std::string problem;
     if (harness.saveScreenshot(options.screenshot, problem)) {
-      Log::info("App", "screenshot written to " + options.screenshot);
+      Log::info(LogTag::App, "screenshot written to " + options.screenshot);
     } else {
-      Log::info("App", "screenshot " + options.screenshot + " skipped: " + problem);
+      Log::info(LogTag::App, "screenshot " + options.screenshot + " skipped: " + problem);
     }
   }
   return 0;
@@ -75,7 +76,7 @@ int runDemo(Harness& harness, const LaunchOptions& options) {
 bool runWindow(Harness& harness) {
   auto window = platform::SdlWindow::open({});
   if (!window) {
-    Log::info("App", "no display: running the headless demo instead");
+    Log::info(LogTag::App, "no display: running the headless demo instead");
     return false;
   }
   platform::SdlAudioBackend audio;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "sdk/SdkEnvironment.h"
+#include "sdk/SdkLogTag.h"
 
 namespace qv::sdk {
 namespace {
@@ -32,7 +33,7 @@ void Outbox::append(std::string_view service, nlohmann::json record) {
   if (file.empty()) return;
   std::ofstream out(file, std::ios::app);
   out << line << '\n';
-  if (!out) Log::warning("Outbox", "could not append to " + file);
+  if (!out) Log::warning(LogTag::Outbox, "could not append to " + file);
 }
 
 std::vector<nlohmann::json> Outbox::records(std::string_view service) {

@@ -1,6 +1,7 @@
 #include "app/LaunchOptions.h"
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -31,9 +32,11 @@ TEST(LaunchOptions, ReadsEveryOption) {
   const LaunchOptions d = parse({});
   EXPECT_EQ(d.error, "");
   EXPECT_FALSE(d.headless);
-  EXPECT_EQ(d.fps, 60.f);
-  EXPECT_EQ(d.seed, 12345u);
   EXPECT_FALSE(d.seedGiven);
+  // The usage text promises the defaults the parser gives.
+  const std::string usage = LaunchOptions::usage();
+  EXPECT_NE(usage.find("(default " + std::to_string(d.seed) + ")"), std::string::npos) << usage;
+  EXPECT_NE(usage.find("(default " + std::to_string(static_cast<int>(d.fps)) + ")"), std::string::npos) << usage;
   EXPECT_EQ(parse({"--fps", "24", "--fps=50"}).fps, 50.f);
   EXPECT_TRUE(parse({"-h"}).help);
 }

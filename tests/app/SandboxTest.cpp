@@ -1,5 +1,5 @@
-// The engine sandbox scene, built in a headless harness: its panels, its widgets working, its
-// effects running and a drawn frame.
+// The engine sandbox scene, built in a headless harness: its widgets working, its effects running
+// and a drawn frame. Its panels and their titles are pinned by tests/scenarios/engine/sandbox.scn.
 #include "app/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -52,21 +52,7 @@ class Sandbox : public ::testing::Test {
   }}};
 };
 
-TEST_F(Sandbox, EveryConceptHasATitledPanel) {
-  const std::pair<const char*, const char*> panels[] = {
-      {"Buttons Panel", "Buttons"},       {"Toggle Panel", "Toggle"},
-      {"Slider Panel", "Slider"},         {"Scroll View Panel", "Scroll View"},
-      {"Fill Methods Panel", "Fill Methods"}, {"Eases Panel", "Eases"},
-      {"Tweens Panel", "Tweens"},         {"Animator Panel", "Animator"},
-      {"Particles Panel", "Particles"},   {"Overlay Panel", "Overlay"},
-      {"Immediate GUI Panel", "Immediate GUI"},
-  };
-  for (const auto& [panel, title] : panels) {
-    ASSERT_NE(h.find(std::string("/Sandbox/") + panel), nullptr) << panel;
-    EXPECT_EQ(text(std::string(panel) + "/Title"), title);
-    EXPECT_NE(h.find(std::string(panel) + "/Body"), nullptr) << panel;
-  }
-  // A second registration keeps the one scene.
+TEST_F(Sandbox, RegisteringTheSceneTwiceKeepsOneScene) {
   qv::app::registerSandboxScene(h.scenes());
   EXPECT_EQ(h.scenes().sceneCount(), 1);
 }

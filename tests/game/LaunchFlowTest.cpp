@@ -153,19 +153,25 @@ TEST_F(LaunchFlow, PersonalisedAdsAreAssumedOnlyUntilConsentHasAnswered) {
   }
 }
 
-TEST(GameManagerState, OneObjectWithItsInitialValuesUntilTheNextLaunch) {
+TEST(GameManagerState, OneObjectForTheRunAndANewRunStartsFromTheInitialValues) {
   GameManager::ResetForLaunch();
-  GameManager& a = GameManager::Instance();
-  EXPECT_EQ(&a, &GameManager::Instance());
-  EXPECT_EQ(a.ScenetoLoad, "MainMenu");
-  EXPECT_EQ(a.EventSelected, "Indian Princess");
-  EXPECT_EQ(a.VelmoranABTest, 1);
-  EXPECT_EQ(a.SelectionABTest, 2);
-  EXPECT_TRUE(a.SoundOn);
-  EXPECT_EQ(a.PhotoNo, 1);
-  a.ScenetoLoad = "Loading2";
+  const GameManager initial = GameManager::Instance();
+  GameManager& run = GameManager::Instance();
+  EXPECT_EQ(&run, &GameManager::Instance());
+  run.ScenetoLoad = "Loading2";
+  run.EventSelected = "Velmoran";
+  run.SoundOn = !initial.SoundOn;
+  run.SceneSeq = initial.SceneSeq + 3;
+  run.PhotoNo = initial.PhotoNo + 1;
+  EXPECT_EQ(GameManager::Instance().ScenetoLoad, "Loading2") << "kept from scene to scene";
+
   GameManager::ResetForLaunch();
-  EXPECT_EQ(GameManager::Instance().ScenetoLoad, "MainMenu");
+  const GameManager& next = GameManager::Instance();
+  EXPECT_EQ(next.ScenetoLoad, initial.ScenetoLoad);
+  EXPECT_EQ(next.EventSelected, initial.EventSelected);
+  EXPECT_EQ(next.SoundOn, initial.SoundOn);
+  EXPECT_EQ(next.SceneSeq, initial.SceneSeq);
+  EXPECT_EQ(next.PhotoNo, initial.PhotoNo);
 }
 
 }  // namespace

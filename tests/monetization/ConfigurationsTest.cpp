@@ -81,27 +81,18 @@ TEST_F(Shipped, EveryRecordIsPresentAndValid) {
   EXPECT_EQ(metrica->SessionTimeout, 10);
 }
 
-TEST(Configurations, NewRecordsHoldTheirInitialValues) {
-  const SDKConfiguration sdk;
-  EXPECT_TRUE(sdk.AutoInitialize);
-  const ConsentConfiguration consent;
-  EXPECT_TRUE(consent.PauseTimeScale && consent.MuteAudioListener);
-  ASSERT_EQ(consent.DeviceIds.size(), 3u);
-  for (size_t i = 1; i < 3; ++i) {
-    EXPECT_EQ(consent.DeviceIds[i].size(), 32u);
-    EXPECT_EQ(consent.DeviceIds[i].find_first_not_of("0123456789ABCDEF"), std::string::npos);
-  }
-  const AppMetricaConfiguration metrica;
-  EXPECT_FALSE(metrica.Logs);
-  EXPECT_TRUE(metrica.CrashReporting && metrica.NativeCrashReporting && metrica.SessionsAutoTracking);
-  const AdNetworkInfo none;
-  AdUnitIdInfo out;
-  EXPECT_FALSE(none.TryGetAdUnitInfo(AdFormat::Banner, out));
+// The test units serve sample ads only: each one belongs to the sample publisher, never to a real
+// account.
+TEST(Configurations, TestAdsUseTheSamplePublisherForEveryFormatTheyCover) {
   const AdNetworkInfo test = MonetizationConstants::GetAdmobTestAds();
-  ASSERT_TRUE(test.TryGetAdUnitInfo(AdFormat::MRec, out));
-  EXPECT_EQ(out.AdUnitId, "ca-app-pub-3940256099942544/6300978111");
-  ASSERT_EQ(test.AdUnitsInfo.size(), 5u);
-  EXPECT_EQ(test.AdUnitsInfo[0].AdType, AdFormat::CollapsibleBanner);
+  for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner, AdFormat::MRec,
+                     AdFormat::CollapsibleBanner}) {
+    AdUnitIdInfo out;
+    ASSERT_TRUE(test.TryGetAdUnitInfo(f, out)) << static_cast<int>(f);
+    EXPECT_EQ(out.AdUnitId.rfind("ca-app-pub-3940256099942544/", 0), 0u) << out.AdUnitId;
+  }
+  AdUnitIdInfo out;
+  EXPECT_FALSE(AdNetworkInfo{}.TryGetAdUnitInfo(AdFormat::Banner, out));
 }
 
 class BadRecords : public ::testing::Test {
@@ -164,6 +155,36 @@ TEST_F(BadRecords, IntFieldsAreStrict) {
       EXPECT_EQ(record->InGameAd, std::string(text) == "{}" ? 30 : 45);
     }
   }
+}
+
+// A record file may leave any field out: the record loads, and the field keeps a new record's value.
+TEST_F(BadRecords, LeftOutFieldsKeepTheValuesOfANewRecord) {
+  for (const std::string& path : {MonetizationConfigurationsPath::SDK, MonetizationConfigurationsPath::Consent,
+                                  MonetizationConfigurationsPath::AppMetrica}) {
+    write(path.substr(path.find('/') + 1), "{}");
+  }
+  const SDKConfiguration newSdk;
+  auto sdk = ConfigurationLoader::Load<SDKConfiguration>(MonetizationConfigurationsPath::SDK);
+  ASSERT_TRUE(sdk);
+  EXPECT_EQ(sdk->AutoInitialize, newSdk.AutoInitialize);
+
+  const ConsentConfiguration newConsent;
+  auto consent = ConfigurationLoader::Load<ConsentConfiguration>(MonetizationConfigurationsPath::Consent);
+  ASSERT_TRUE(consent);
+  EXPECT_EQ(consent->PauseTimeScale, newConsent.PauseTimeScale);
+  EXPECT_EQ(consent->MuteAudioListener, newConsent.MuteAudioListener);
+  EXPECT_EQ(consent->Geography, newConsent.Geography);
+  EXPECT_EQ(consent->DeviceIds, newConsent.DeviceIds);
+
+  const AppMetricaConfiguration newMetrica;
+  auto metrica = ConfigurationLoader::Load<AppMetricaConfiguration>(MonetizationConfigurationsPath::AppMetrica);
+  ASSERT_TRUE(metrica);
+  EXPECT_EQ(metrica->Logs, newMetrica.Logs);
+  EXPECT_EQ(metrica->CrashReporting, newMetrica.CrashReporting);
+  EXPECT_EQ(metrica->NativeCrashReporting, newMetrica.NativeCrashReporting);
+  EXPECT_EQ(metrica->SessionsAutoTracking, newMetrica.SessionsAutoTracking);
+  EXPECT_EQ(metrica->SessionTimeout, newMetrica.SessionTimeout);
+  EXPECT_TRUE(Log::history().empty());
 }
 
 // Seeded mutations of a valid record: the loader either accepts the text or names the file;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -24,14 +26,14 @@ TEST(Message, WritesTheTagNameInBracketsThenTheMessage) {
   EXPECT_EQ(lines[3], "[SDK] Exception > Message : boom, StackTrace : ");
 }
 
-TEST(Message, EveryTagCarriesItsName) {
-  const std::pair<Tag, const char*> names[] = {
-      {Tag::SDK, "SDK"},           {Tag::Admob, "Admob"},           {Tag::Applovin, "Applovin"},
-      {Tag::Consent, "Consent"},   {Tag::Firebase, "Firebase"},     {Tag::Adjust, "Adjust"},
-      {Tag::Appmetrica, "Appmetrica"}, {Tag::GameAnalytics, "GameAnalytics"}, {Tag::CustomEvent, "CustomEvent"},
-      {Tag::InAppReview, "InAppReview"}, {Tag::Dispatcher, "Dispatcher"}, {Tag::AppCycle, "AppCycle"},
-  };
-  for (auto [tag, name] : names) EXPECT_EQ(TagName(tag), name);
+// A copied case in the name table would file one subsystem's lines under another's tag.
+TEST(Message, EveryTagHasANameOfItsOwn) {
+  std::set<std::string_view> names;
+  for (int i = 0; i <= static_cast<int>(Tag::AppCycle); ++i) {  // AppCycle is the last tag
+    const std::string_view name = TagName(static_cast<Tag>(i));
+    EXPECT_FALSE(name.empty()) << i;
+    EXPECT_TRUE(names.insert(name).second) << i << " repeats \"" << name << '"';
+  }
 }
 
 TEST(Message, EditorLoggerWritesTheSameLinesToTheEngineConsole) {

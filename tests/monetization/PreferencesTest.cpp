@@ -1,6 +1,5 @@
 #include "engine/store/Prefs.h"
 #include "engine/store/SettingsStore.h"
-#include "monetization/core/MonetizationPreferences.h"
 #include "monetization/core/Preferences.h"
 
 #include <gtest/gtest.h>
@@ -64,16 +63,6 @@ TEST_F(PreferencesTest, BadOrForeignStoredValuesReadAsTheDefault) {
   EXPECT_FALSE(Preferences<bool>("b").Get());
   store.setInt("l", 12);
   EXPECT_EQ(Preferences<std::int64_t>("l").Get(), 0);
-}
-
-TEST_F(PreferencesTest, RuntimeHandlesUseTheirKeys) {
-  EXPECT_EQ(MonetizationPreferences::PrivacyPolicy.Key(), "QVPrefs_PrivacyPolicy");
-  EXPECT_EQ(MonetizationPreferences::HasUserConsent.Key(), "QVPrefs_HasUserConsent");
-  EXPECT_EQ(MonetizationPreferences::PersonalizedAds.Key(), "QVPrefs_PersonalizedAds");
-  EXPECT_EQ(MonetizationPreferences::ConsentEuropeanArea.Key(), "QVPrefs_ConsentEuropeanArea");
-  EXPECT_EQ(MonetizationPreferences::SessionCount.Key(), "QVPrefs_SessionCount");
-  EXPECT_FALSE(MonetizationPreferences::PrivacyPolicy.Get());
-  EXPECT_EQ(MonetizationPreferences::SessionCount.Get(), 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "content/ContentLogTag.h"
 #include "content/art/ArtCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/resource/Resources.h"
@@ -177,7 +178,7 @@ struct ArtLibrary::State {
       std::lock_guard lock(mutex);
       if (!reported.insert(key).second) return;
     }
-    Log::warning("Art", line);
+    Log::warning(LogTag::Art, line);
   }
 
   std::optional<std::string> templateText(const std::string& name) {
@@ -283,7 +284,7 @@ struct ArtLibrary::State {
 ArtLibrary::ArtLibrary(ArtDef def) {
   if (def.svgFolder.empty()) {
     def.svgFolder = findSvgFolder();
-    if (def.svgFolder.empty()) Log::warning("Art", "no assets/svg folder found; pictures will be missing");
+    if (def.svgFolder.empty()) Log::warning(LogTag::Art, "no assets/svg folder found; pictures will be missing");
   }
   state_ = std::make_shared<State>(std::move(def));
 }

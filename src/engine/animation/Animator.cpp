@@ -47,7 +47,7 @@ void Animator::addState(std::string name, AnimationClipPtr clip) {
 void Animator::setDefaultState(std::string_view name) {
   const int i = findState(name);
   if (i < 0) {
-    Log::error("Animator", "object \"" + gameObject().name() + "\" has no state \"" + std::string(name) + "\"");
+    Log::error(LogTag::Animator, "object \"" + gameObject().name() + "\" has no state \"" + std::string(name) + "\"");
     return;
   }
   default_ = i;
@@ -80,7 +80,7 @@ int Animator::shownState() const {
 void Animator::play(std::string_view state) {
   const int i = findState(state);
   if (i < 0) {
-    Log::error("Animator", "object \"" + gameObject().name() + "\" has no state \"" + std::string(state) + "\"");
+    Log::error(LogTag::Animator, "object \"" + gameObject().name() + "\" has no state \"" + std::string(state) + "\"");
     return;
   }
   if (!isActiveAndEnabled()) {
@@ -161,7 +161,7 @@ bool Animator::checkTransitions() {
     const int to = findState(t.to);
     if (to < 0) {
       if (warnOnce("transition:" + t.to)) {
-        Log::error("Animator", "object \"" + gameObject().name() + "\": transition from \"" + now +
+        Log::error(LogTag::Animator, "object \"" + gameObject().name() + "\": transition from \"" + now +
                                    "\" goes to a missing state \"" + t.to + "\"");
       }
       continue;
@@ -265,7 +265,7 @@ void Animator::send(const AnimationClip::Event& event) {
     b->call(event.operation, event.arg);
   }
   if (!received && warnOnce("event:" + event.operation)) {
-    Log::error("Animator", "object \"" + gameObject().name() + "\": no behaviour receives event \"" +
+    Log::error(LogTag::Animator, "object \"" + gameObject().name() + "\": no behaviour receives event \"" +
                                event.operation + "\" of clip \"" + states_[current_].clip->name() + "\"");
   }
 }
@@ -289,7 +289,7 @@ void Animator::applyPose(double time) {
     if (AnimatedProperties* g = graphicOf(*o)) {
       g->setAnimatedColor(AnimationClip::sample(track, t));
     } else if (warnOnce("graphic:" + track.path)) {
-      Log::error("Animator", "object \"" + gameObject().name() + "\": clip \"" + clip->name() + "\" animates \"" +
+      Log::error(LogTag::Animator, "object \"" + gameObject().name() + "\": clip \"" + clip->name() + "\" animates \"" +
                                  track.path + "\", which has no graphic for colour or fill");
     }
   }
@@ -299,7 +299,7 @@ void Animator::applyPose(double time) {
     if (AnimatedProperties* g = graphicOf(*o)) {
       g->setAnimatedFill(AnimationClip::sample(track, t));
     } else if (warnOnce("graphic:" + track.path)) {
-      Log::error("Animator", "object \"" + gameObject().name() + "\": clip \"" + clip->name() + "\" animates \"" +
+      Log::error(LogTag::Animator, "object \"" + gameObject().name() + "\": clip \"" + clip->name() + "\" animates \"" +
                                  track.path + "\", which has no graphic for colour or fill");
     }
   }
@@ -316,7 +316,7 @@ GameObject* Animator::target(const std::string& path, const AnimationClip& clip)
   if (path.empty()) return &gameObject();
   if (Transform* t = transform().find(path)) return &t->gameObject();
   if (warnOnce("path:" + path)) {
-    Log::error("Animator", "object \"" + gameObject().name() + "\": clip \"" + clip.name() + "\" animates \"" +
+    Log::error(LogTag::Animator, "object \"" + gameObject().name() + "\": clip \"" + clip.name() + "\" animates \"" +
                                path + "\", which does not exist");
   }
   return nullptr;

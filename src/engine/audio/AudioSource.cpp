@@ -29,7 +29,7 @@ void AudioSource::play() {
   std::erase_if(voices_.list, [](const Voice& v) { return v.clip == nullptr; });
   paused_ = false;
   if (!clip) {
-    Log::warning("Audio", "AudioSource of object \"" + gameObject().name() + "\" has no clip to play");
+    Log::warning(LogTag::Audio, "AudioSource of object \"" + gameObject().name() + "\" has no clip to play");
     return;
   }
   start(clip, 1, false);
@@ -37,7 +37,7 @@ void AudioSource::play() {
 
 void AudioSource::playOneShot(SoundPtr oneShot, float volumeScale) {
   if (!oneShot) {
-    Log::warning("Audio", "playOneShot on object \"" + gameObject().name() + "\" without a clip");
+    Log::warning(LogTag::Audio, "playOneShot on object \"" + gameObject().name() + "\" without a clip");
     return;
   }
   start(std::move(oneShot), volumeScale, true);
@@ -45,7 +45,7 @@ void AudioSource::playOneShot(SoundPtr oneShot, float volumeScale) {
 
 bool AudioSource::start(SoundPtr sound, float volumeScale, bool oneShot) {
   if (!isActiveAndEnabled()) {
-    Log::warning("Audio", "cannot play \"" + sound->name + "\" on a disabled AudioSource of object \"" +
+    Log::warning(LogTag::Audio, "cannot play \"" + sound->name + "\" on a disabled AudioSource of object \"" +
                               gameObject().name() + "\"");
     return false;
   }

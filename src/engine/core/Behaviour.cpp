@@ -21,11 +21,11 @@ bool Behaviour::call(std::string_view name, const OpArg& arg) {
     case OpCall::Done:
       return true;
     case OpCall::NoSuchOperation:
-      Log::error("Ops", "no operation \"" + std::string(name) + "\" on " + typeName() + " of object \"" +
+      Log::error(LogTag::Ops, "no operation \"" + std::string(name) + "\" on " + typeName() + " of object \"" +
                             gameObject().name() + "\"");
       return false;
     case OpCall::BadArgument:
-      Log::error("Ops", "operation \"" + std::string(name) + "\" on " + typeName() + " of object \"" +
+      Log::error(LogTag::Ops, "operation \"" + std::string(name) + "\" on " + typeName() + " of object \"" +
                             gameObject().name() + "\" does not take " + describeOpArg(arg));
       return false;
   }
@@ -43,7 +43,7 @@ bool Behaviour::isInvoking(std::string_view name) const { return world().hasInvo
 
 RoutineHandle Behaviour::startRoutine(Routine routine) {
   if (!gameObject().activeInHierarchy() || destroyed_) {
-    Log::warning("Routine", "cannot start a routine on " + typeName() + " of inactive object \"" +
+    Log::warning(LogTag::Routine, "cannot start a routine on " + typeName() + " of inactive object \"" +
                                 gameObject().name() + "\"");
     return {};
   }

@@ -1,5 +1,5 @@
 #pragma once
-// Engine log: one line per event, "[Subsystem] message".
+// Engine log: one line per event, "[Subsystem] message"; the engine's subsystem tags are in LogTag.h.
 //
 // Error policy for the whole code base:
 //  - Programmer errors (a broken invariant, a call that can never be right) assert with a message
@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/LogTag.h"
 
 namespace qv {
 

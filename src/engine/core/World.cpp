@@ -207,7 +207,7 @@ void World::destroyImmediate(GameObject& object) {
 
 void World::dontDestroyOnLoad(GameObject& object) {
   if (object.transform_.parent()) {
-    Log::warning("World", "dontDestroyOnLoad works on root objects only: \"" + object.name_ + "\"");
+    Log::warning(LogTag::World, "dontDestroyOnLoad works on root objects only: \"" + object.name_ + "\"");
     return;
   }
   std::vector<GameObject*> subtree;

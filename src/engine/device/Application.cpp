@@ -69,7 +69,7 @@ void Application::setVersion(std::string version) { state().version = std::move(
 void Application::quit() {
   if (state().quitRequested) return;
   state().quitRequested = true;
-  Log::info("Application", "quit requested");
+  Log::info(LogTag::Application, "quit requested");
   notify(Kind::Quit);
 }
 bool Application::quitRequested() { return state().quitRequested; }
@@ -91,7 +91,7 @@ void Application::setPaused(bool paused) {
 }
 
 void Application::notifyLowMemory() {
-  Log::warning("Application", "low memory");
+  Log::warning(LogTag::Application, "low memory");
   notify(Kind::LowMemory);
 }
 int Application::onLowMemory(std::function<void()> listener) { return add(Kind::LowMemory, std::move(listener)); }
@@ -107,7 +107,7 @@ std::string Application::persistentDataPath() {
   if (xdg && xdg[0] == '/') return withSlash(xdg) + s.productName + "/";
   const char* home = std::getenv("HOME");
   if (home && home[0] == '/') return withSlash(home) + ".local/share/" + s.productName + "/";
-  Log::warning("Application", "neither XDG_DATA_HOME nor HOME is set; data goes to /tmp");
+  Log::warning(LogTag::Application, "neither XDG_DATA_HOME nor HOME is set; data goes to /tmp");
   return "/tmp/" + s.productName + "/";
 }
 

@@ -25,7 +25,7 @@ std::optional<ConfigRecord> readFile() {
   if (!text) return std::nullopt;
   ConfigRecord record = ConfigRecord::parse(*text, *file, /*quiet=*/true);
   if (!record.ok()) {
-    Log::warning("RemoteSettings", record.error() + "; no remote settings are used");
+    Log::warning(LogTag::RemoteSettings, record.error() + "; no remote settings are used");
     return std::nullopt;
   }
   return record;
@@ -39,7 +39,7 @@ bool RemoteSettings::getBool(std::string_view key, bool fallback) {
   if (!record || !record->has(key)) return fallback;
   const auto value = record->getBool(key);
   if (!value) {
-    Log::warning("RemoteSettings", value.error);
+    Log::warning(LogTag::RemoteSettings, value.error);
     return fallback;
   }
   return *value;

@@ -38,7 +38,7 @@ void Screen::setResolutions(std::vector<Resolution> list) { state().resolutions 
 
 void Screen::setResolution(int width, int height, bool fullScreen) {
   if (width < 1 || height < 1) {
-    Log::error("Screen", "refused resolution " + std::to_string(width) + "x" + std::to_string(height));
+    Log::error(LogTag::Screen, "refused resolution " + std::to_string(width) + "x" + std::to_string(height));
     return;
   }
   State& s = state();

@@ -26,7 +26,7 @@ bool ScreenCapture::hasSource() { return static_cast<bool>(state().source); }
 
 Image ScreenCapture::capture() {
   if (!state().source) {
-    if (!state().reported) Log::warning("Capture", "no renderer to read the screen from; the capture is empty");
+    if (!state().reported) Log::warning(LogTag::Capture, "no renderer to read the screen from; the capture is empty");
     state().reported = true;
     return {};
   }

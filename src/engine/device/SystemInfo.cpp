@@ -60,7 +60,7 @@ int SystemInfo::systemMemorySize() {
   }
   if (!s.logged) {
     s.logged = true;
-    Log::warning("SystemInfo", "cannot read MemTotal from /proc/meminfo; assuming " +
+    Log::warning(LogTag::SystemInfo, "cannot read MemTotal from /proc/meminfo; assuming " +
                                    std::to_string(kFallbackMemoryMb) + " MB");
   }
   return kFallbackMemoryMb;

@@ -30,7 +30,7 @@ void start(const std::string& program, const std::string& url) {
   pid_t pid = 0;
   const int rc = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
   if (rc != 0) {
-    Log::error("Application", "cannot start " + program + " for " + url + ": " + std::strerror(rc));
+    Log::error(LogTag::Application, "cannot start " + program + " for " + url + ": " + std::strerror(rc));
     return;
   }
   // Reap the child without blocking the frame.
@@ -59,12 +59,12 @@ bool UrlOpener::open(std::string_view url) {
   if (std::string why = refusal(url); !why.empty()) {
     std::string shown(url.substr(0, 200));
     for (char& c : shown) if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    Log::error("Application", "refused to open URL \"" + shown + "\": " + why);
+    Log::error(LogTag::Application, "refused to open URL \"" + shown + "\": " + why);
     return false;
   }
   State& s = state();
   s.opened.emplace_back(url);
-  Log::info("Application", "open URL " + s.opened.back());
+  Log::info(LogTag::Application, "open URL " + s.opened.back());
   if (!Application::headless()) start(s.program, s.opened.back());
   return true;
 }

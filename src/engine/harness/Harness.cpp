@@ -94,10 +94,10 @@ Harness::Harness(HarnessDef def) : def_(std::move(def)) {
   if (def_.fresh && !def_.dataDir.empty()) {
     std::error_code ec;
     if (isPrecious(def_.dataDir)) {
-      Log::warning("Harness", "refusing to empty " + def_.dataDir + ": it is the root or a home folder");
+      Log::warning(LogTag::Harness, "refusing to empty " + def_.dataDir + ": it is the root or a home folder");
     } else {
       std::filesystem::remove_all(def_.dataDir, ec);
-      if (ec) Log::warning("Harness", "cannot empty data folder " + def_.dataDir + ": " + ec.message());
+      if (ec) Log::warning(LogTag::Harness, "cannot empty data folder " + def_.dataDir + ": " + ec.message());
     }
   }
   launch();
@@ -291,7 +291,7 @@ PressResult locate(const Harness& h, GameObject* target, std::string_view path, 
   if (!r.problem.empty()) return r;
   r.hit = h.events().raycast(*at);
   if (r.hit && !r.reachedTarget()) {
-    Log::info("Harness", "the press on \"" + Harness::pathOf(*r.target) + "\" lands on \"" + Harness::pathOf(*r.hit) +
+    Log::info(LogTag::Harness, "the press on \"" + Harness::pathOf(*r.target) + "\" lands on \"" + Harness::pathOf(*r.hit) +
                              "\", which covers it");
   }
   return r;

@@ -32,7 +32,7 @@ ScenarioOutcome ScenarioRunner::runText(std::string_view text, const std::string
   ScenarioContext ctx{harness_, steps_, fileName, 0};
   for (const auto& line : lines) {
     ctx.line = line.number;
-    if (trace_) Log::info("Scenario", where(line.number) + ScenarioParser::format(line));
+    if (trace_) Log::info(LogTag::Scenario, where(line.number) + ScenarioParser::format(line));
     StepResult result;
     if (!harness_.running()) {
       result = StepResult::fail("the game is not running");

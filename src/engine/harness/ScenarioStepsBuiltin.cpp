@@ -248,7 +248,7 @@ void addAppSteps(ScenarioSteps& s) {
            if (file.is_relative() && !ctx.harness.def().dataDir.empty()) file = ctx.harness.def().dataDir / file;
            std::string problem;
            if (ctx.harness.saveScreenshot(file.string(), problem)) {
-             Log::info("Scenario", "screenshot written to " + file.string());
+             Log::info(LogTag::Scenario, "screenshot written to " + file.string());
              return StepResult::pass();
            }
            return StepResult::fail("screenshot " + quote(line.arg(0)) + ": " + problem);

@@ -19,11 +19,11 @@ SdlAudioBackend::~SdlAudioBackend() {
 
 bool SdlAudioBackend::open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::warning("Audio", std::string("no audio: ") + SDL_GetError() + "; the game stays silent");
+    Log::warning(LogTag::Audio, std::string("no audio: ") + SDL_GetError() + "; the game stays silent");
     return false;
   }
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    Log::warning("Audio", std::string("no audio device: ") + Mix_GetError() + "; the game stays silent");
+    Log::warning(LogTag::Audio, std::string("no audio device: ") + Mix_GetError() + "; the game stays silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -32,7 +32,7 @@ bool SdlAudioBackend::open() {
   Mix_QuerySpec(&freq, &format, &channels);
   rate_ = freq;
   if (format != AUDIO_S16SYS || channels != 2) {
-    Log::warning("Audio", "the audio device is not 16-bit stereo; the game stays silent");
+    Log::warning(LogTag::Audio, "the audio device is not 16-bit stereo; the game stays silent");
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;

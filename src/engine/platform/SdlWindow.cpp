@@ -37,7 +37,7 @@ KeyCode keyOf(SDL_Keycode k) {
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Log::warning("Window", std::string("no display: ") + SDL_GetError());
+    Log::warning(LogTag::Window, std::string("no display: ") + SDL_GetError());
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -46,7 +46,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options) {
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
-    Log::warning("Window", std::string("cannot open a window: ") + SDL_GetError());
+    Log::warning(LogTag::Window, std::string("cannot open a window: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
@@ -54,7 +54,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options) {
   SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, flags);
   if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl) {
-    Log::warning("Window", std::string("cannot draw in the window: ") + SDL_GetError());
+    Log::warning(LogTag::Window, std::string("cannot draw in the window: ") + SDL_GetError());
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;

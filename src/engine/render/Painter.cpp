@@ -66,7 +66,7 @@ SDL_Texture* Painter::textureFor(const std::shared_ptr<const Image>& image) {
   SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
                                        image->width(), image->height());
   if (!tex) {
-    Log::error("Render", std::string("cannot make a texture: ") + SDL_GetError());
+    Log::error(LogTag::Render, std::string("cannot make a texture: ") + SDL_GetError());
     return nullptr;
   }
   SDL_UpdateTexture(tex, nullptr, image->data(), image->width() * 4);
@@ -150,7 +150,7 @@ TTF_Font* Painter::font(int pixelSize, bool bold) {
   if (ttfReady_ && !path.empty()) f = TTF_OpenFont(path.c_str(), pixelSize);
   if (!f && !fontMissingReported_) {
     fontMissingReported_ = true;
-    Log::error("Render", "no font could be opened (" + (path.empty() ? std::string("DejaVu Sans not found") : path) +
+    Log::error(LogTag::Render, "no font could be opened (" + (path.empty() ? std::string("DejaVu Sans not found") : path) +
                              "); texts are not drawn");
   }
   fonts_[key] = f;

@@ -186,12 +186,12 @@ void drawGuiCommand(Painter& painter, const ui::GuiCommand& c) {
 std::unique_ptr<Renderer> Renderer::offscreen(int width, int height) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
   if (!surface) {
-    Log::error("Render", std::string("cannot make an offscreen surface: ") + SDL_GetError());
+    Log::error(LogTag::Render, std::string("cannot make an offscreen surface: ") + SDL_GetError());
     return nullptr;
   }
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
   if (!sdl) {
-    Log::error("Render", std::string("cannot make a software renderer: ") + SDL_GetError());
+    Log::error(LogTag::Render, std::string("cannot make a software renderer: ") + SDL_GetError());
     SDL_FreeSurface(surface);
     return nullptr;
   }
@@ -268,7 +268,7 @@ Image Renderer::capture() {
   Image out(w, h);
   if (w <= 0 || h <= 0) return out;
   if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ABGR8888, out.data(), w * 4) != 0) {
-    Log::error("Render", std::string("cannot read the frame: ") + SDL_GetError());
+    Log::error(LogTag::Render, std::string("cannot read the frame: ") + SDL_GetError());
   }
   return out;
 }

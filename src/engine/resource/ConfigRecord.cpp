@@ -73,7 +73,7 @@ ConfigRecord ConfigRecord::failed(std::string file, std::string message, bool qu
   ConfigRecord r;
   r.error_ = file + ": " + message;
   r.file_ = std::move(file);
-  if (!quiet) Log::error("Config", r.error_);
+  if (!quiet) Log::error(LogTag::Config, r.error_);
   return r;
 }
 
@@ -190,7 +190,7 @@ namespace {
 template <class T>
 T orFallback(const ConfigResult<T>& r, T fallback) {
   if (r.value) return *r.value;
-  Log::error("Config", r.error);
+  Log::error(LogTag::Config, r.error);
   return fallback;
 }
 }  // namespace

@@ -20,7 +20,7 @@ namespace {
 constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
 Image fail(std::string_view what, std::string_view reason) {
-  Log::warning("Png", "cannot decode " + std::string(what) + ": " + std::string(reason));
+  Log::warning(LogTag::Png, "cannot decode " + std::string(what) + ": " + std::string(reason));
   return {};
 }
 

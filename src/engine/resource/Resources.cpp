@@ -44,7 +44,7 @@ State& state() {
 std::optional<ResourcePath> checked(std::string_view raw) {
   std::string reason;
   auto p = ResourcePath::parse(raw, &reason);
-  if (!p) Log::error("Resources", "refused path \"" + std::string(raw) + "\": " + reason);
+  if (!p) Log::error(LogTag::Resources, "refused path \"" + std::string(raw) + "\": " + reason);
   return p;
 }
 
@@ -66,7 +66,7 @@ std::optional<std::string> locateChecked(const ResourcePath& path, std::string_v
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) continue;
     if (!inside(root, file)) {
-      Log::error("Resources", "refused \"" + rel + "\": it leads outside the data folder " + root);
+      Log::error(LogTag::Resources, "refused \"" + rel + "\": it leads outside the data folder " + root);
       return std::nullopt;
     }
     return file.string();
@@ -86,24 +86,24 @@ void rememberMissing(std::string_view kind, const ResourcePath& path) {
 void logMissingOnce(std::string_view kind, const ResourcePath& path, std::string_view tried) {
   std::string key = std::string(kind) + ":" + path.str();
   if (!state().missing.insert(key).second) return;
-  Log::error("Resources", "no " + std::string(kind) + " \"" + path.str() + "\" (no provider has it, no " +
+  Log::error(LogTag::Resources, "no " + std::string(kind) + " \"" + path.str() + "\" (no provider has it, no " +
                               std::string(tried) + " in the data folders)");
 }
 
 SpritePtr loadPng(const std::string& file, const std::string& name) {
   SDL_Surface* loaded = IMG_Load(file.c_str());
   if (!loaded) {
-    Log::error("Resources", "cannot read picture " + file + ": " + IMG_GetError());
+    Log::error(LogTag::Resources, "cannot read picture " + file + ": " + IMG_GetError());
     return nullptr;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) {
-    Log::error("Resources", "cannot convert picture " + file + ": " + SDL_GetError());
+    Log::error(LogTag::Resources, "cannot convert picture " + file + ": " + SDL_GetError());
     return nullptr;
   }
   if (rgba->w <= 0 || rgba->h <= 0 || rgba->w > kMaxPictureSide || rgba->h > kMaxPictureSide) {
-    Log::error("Resources", "picture " + file + " has an unusable size " + std::to_string(rgba->w) + "x" +
+    Log::error(LogTag::Resources, "picture " + file + " has an unusable size " + std::to_string(rgba->w) + "x" +
                                 std::to_string(rgba->h));
     SDL_FreeSurface(rgba);
     return nullptr;
@@ -128,18 +128,18 @@ SoundPtr loadWav(const std::string& file, const std::string& name) {
   Uint8* buffer = nullptr;
   Uint32 length = 0;
   if (!SDL_LoadWAV(file.c_str(), &format, &buffer, &length)) {
-    Log::error("Resources", "cannot read sound " + file + ": " + SDL_GetError());
+    Log::error(LogTag::Resources, "cannot read sound " + file + ": " + SDL_GetError());
     return nullptr;
   }
   if (format.channels < 1 || format.channels > 8 || format.freq <= 0) {
     SDL_FreeWAV(buffer);
-    Log::error("Resources", "sound " + file + " has an unusable format");
+    Log::error(LogTag::Resources, "sound " + file + " has an unusable format");
     return nullptr;
   }
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, format.channels, format.freq) < 0) {
     SDL_FreeWAV(buffer);
-    Log::error("Resources", "cannot convert sound " + file + ": " + SDL_GetError());
+    Log::error(LogTag::Resources, "cannot convert sound " + file + ": " + SDL_GetError());
     return nullptr;
   }
   std::vector<Uint8> work(size_t(length) * size_t(cvt.len_mult > 0 ? cvt.len_mult : 1));
@@ -148,7 +148,7 @@ SoundPtr loadWav(const std::string& file, const std::string& name) {
   cvt.buf = work.data();
   cvt.len = int(length);
   if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
-    Log::error("Resources", "cannot convert sound " + file + ": " + SDL_GetError());
+    Log::error(LogTag::Resources, "cannot convert sound " + file + ": " + SDL_GetError());
     return nullptr;
   }
   const size_t bytes = cvt.needed ? size_t(cvt.len_cvt) : size_t(length);
@@ -165,18 +165,18 @@ std::optional<std::string> readFile(const std::string& file) {
   std::error_code ec;
   const auto size = fs::file_size(file, ec);
   if (ec) {
-    Log::error("Resources", "cannot read " + file + ": " + ec.message());
+    Log::error(LogTag::Resources, "cannot read " + file + ": " + ec.message());
     return std::nullopt;
   }
   if (size > Resources::kMaxTextBytes) {
-    Log::error("Resources", "refused " + file + ": " + std::to_string(size) + " bytes is too large");
+    Log::error(LogTag::Resources, "refused " + file + ": " + std::to_string(size) + " bytes is too large");
     return std::nullopt;
   }
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   if (!in.good() && !in.eof()) {
-    Log::error("Resources", "cannot read " + file);
+    Log::error(LogTag::Resources, "cannot read " + file);
     return std::nullopt;
   }
   return std::move(text).str();
@@ -268,7 +268,7 @@ std::optional<std::string> Resources::text(std::string_view raw) {
   for (const char* ext : {".json", ".txt"}) {
     if (auto file = locateChecked(*path, ext)) return readFile(*file);
   }
-  Log::error("Resources", "no text \"" + path->str() + "\" (no .json or .txt in the data folders)");
+  Log::error(LogTag::Resources, "no text \"" + path->str() + "\" (no .json or .txt in the data folders)");
   return std::nullopt;
 }
 

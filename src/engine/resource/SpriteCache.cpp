@@ -59,7 +59,7 @@ Image SpriteCache::load(uint64_t k) const {
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   Image image = PngCodec::decode(bytes, path.string());
   if (image.empty()) {
-    Log::warning("SpriteCache", "dropping unreadable entry " + path.string());
+    Log::warning(LogTag::SpriteCache, "dropping unreadable entry " + path.string());
     std::error_code ec;
     std::filesystem::remove(path, ec);
   }
@@ -79,7 +79,7 @@ void SpriteCache::store(uint64_t k, const Image& image) const {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     if (!out) {
-      Log::warning("SpriteCache", "cannot write " + temp.string());
+      Log::warning(LogTag::SpriteCache, "cannot write " + temp.string());
       out.close();
       std::filesystem::remove(temp, ec);
       return;
@@ -87,7 +87,7 @@ void SpriteCache::store(uint64_t k, const Image& image) const {
   }
   std::filesystem::rename(temp, final, ec);
   if (ec) {
-    Log::warning("SpriteCache", "cannot store " + final.string() + ": " + ec.message());
+    Log::warning(LogTag::SpriteCache, "cannot store " + final.string() + ": " + ec.message());
     std::filesystem::remove(temp, ec);
   }
 }

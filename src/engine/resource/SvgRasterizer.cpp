@@ -13,7 +13,7 @@ namespace qv {
 namespace {
 
 Image fail(std::string_view what, std::string_view reason) {
-  Log::warning("Svg", "cannot rasterise " + std::string(what) + ": " + std::string(reason));
+  Log::warning(LogTag::Svg, "cannot rasterise " + std::string(what) + ": " + std::string(reason));
   return {};
 }
 

@@ -110,7 +110,7 @@ void RoutineScheduler::parkOnRoutine(uint32_t slot, Handle target) {
 void RoutineScheduler::reportException(uint32_t slot, const char* what) {
   const Slot& s = slots_[slot];
   std::string who = s.owner ? s.owner->typeName() + " of object \"" + s.owner->gameObject().name() + "\"" : "?";
-  Log::error("Routine", "a routine of " + who + " threw: " + what);
+  Log::error(LogTag::Routine, "a routine of " + who + " threw: " + what);
 }
 
 void RoutineScheduler::resume(uint32_t index) {

@@ -65,7 +65,7 @@ int SceneManager::indexOf(std::string_view name) const {
 int SceneManager::resolve(std::string_view name) const {
   const int index = indexOf(name);
   if (index < 0) {
-    Log::error("Scene", "no scene \"" + std::string(name) + "\" in the build table (" +
+    Log::error(LogTag::Scene, "no scene \"" + std::string(name) + "\" in the build table (" +
                             std::to_string(sceneCount()) + " scenes); load ignored");
   }
   return index;
@@ -73,7 +73,7 @@ int SceneManager::resolve(std::string_view name) const {
 
 bool SceneManager::checkIndex(int buildIndex) const {
   if (buildIndex >= 0 && buildIndex < sceneCount()) return true;
-  Log::error("Scene", "no scene at build index " + std::to_string(buildIndex) + " (" +
+  Log::error(LogTag::Scene, "no scene at build index " + std::to_string(buildIndex) + " (" +
                           std::to_string(sceneCount()) + " scenes); load ignored");
   return false;
 }
@@ -141,7 +141,7 @@ void SceneManager::activate(int buildIndex) {
   scene.builder(w);
   w.endBuild();
   active_ = {scene.name, buildIndex};
-  Log::info("Scene", "loaded \"" + scene.name + "\" (build index " + std::to_string(buildIndex) + ")");
+  Log::info(LogTag::Scene, "loaded \"" + scene.name + "\" (build index " + std::to_string(buildIndex) + ")");
 
   const auto listeners = listeners_;
   for (const auto& [id, listener] : listeners) {
@@ -199,7 +199,7 @@ void SceneManager::onPhase(FramePhase phase) {
   }
   if (due.empty()) return;
   const int dropped = Resources::unloadUnused();
-  Log::info("Scene", "unloaded " + std::to_string(dropped) + " unused assets");
+  Log::info(LogTag::Scene, "unloaded " + std::to_string(dropped) + " unused assets");
   for (auto& u : due) u.op.complete();
 }
 

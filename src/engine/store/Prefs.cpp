@@ -13,7 +13,7 @@ bool missingLogged = false;
 SettingsStore* target(const char* call) {
   if (!current && !missingLogged) {
     missingLogged = true;
-    Log::warning("Store", std::string("Prefs::") + call + " called with no settings store in use; using defaults");
+    Log::warning(LogTag::Store, std::string("Prefs::") + call + " called with no settings store in use; using defaults");
   }
   return current;
 }

@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kTag = "Store";
+constexpr std::string_view kTag = LogTag::Store;
 // PRAGMA application_id of our files ("QVST"); tells a settings file from anyone else's database.
 constexpr int kApplicationId = 0x51565354;
 constexpr int kSchemaVersion = 1;

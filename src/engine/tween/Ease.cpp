@@ -120,7 +120,7 @@ std::optional<Ease> easeFromName(std::string_view name) {
 
 Ease parseEase(std::string_view name, std::string_view where, Ease fallback) {
   if (auto e = easeFromName(name)) return *e;
-  Log::warning("Tween", "unknown ease \"" + std::string(name) + "\" in " + std::string(where) + "; using " +
+  Log::warning(LogTag::Tween, "unknown ease \"" + std::string(name) + "\" in " + std::string(where) + "; using " +
                             std::string(easeName(fallback)));
   return fallback;
 }

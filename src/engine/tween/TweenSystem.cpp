@@ -132,7 +132,7 @@ TweenHandle TweenSystem::addColor(GameObject& target, std::function<Color()> fro
 
 TweenHandle TweenSystem::addPath(GameObject& target, std::span<const Vec3> points, TweenDef def) {
   if (points.empty()) {
-    Log::warning("Tween", "a path tween on object \"" + target.name() + "\" has no points; not started");
+    Log::warning(LogTag::Tween, "a path tween on object \"" + target.name() + "\" has no points; not started");
     return {};
   }
   Handle id;

@@ -73,7 +73,7 @@ TweenHandle Tweens::movePath(GameObject& target, std::string_view pathName, floa
   TweenSystem& s = systemOf(target.world());
   const std::vector<Vec3>* points = s.findPath(pathName);
   if (!points) {
-    Log::warning("Tween", "no path named \"" + std::string(pathName) + "\" for object \"" + target.name() +
+    Log::warning(LogTag::Tween, "no path named \"" + std::string(pathName) + "\" for object \"" + target.name() +
                               "\"; not started");
     return {};
   }

@@ -84,7 +84,7 @@ void EventSystem::registerSelf() {
   if (registered_) return;
   World& w = world();
   if (EventSystem* other = find(w); other && other != this) {
-    Log::warning("UI", "a second EventSystem on \"" + gameObject().name() + "\" is ignored");
+    Log::warning(LogTag::UI, "a second EventSystem on \"" + gameObject().name() + "\" is ignored");
     return;
   }
   registered_ = &w;

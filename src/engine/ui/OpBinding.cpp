@@ -10,7 +10,7 @@ bool OpBinding::invoke(std::string_view who, const OpArg& eventValue) const {
   const std::string op = "operation \"" + operation + "\"";
   GameObject* t = target.get();
   if (!t || t->destroyPending()) {
-    Log::error("UI", head + "target \"" + targetName + "\" of " + op + " is gone");
+    Log::error(LogTag::UI, head + "target \"" + targetName + "\" of " + op + " is gone");
     return false;
   }
   Behaviour* chosen = nullptr;
@@ -27,9 +27,9 @@ bool OpBinding::invoke(std::string_view who, const OpArg& eventValue) const {
   }
   if (!chosen) {
     if (!component.empty() && !componentFound) {
-      Log::error("UI", head + "no " + component + " on \"" + t->name() + "\" for " + op);
+      Log::error(LogTag::UI, head + "no " + component + " on \"" + t->name() + "\" for " + op);
     } else {
-      Log::error("UI", head + "no " + (component.empty() ? std::string("behaviour") : component) + " on \"" +
+      Log::error(LogTag::UI, head + "no " + (component.empty() ? std::string("behaviour") : component) + " on \"" +
                            t->name() + "\" has " + op);
     }
     return false;
@@ -39,10 +39,10 @@ bool OpBinding::invoke(std::string_view who, const OpArg& eventValue) const {
     case OpCall::Done:
       return true;
     case OpCall::NoSuchOperation:
-      Log::error("UI", head + "no " + chosen->typeName() + " on \"" + t->name() + "\" has " + op);
+      Log::error(LogTag::UI, head + "no " + chosen->typeName() + " on \"" + t->name() + "\" has " + op);
       return false;
     case OpCall::BadArgument:
-      Log::error("UI", head + op + " on " + chosen->typeName() + " of \"" + t->name() + "\" does not take " +
+      Log::error(LogTag::UI, head + op + " on " + chosen->typeName() + " of \"" + t->name() + "\" does not take " +
                            describeOpArg(arg));
       return false;
   }

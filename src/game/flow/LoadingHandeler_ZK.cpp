@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "game/GameLogTag.h"
 #include "game/flow/SceneNames.h"
 #include "game/state/GameManager.h"
 #include "monetization/services/MonetizationServices.h"
@@ -35,7 +36,7 @@ AsyncSceneLoad LoadingHandeler_ZK::startLoad() {
   SceneManager& scenes = SceneManager::current();
   if (sceneUnloking == SceneUnlocking::FromSceneIndex) {
     if (sceneIndex >= 0 && sceneIndex < scenes.sceneCount()) return scenes.loadSceneAsync(sceneIndex);
-    Log::error("Loading", "LoadingHandeler_ZK: build index " + std::to_string(sceneIndex) +
+    Log::error(LogTag::Loading, "LoadingHandeler_ZK: build index " + std::to_string(sceneIndex) +
                               " is not a scene of the build; opening \"" + sceneNames::MainSelectionAB1 +
                               "\" instead");
     return scenes.loadSceneAsync(sceneNames::MainSelectionAB1);

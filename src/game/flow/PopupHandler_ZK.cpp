@@ -7,6 +7,7 @@
 #include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
+#include "game/GameLogTag.h"
 #include "game/flow/GameLinks.h"
 #include "game/state/StoredKeys.h"
 
@@ -28,7 +29,7 @@ void PopupHandler_ZK::start() {
   if (auto stamp = ParseStamp(stored)) {
     oldDate = *stamp;
   } else {
-    Log::warning("RateUs", "\"StartDate\" holds \"" + stored.substr(0, 40) + "\", not a time stamp; using now");
+    Log::warning(LogTag::RateUs, "\"StartDate\" holds \"" + stored.substr(0, 40) + "\", not a time stamp; using now");
     oldDate = currentDate;
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
+#include "game/GameLogTag.h"
 
 namespace qv {
 
@@ -120,7 +121,7 @@ bool DressUp::itemFits(std::string_view op, int i, std::initializer_list<size_t>
   size_t fewest = SIZE_MAX;
   for (size_t s : sizes) fewest = std::min(fewest, s);
   if (i >= 1 && size_t(i) <= fewest) return true;
-  Log::warning("DressUp", std::string(op) + ": no item " + std::to_string(i) + " (this scene has " +
+  Log::warning(LogTag::DressUp, std::string(op) + ": no item " + std::to_string(i) + " (this scene has " +
                               std::to_string(fewest == SIZE_MAX ? 0 : fewest) + ")");
   return false;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "sdk/SdkEnvironment.h"
+#include "sdk/SdkLogTag.h"
 
 namespace qv::android {
 namespace {
@@ -62,14 +63,14 @@ std::string DeviceInfo::getAdvertisingId(Activity&) {
         id = stored;
         return id;
       }
-      Log::warning("DeviceInfo", "stored advertising id in " + file + " is not valid; making a new one");
+      Log::warning(LogTag::DeviceInfo, "stored advertising id in " + file + " is not valid; making a new one");
     }
   }
   id = makeId();
   if (!file.empty()) {
     std::ofstream out(file, std::ios::trunc);
     out << id << '\n';
-    if (!out) Log::warning("DeviceInfo", "could not store the advertising id in " + file);
+    if (!out) Log::warning(LogTag::DeviceInfo, "could not store the advertising id in " + file);
   }
   return id;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "sdk/Outbox.h"
+#include "sdk/SdkLogTag.h"
 
 namespace qv::appmetrica {
 namespace {
@@ -17,7 +18,7 @@ std::atomic<bool> droppedLogged{false};
 bool ready(const char* what) {
   if (activated.load()) return true;
   if (!droppedLogged.exchange(true)) {
-    Log::warning("AppMetrica", std::string(what) + " before activation; dropped");
+    Log::warning(LogTag::AppMetrica, std::string(what) + " before activation; dropped");
   }
   return false;
 }
@@ -50,7 +51,7 @@ const char* attributionSourceName(AttributionSource source) {
 
 void AppMetrica::Activate(const AppMetricaConfig& config) {
   if (config.apiKey.empty()) {
-    Log::error("AppMetrica", "activation refused: the API key is empty");
+    Log::error(LogTag::AppMetrica, "activation refused: the API key is empty");
     return;
   }
   if (activated.exchange(true)) return;
@@ -75,7 +76,7 @@ void AppMetrica::ReportEvent(const std::string& name, const std::string& json) {
     if (params.is_object()) {
       record["parameters"] = std::move(params);
     } else {
-      Log::warning("AppMetrica", "event \"" + name + "\": parameters are not a JSON object; sent without them");
+      Log::warning(LogTag::AppMetrica, "event \"" + name + "\": parameters are not a JSON object; sent without them");
     }
   }
   sdk::Outbox::append(kService, std::move(record));
@@ -101,7 +102,7 @@ void AppMetrica::ReportExternalAttribution(const ExternalAttribution& attributio
   if (data.is_object()) {
     record["attribution"] = std::move(data);
   } else {
-    Log::warning("AppMetrica", "external attribution is not a JSON object; sent empty");
+    Log::warning(LogTag::AppMetrica, "external attribution is not a JSON object; sent empty");
     record["attribution"] = nlohmann::json::object();
   }
   sdk::Outbox::append(kService, std::move(record));

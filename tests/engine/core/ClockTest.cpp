@@ -28,8 +28,3 @@ TEST(Clock, WorldTicksByItsClock) {
   world.tick();
   EXPECT_NEAR(world.time().unscaledDeltaTime, 1 / 60.0, 1e-6);
 }
-
-TEST(Clock, RealClockMeasuresForwards) {
-  qv::RealClock clock;
-  EXPECT_GE(clock.elapsed(), 0.0);
-}

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 struct Clock : qv::Script<Clock> {
@@ -70,11 +73,22 @@ TEST_F(InvokeTest, RepeatingCallsAndCancel) {
   EXPECT_EQ(clock.ticks, 3);
 }
 
+// Rings by name into one list that outlives every bell.
+struct Bell : qv::Script<Bell> {
+  static inline std::vector<std::string> rung;
+  static void describe(qv::OpTable<Bell>& ops) { ops.add("Ring", &Bell::Ring); }
+  void Ring() { rung.push_back(gameObject().name()); }
+};
+
 TEST_F(InvokeTest, DestroyedTargetNeverFires) {
-  clock.invoke("Tick", 0.1f);
-  world.destroy(clock.gameObject());
+  Bell::rung.clear();
+  qv::GameObject& kept = world.create("Kept");
+  qv::GameObject& gone = world.create("Gone");
+  kept.addComponent<Bell>().invoke("Ring", 0.25f);
+  gone.addComponent<Bell>().invoke("Ring", 0.25f);
+  world.destroy(gone);  // gone at the end of the first frame, before the call is due
   run(3);
-  SUCCEED();  // ASan would catch a call into the freed behaviour
+  EXPECT_EQ(Bell::rung, std::vector<std::string>{"Kept"}) << "the delay ran out for both; only the live one rings";
 }
 
 }  // namespace

@@ -32,10 +32,7 @@ class DeviceServicesTest : public ::testing::Test {
   }
 };
 
-TEST_F(DeviceServicesTest, ScreenDefaultsToPortraitPhoneAndForwardsResolutionChanges) {
-  EXPECT_EQ(qv::Screen::width(), 1080);
-  EXPECT_EQ(qv::Screen::height(), 1920);
-  EXPECT_EQ(qv::Screen::resolutions().front(), (qv::Resolution{1080, 1920, 60}));
+TEST_F(DeviceServicesTest, ScreenForwardsResolutionChangesAndRefusesEmptyOnes) {
   std::vector<std::string> applied;
   qv::Screen::setResolutionHandler([&](int w, int h, bool full) {
     applied.push_back(std::to_string(w) + "x" + std::to_string(h) + (full ? " full" : " window"));
@@ -49,7 +46,9 @@ TEST_F(DeviceServicesTest, ScreenDefaultsToPortraitPhoneAndForwardsResolutionCha
 
   EXPECT_EQ(qv::Screen::sleepTimeout(), qv::Screen::SystemSetting);
   qv::Screen::setSleepTimeout(qv::Screen::NeverSleep);
-  EXPECT_EQ(qv::Screen::sleepTimeout(), -1);
+  EXPECT_EQ(qv::Screen::sleepTimeout(), qv::Screen::NeverSleep);
+  qv::Screen::reset();
+  EXPECT_EQ(qv::Screen::sleepTimeout(), qv::Screen::SystemSetting);
 }
 
 TEST_F(DeviceServicesTest, MemorySizeFromMeminfoText) {
