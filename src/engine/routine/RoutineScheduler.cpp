@@ -27,7 +27,7 @@ uint32_t RoutineScheduler::allocate() {
 }
 
 RoutineScheduler::Slot* RoutineScheduler::resolve(Handle h) {
-  if (!h || h.index >= slots_.size()) return nullptr;
+  if (!h || h.world != world_ || h.index >= slots_.size()) return nullptr;
   Slot& s = slots_[h.index];
   return s.inUse && s.generation == h.generation ? &s : nullptr;
 }
@@ -53,7 +53,7 @@ RoutineHandle RoutineScheduler::start(Behaviour& owner, Routine routine) {
   ++owner.liveRoutines_;
   s.nextOfOwner = owner.firstRoutine_;
   owner.firstRoutine_ = index;
-  const Handle id{index, s.generation};
+  const Handle id{index, s.generation, world_};
   resume(index);
   return {id};
 }
@@ -133,7 +133,7 @@ void RoutineScheduler::resume(uint32_t index) {
 
 void RoutineScheduler::finish(uint32_t index) {
   Slot& s = slots_[index];
-  const Handle id{index, s.generation};
+  const Handle id{index, s.generation, world_};
   if (s.wait == WaitKind::Routine) --routineWaiters_;
   s.wait = WaitKind::Stopped;
   s.until = nullptr;

@@ -45,12 +45,13 @@ struct TweenDef {
   std::function<void(float)> onUpdate;  // after each step: the eased progress of the current leg
 };
 
-// A checked handle (setters return a copy for chaining): calls on a tween that has ended (or on an empty handle) do nothing, and
-// isActive() turns false. Valid as long as the world that made it.
+// A checked handle (setters return a copy for chaining): calls on a tween that has ended, on an
+// empty handle or on one whose world has ended do nothing, and isActive() turns false. It reaches
+// the tween system of the world that made it, whichever world is current.
 class TweenHandle {
  public:
   TweenHandle() = default;
-  TweenHandle(TweenSystem* system, Handle id) : system_(system), id_(id) {}
+  explicit TweenHandle(Handle id) : id_(id) {}
 
   TweenHandle setEase(Ease ease);
   TweenHandle setDelay(float seconds);
@@ -75,8 +76,8 @@ class TweenHandle {
   explicit operator bool() const { return isActive(); }
 
  private:
+  TweenSystem* system() const;  // of the handle's world, while it lives
   TweenDef* def() const;
-  TweenSystem* system_ = nullptr;
   Handle id_{};
 };
 
