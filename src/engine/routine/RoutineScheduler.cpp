@@ -37,7 +37,7 @@ const RoutineScheduler::Slot* RoutineScheduler::resolve(Handle h) const {
 }
 
 RoutineHandle RoutineScheduler::start(Behaviour& owner, Routine routine) {
-  Routine::Handle coro = routine.release();
+  Routine::Coroutine coro = routine.release();
   if (!coro) return {};
   const uint32_t index = allocate();
   Slot& s = slots_[index];
@@ -119,7 +119,7 @@ void RoutineScheduler::resume(uint32_t index) {
     if (s.wait == WaitKind::Routine) --routineWaiters_;
     s.wait = WaitKind::None;
     s.running = true;
-    Routine::Handle coro = s.coro;
+    Routine::Coroutine coro = s.coro;
     coro.resume();
   }
   Slot& s = slots_[index];  // the table may have grown while the routine ran
@@ -163,7 +163,7 @@ void RoutineScheduler::collect() {
     toFree_.pop_back();
     Slot& s = slots_[i];
     if (!s.inUse || s.running) continue;
-    Routine::Handle coro = s.coro;
+    Routine::Coroutine coro = s.coro;
     s.coro = {};
     s.inUse = false;
     s.owner = nullptr;

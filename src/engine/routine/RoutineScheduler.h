@@ -54,11 +54,11 @@ class RoutineScheduler {
   RoutineHandle startChild(uint32_t parentSlot, Routine child);
   void reportException(uint32_t slot, const char* what);
 
-  static RoutineScheduler* of(Routine::Handle h) { return h.promise().scheduler; }
+  static RoutineScheduler* of(Routine::Coroutine h) { return h.promise().scheduler; }
 
  private:
   struct Slot {
-    Routine::Handle coro{};
+    Routine::Coroutine coro{};
     Behaviour* owner = nullptr;
     uint32_t generation = 1;
     WaitKind wait = WaitKind::None;
