@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/core/World.h"
 
 namespace qv {
