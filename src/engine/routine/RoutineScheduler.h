@@ -4,9 +4,9 @@
 // Routines live in a slot table: a slot holds the coroutine, its owner and what it waits for. A
 // stale reference (a stopped routine's handle, a waiter whose target ended, a handle of an ended
 // world) resolves to nothing because each freed slot bumps its generation and handles carry the
-// id of their world. Stopping never destroys a coroutine that is
-// running: the slot is marked and the frame is freed at the next sweep, after it has left every
-// wait. A steady frame (routines waiting and resuming, none created) allocates nothing.
+// id of their world. Stopping never destroys a coroutine that is running: the slot is marked and
+// the frame is freed at the next sweep, after it has left every wait. A steady frame (routines
+// waiting and resuming, none created) allocates nothing.
 #include <cstdint>
 #include <functional>
 #include <vector>
