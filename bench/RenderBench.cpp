@@ -16,10 +16,10 @@ namespace {
 
 std::shared_ptr<const qv::Sprite> testSprite() {
   auto sprite = std::make_shared<qv::Sprite>();
-  qv::Image img(64, 64);
+  qv::Pixmap img(64, 64);
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x) img.at(x, y) = {uint8_t(x * 4), uint8_t(y * 4), 180, uint8_t(128 + x)};
-  sprite->image = std::make_shared<const qv::Image>(std::move(img));
+  sprite->pixmap = std::make_shared<const qv::Pixmap>(std::move(img));
   sprite->size = {64, 64};
   return sprite;
 }

@@ -14,7 +14,7 @@ namespace {
 
 double pixelMb(const std::vector<qv::SpritePtr>& held) {
   double bytes = 0;
-  for (const auto& s : held) bytes += double(s->image->width()) * s->image->height() * 4;
+  for (const auto& s : held) bytes += double(s->pixmap->width()) * s->pixmap->height() * 4;
   return bytes / (1024.0 * 1024.0);
 }
 

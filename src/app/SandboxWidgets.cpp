@@ -67,7 +67,7 @@ void buildSlider(World& world, GameObject& body, Vec2 size) {
 
   auto& slider = track.gameObject().addComponent<ui::Slider>();
   slider.targetGraphic = &track;
-  slider.handleRect = &knob.gameObject();
+  slider.knobRect = &knob.gameObject();
   // The value drives the filled bar and the text below it.
   auto show = [bar = Ref<ui::Image>(bar), label = Ref<ui::Text>(value)](float v) {
     if (ui::Image* b = bar.get()) b->setFillAmount(v);

@@ -170,7 +170,7 @@ TEST_F(Sandbox, DrawsAFrameOnEveryScreenSize) {
     h.events().input().setScreenSize(screen);
     h.stepFrames(30);
     std::string problem;
-    const qv::Image frame = h.captureFrame(problem);
+    const qv::Pixmap frame = h.captureFrame(problem);
     ASSERT_EQ(frame.width(), int(screen.x)) << problem;
     ASSERT_EQ(frame.height(), int(screen.y));
     const qv::Rgba corner = frame.at(2, frame.height() - 3);

@@ -29,8 +29,8 @@ TEST(ArtLibrary, ServesTheGamePicturesThroughResources) {
   ASSERT_TRUE(on);
   EXPECT_EQ(on->name, "bag/On");
   EXPECT_EQ(on->size, (Vec2{128, 128}));
-  ASSERT_EQ(on->image->width(), 64);  // reference size times the default pixel scale 0.5
-  EXPECT_EQ(on->image->at(32, 4).a, 255);
+  ASSERT_EQ(on->pixmap->width(), 64);  // reference size times the default pixel scale 0.5
+  EXPECT_EQ(on->pixmap->at(32, 4).a, 255);
   EXPECT_TRUE(qv::Resources::sprite("Charcters/9"));
   EXPECT_FALSE(art.sprite("Charcters/10"));
   qv::Resources::reset();
@@ -92,7 +92,7 @@ TEST(ArtLibrary, EveryServedPathBakesToAVisiblePicture) {
     ASSERT_TRUE(sprite) << path;
     const Vec2 size = art.referenceSize(path);
     EXPECT_EQ(sprite->size, size) << path;
-    const auto& img = *sprite->image;
+    const auto& img = *sprite->pixmap;
     // Mostly transparent layers are trimmed to what they draw; the rest keep their full size.
     const int fullW = std::max(1, int(std::lround(size.x * 0.1f))), fullH = std::max(1, int(std::lround(size.y * 0.1f)));
     if (sprite->trimmed()) {
@@ -190,9 +190,9 @@ TEST(ArtLibrary, DiskCacheServesTheSecondLibrary) {
   EXPECT_FALSE(std::filesystem::is_empty(dir.path()));
   const auto second = ArtLibrary(def).sprite("Avatars/3");
   ASSERT_TRUE(second);
-  ASSERT_EQ(second->image->width(), first->image->width());
-  for (int y = 0; y < first->image->height(); ++y)
-    for (int x = 0; x < first->image->width(); ++x) ASSERT_EQ(second->image->at(x, y), first->image->at(x, y));
+  ASSERT_EQ(second->pixmap->width(), first->pixmap->width());
+  for (int y = 0; y < first->pixmap->height(); ++y)
+    for (int x = 0; x < first->pixmap->width(); ++x) ASSERT_EQ(second->pixmap->at(x, y), first->pixmap->at(x, y));
 }
 
 }  // namespace

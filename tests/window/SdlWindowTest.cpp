@@ -46,7 +46,7 @@ TEST(SdlWindow, OpensDrawsTakesAPressAndQuitsOnClose) {
   button.onClick.addListener([&] { ++clicks; });
 
   ASSERT_TRUE(window->frame());
-  const qv::Image first = qv::ScreenCapture::capture();
+  const qv::Pixmap first = qv::ScreenCapture::capture();
   ASSERT_EQ(first.width(), 540);
   ASSERT_EQ(first.height(), 960);
   EXPECT_EQ(first.at(270, 480), (qv::Rgba{255, 0, 0, 255})) << "the button is drawn in the middle";

@@ -234,7 +234,7 @@ struct ArtLibrary::State {
   }
 
   // Princess layers share one canvas and are mostly transparent: keep only the drawn part.
-  static Image trim(Image image, Sprite& sprite) {
+  static Pixmap trim(Pixmap image, Sprite& sprite) {
     int x0 = image.width(), y0 = image.height(), x1 = -1, y1 = -1;
     for (int y = 0; y < image.height(); ++y) {
       for (int x = 0; x < image.width(); ++x) {
@@ -250,7 +250,7 @@ struct ArtLibrary::State {
     }
     const int cw = x1 - x0 + 1, ch = y1 - y0 + 1;
     if (static_cast<long>(cw) * ch * 10 > static_cast<long>(image.width()) * image.height() * 9) return image;
-    Image out(cw, ch);
+    Pixmap out(cw, ch);
     for (int y = 0; y < ch; ++y) {
       for (int x = 0; x < cw; ++x) out.at(x, y) = image.at(x0 + x, y0 + y);
     }
@@ -271,12 +271,12 @@ struct ArtLibrary::State {
     const float scale = fullScreen ? std::min(def.pixelScale, kFullScreenScale) : def.pixelScale;
     const int w = std::max(1, int(std::lround(it->second.width * scale)));
     const int h = std::max(1, int(std::lround(it->second.height * scale)));
-    Image image = cache.bake(*text, w, h, key);
+    Pixmap image = cache.bake(*text, w, h, key);
     if (image.empty()) return nullptr;
     auto sprite = std::make_shared<Sprite>();
     sprite->name = key;
     sprite->size = {it->second.width, it->second.height};
-    sprite->image = std::make_shared<const Image>(trim(std::move(image), *sprite));
+    sprite->pixmap = std::make_shared<const Pixmap>(trim(std::move(image), *sprite));
     return sprite;
   }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A checked reference to a component or object that may be destroyed first. `get()` returns
-// nullptr once the target is gone. Copied hierarchies remap refs with `remap(map)`.
+// nullptr once the target is gone, or its world: a ref resolves in the world that made its
+// target, whichever world is current. Copied hierarchies remap refs with `remap(map)`.
 #include "engine/core/World.h"
 
 namespace qv {
@@ -13,8 +14,7 @@ class Ref {
   Ref(T& target) : handle_(target.handle()) {}                        // NOLINT
 
   T* get() const {
-    if (!handle_) return nullptr;
-    World* w = World::currentOrNull();
+    World* w = World::withId(handle_.world);
     if (!w) return nullptr;
     if constexpr (std::is_same_v<T, GameObject>) {
       return w->resolveObject(handle_);

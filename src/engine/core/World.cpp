@@ -8,15 +8,23 @@
 namespace qv {
 namespace {
 World* g_current = nullptr;
+std::vector<World*> g_live;  // every world not yet destroyed, oldest first
+uint32_t g_lastId = 0;
+
+uint32_t nextWorldId() {
+  QV_ASSERT(g_lastId != UINT32_MAX, "world ids exhausted");
+  return ++g_lastId;
 }
+}  // namespace
 
 Handle CloneMap::map(Handle original) const {
   for (const auto& [from, to] : pairs_) if (from == original) return to;
   return original;
 }
 
-World::World() {
+World::World() : id_(nextWorldId()), routines_(id_) {
   slots_.emplace_back();  // index 0 is never handed out
+  g_live.push_back(this);
   if (!g_current) g_current = this;
 }
 
@@ -50,6 +58,7 @@ World::~World() {
   objects_.clear();
   systems_.clear();
   ownedSystems_.clear();
+  std::erase(g_live, this);
   g_current = previous == this ? nullptr : previous;
 }
 
@@ -59,6 +68,12 @@ World& World::current() {
 }
 World* World::currentOrNull() { return g_current; }
 void World::makeCurrent() { g_current = this; }
+
+World* World::withId(uint32_t id) {
+  if (g_current && g_current->id_ == id) return g_current;
+  for (World* w : g_live) if (w->id_ == id) return w;
+  return nullptr;
+}
 
 // ---- handles -------------------------------------------------------------------------------------
 
@@ -73,11 +88,11 @@ Handle World::allocateSlot(void* ptr, bool isObject) {
   }
   slots_[index].ptr = ptr;
   slots_[index].isObject = isObject;
-  return {index, slots_[index].generation};
+  return {index, slots_[index].generation, id_};
 }
 
 void World::freeSlot(Handle h) {
-  if (!h || h.index >= slots_.size() || slots_[h.index].generation != h.generation) return;
+  if (!h || h.world != id_ || h.index >= slots_.size() || slots_[h.index].generation != h.generation) return;
   Slot& s = slots_[h.index];
   s.ptr = nullptr;
   if (++s.generation == 0) s.generation = 1;
@@ -85,13 +100,13 @@ void World::freeSlot(Handle h) {
 }
 
 GameObject* World::resolveObject(Handle h) const {
-  if (!h || h.index >= slots_.size()) return nullptr;
+  if (!h || h.world != id_ || h.index >= slots_.size()) return nullptr;
   const Slot& s = slots_[h.index];
   return s.generation == h.generation && s.isObject ? static_cast<GameObject*>(s.ptr) : nullptr;
 }
 
 Component* World::resolveComponent(Handle h) const {
-  if (!h || h.index >= slots_.size()) return nullptr;
+  if (!h || h.world != id_ || h.index >= slots_.size()) return nullptr;
   const Slot& s = slots_[h.index];
   return s.generation == h.generation && !s.isObject ? static_cast<Component*>(s.ptr) : nullptr;
 }

@@ -13,7 +13,8 @@
 //   5. systems: engine services (input, tweens, physics, renderer) hook into the frame phases.
 //
 // Static facades (Time, Random, Prefs, the scene manager) act on the current world: the one most
-// recently made current (the app's or a test's). Everything runs on the main thread.
+// recently made current (the app's or a test's). Handles resolve in the world that made them
+// (`id()`, `withId`), whichever is current. Everything runs on the main thread.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -78,6 +79,10 @@ class World {
   static World& current();
   static World* currentOrNull();
   void makeCurrent();
+  // This world's id, stamped into its handles; never 0, never used by another world of the process.
+  uint32_t id() const { return id_; }
+  // The live world with this id, or nullptr (a world that ended, or 0).
+  static World* withId(uint32_t id);
 
   // 1. Objects ---------------------------------------------------------------------------------
   // A new active object at the root (or under `parent`), in the active scene.
@@ -120,6 +125,7 @@ class World {
   void unloadScene(int scene);
 
   // 2. Handles ---------------------------------------------------------------------------------
+  // nullptr for a handle of another world, of a freed slot, or of the other kind.
   GameObject* resolveObject(Handle h) const;
   Component* resolveComponent(Handle h) const;
 
@@ -216,6 +222,7 @@ class World {
   GameObject& copyTree(const GameObject& original, GameObject* parent, CloneMap& map,
                        std::vector<GameObject*>& made);
 
+  const uint32_t id_;  // first: the routine scheduler is made with it
   std::vector<std::unique_ptr<GameObject>> objects_;   // owner; nulls compacted at frame end
   std::vector<Slot> slots_;
   std::vector<uint32_t> freeSlots_;

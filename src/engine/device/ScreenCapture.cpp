@@ -24,7 +24,7 @@ void ScreenCapture::setSource(Source source) {
 
 bool ScreenCapture::hasSource() { return static_cast<bool>(state().source); }
 
-Image ScreenCapture::capture() {
+Pixmap ScreenCapture::capture() {
   if (!state().source) {
     if (!state().reported) Log::warning(LogTag::Capture, "no renderer to read the screen from; the capture is empty");
     state().reported = true;
@@ -33,7 +33,7 @@ Image ScreenCapture::capture() {
   return state().source();
 }
 
-std::vector<uint8_t> ScreenCapture::toRgb24(const Image& image) {
+std::vector<uint8_t> ScreenCapture::toRgb24(const Pixmap& image) {
   std::vector<uint8_t> out(static_cast<size_t>(image.width()) * image.height() * 3);
   const Rgba* px = image.data();
   for (size_t i = 0, n = static_cast<size_t>(image.width()) * image.height(); i < n; ++i) {
@@ -45,7 +45,7 @@ std::vector<uint8_t> ScreenCapture::toRgb24(const Image& image) {
 }
 
 std::vector<uint8_t> ScreenCapture::readRgb24(int& width, int& height) {
-  const Image frame = capture();
+  const Pixmap frame = capture();
   width = frame.width();
   height = frame.height();
   return toRgb24(frame);

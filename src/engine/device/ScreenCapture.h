@@ -6,19 +6,19 @@
 #include <functional>
 #include <vector>
 
-#include "engine/resource/Image.h"
+#include "engine/resource/Pixmap.h"
 
 namespace qv {
 
 struct ScreenCapture {
-  using Source = std::function<Image()>;
+  using Source = std::function<Pixmap()>;
   static void setSource(Source source);
   static bool hasSource();
   // The frame as RGBA of the screen's size.
-  static Image capture();
+  static Pixmap capture();
   // The frame as 24-bit RGB, rows from the top; width and height are set.
   static std::vector<uint8_t> readRgb24(int& width, int& height);
-  static std::vector<uint8_t> toRgb24(const Image& image);
+  static std::vector<uint8_t> toRgb24(const Pixmap& image);
 };
 
 }  // namespace qv

@@ -227,9 +227,9 @@ std::vector<std::string> Harness::logLines() { return Log::history(); }
 
 namespace qv {
 
-Image Harness::captureFrame(std::string& problem) {
-  if (!world_) return problem = "the game is not running", Image();
-  Image frame;
+Pixmap Harness::captureFrame(std::string& problem) {
+  if (!world_) return problem = "the game is not running", Pixmap();
+  Pixmap frame;
   if (def_.capture) {
     frame = def_.capture(*world_);
   } else {
@@ -237,7 +237,7 @@ Image Harness::captureFrame(std::string& problem) {
     if (!renderer_ || renderer_->screenSize() != size) {
       renderer_ = render::Renderer::offscreen(static_cast<int>(size.x), static_cast<int>(size.y));
     }
-    if (!renderer_) return problem = "no offscreen renderer could be made", Image();
+    if (!renderer_) return problem = "no offscreen renderer could be made", Pixmap();
     renderer_->draw(*world_, size);
     frame = renderer_->capture();
   }
@@ -246,7 +246,7 @@ Image Harness::captureFrame(std::string& problem) {
 }
 
 bool Harness::saveScreenshot(const std::string& file, std::string& problem) {
-  const Image frame = captureFrame(problem);
+  const Pixmap frame = captureFrame(problem);
   if (frame.empty()) return false;
   const auto bytes = PngCodec::encode(frame);
   std::error_code ec;

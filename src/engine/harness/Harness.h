@@ -27,7 +27,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/resource/Image.h"
+#include "engine/resource/Pixmap.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/core/World.h"
@@ -66,7 +66,7 @@ struct HarnessDef {
   std::function<void(Harness&)> onQuit{};
   // The frame as drawn; unset: the harness draws the world on an offscreen surface of the
   // screen's size.
-  std::function<Image(World&)> capture{};
+  std::function<Pixmap(World&)> capture{};
 };
 
 class Harness {
@@ -144,7 +144,7 @@ class Harness {
 
   // Draws the current frame (also the ScreenCapture source while the harness runs); empty with
   // `problem` set when no frame can be drawn.
-  Image captureFrame(std::string& problem);
+  Pixmap captureFrame(std::string& problem);
   // Draws the current frame and writes it as a PNG file (folders are made). False with `problem`
   // set when no frame can be drawn or the file cannot be written.
   bool saveScreenshot(const std::string& file, std::string& problem);

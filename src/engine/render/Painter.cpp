@@ -52,7 +52,7 @@ void Painter::clear(Color color) {
   SDL_RenderClear(renderer_);
 }
 
-SDL_Texture* Painter::textureFor(const std::shared_ptr<const Image>& image) {
+SDL_Texture* Painter::textureFor(const std::shared_ptr<const Pixmap>& image) {
   if (!image || image->empty()) return nullptr;
   auto it = textures_.find(image.get());
   if (it != textures_.end()) {
@@ -75,7 +75,7 @@ SDL_Texture* Painter::textureFor(const std::shared_ptr<const Image>& image) {
   return tex;
 }
 
-void Painter::polygon(const std::shared_ptr<const Image>& image, const std::vector<Vertex>& fan, Color tint) {
+void Painter::polygon(const std::shared_ptr<const Pixmap>& image, const std::vector<Vertex>& fan, Color tint) {
   if (fan.size() < 3 || tint.a <= 0) return;
   SDL_Texture* tex = textureFor(image);
   const SDL_Color c = toSdl(tint);
@@ -127,7 +127,7 @@ void Painter::copy(SDL_Texture* tex, int texW, int texH, Vec2 topLeft, Vec2 topR
   SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
-void Painter::rect(const std::shared_ptr<const Image>& image, Vec2 topLeft, Vec2 topRight, Vec2 bottomLeft, Vec2 uvMin,
+void Painter::rect(const std::shared_ptr<const Pixmap>& image, Vec2 topLeft, Vec2 topRight, Vec2 bottomLeft, Vec2 uvMin,
                    Vec2 uvMax, Color tint) {
   SDL_Texture* tex = textureFor(image);
   copy(tex, tex ? image->width() : 0, tex ? image->height() : 0, topLeft, topRight, bottomLeft, uvMin, uvMax, tint);

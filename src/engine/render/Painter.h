@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/resource/Image.h"
+#include "engine/resource/Pixmap.h"
 #include "engine/core/Math.h"
 
 struct SDL_Renderer;
@@ -44,12 +44,12 @@ class Painter {
   void clear(Color color);
   // A convex polygon (a fan around vertex 0) of `image` tinted by `tint`; without an image, of
   // the plain colour.
-  void polygon(const std::shared_ptr<const Image>& image, const std::vector<Vertex>& fan, Color tint);
+  void polygon(const std::shared_ptr<const Pixmap>& image, const std::vector<Vertex>& fan, Color tint);
   // A rectangle of `image` (or of the plain colour) given by three screen corners: where the
   // image's top-left, top-right and bottom-left land (a rotated, scaled or mirrored rect), and
   // the part of the image it shows (uv from the top-left, 0..1). Drawn as one textured rect, so
   // the picture is exact where a pair of triangles would show a seam on software renderers.
-  void rect(const std::shared_ptr<const Image>& image, Vec2 topLeft, Vec2 topRight, Vec2 bottomLeft, Vec2 uvMin,
+  void rect(const std::shared_ptr<const Pixmap>& image, Vec2 topLeft, Vec2 topRight, Vec2 bottomLeft, Vec2 uvMin,
             Vec2 uvMax, Color tint);
   void fillRect(Vec2 topLeft, Vec2 size, Color color);
   // Text laid out in an axis-aligned box; wraps at the box width when `wrap`. `pixelSize` is the
@@ -67,7 +67,7 @@ class Painter {
 
  private:
   struct CachedTexture {
-    std::weak_ptr<const Image> source;
+    std::weak_ptr<const Pixmap> source;
     SDL_Texture* texture = nullptr;
     uint64_t lastUsed = 0;
   };
@@ -78,14 +78,14 @@ class Painter {
   };
   using TextKey = std::tuple<std::string, int, bool, int>;  // text, pixel size, bold, wrap width
 
-  SDL_Texture* textureFor(const std::shared_ptr<const Image>& image);
+  SDL_Texture* textureFor(const std::shared_ptr<const Pixmap>& image);
   void copy(SDL_Texture* texture, int texW, int texH, Vec2 topLeft, Vec2 topRight, Vec2 bottomLeft, Vec2 uvMin,
             Vec2 uvMax, Color tint);
   const CachedText* textFor(const std::string& text, int pixelSize, bool bold, int wrapWidth);
   TTF_Font* font(int pixelSize, bool bold);
 
   SDL_Renderer* renderer_;
-  std::unordered_map<const Image*, CachedTexture> textures_;
+  std::unordered_map<const Pixmap*, CachedTexture> textures_;
   std::map<TextKey, CachedText> texts_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   uint64_t frame_ = 0;

@@ -105,7 +105,7 @@ void drawImage(Painter& painter, const ui::Image& image, Vec2 screen, Color tint
     // cut between texels, which only the triangles below can do.
     auto tl = toScreen({lo.x, hi.y}), tr = toScreen({hi.x, hi.y}), bl = toScreen({lo.x, lo.y});
     if (!tl || !tr || !bl) return;
-    painter.rect(sprite ? sprite->image : nullptr, *tl, *tr, *bl, toUv({lo.x, hi.y}), toUv({hi.x, lo.y}), tint);
+    painter.rect(sprite ? sprite->pixmap : nullptr, *tl, *tr, *bl, toUv({lo.x, hi.y}), toUv({hi.x, lo.y}), tint);
     return;
   }
   std::vector<Vertex> fan;
@@ -116,7 +116,7 @@ void drawImage(Painter& painter, const ui::Image& image, Vec2 screen, Color tint
     if (!s) return;
     fan.push_back({*s, toUv(u)});
   }
-  painter.polygon(image.sprite ? image.sprite->image : nullptr, fan, tint);
+  painter.polygon(image.sprite ? image.sprite->pixmap : nullptr, fan, tint);
 }
 
 void drawText(Painter& painter, const ui::Text& text, Vec2 screen, Color tint) {
@@ -163,7 +163,7 @@ void drawParticles(Painter& painter, const World& world, Vec2 screen) {
                                {{c->x + cs + sn, c->y + sn - cs}, {1, 0}},
                                {{c->x + cs - sn, c->y + sn + cs}, {1, 1}},
                                {{c->x - cs - sn, c->y - sn + cs}, {0, 1}}};
-      painter.polygon(ps->sprite ? ps->sprite->image : nullptr, quad, p.color);
+      painter.polygon(ps->sprite ? ps->sprite->pixmap : nullptr, quad, p.color);
     }
   }
 }
@@ -263,9 +263,9 @@ void Renderer::drawScene(const World& world, Vec2 screenSize) {
   drawParticles(*painter_, world, screenSize_);
 }
 
-Image Renderer::capture() {
+Pixmap Renderer::capture() {
   const int w = static_cast<int>(screenSize_.x), h = static_cast<int>(screenSize_.y);
-  Image out(w, h);
+  Pixmap out(w, h);
   if (w <= 0 || h <= 0) return out;
   if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ABGR8888, out.data(), w * 4) != 0) {
     Log::error(LogTag::Render, std::string("cannot read the frame: ") + SDL_GetError());

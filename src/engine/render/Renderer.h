@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/resource/Image.h"
+#include "engine/resource/Pixmap.h"
 #include "engine/core/Math.h"
 #include "engine/render/Painter.h"
 
@@ -47,7 +47,7 @@ class Renderer {
   void drawScene(const World& world, Vec2 screenSize);
   void drawTop(const World& world);
   // The last drawn frame as RGBA of the screen size.
-  Image capture();
+  Pixmap capture();
   Vec2 screenSize() const { return screenSize_; }
   Painter& painter() { return *painter_; }
   Color background = Color::rgb(0x20242c);

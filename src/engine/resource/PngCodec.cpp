@@ -19,7 +19,7 @@ namespace {
 
 constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
-Image fail(std::string_view what, std::string_view reason) {
+Pixmap fail(std::string_view what, std::string_view reason) {
   Log::warning(LogTag::Png, "cannot decode " + std::string(what) + ": " + std::string(reason));
   return {};
 }
@@ -104,7 +104,7 @@ bool PngCodec::hasSignature(std::span<const uint8_t> bytes) {
   return bytes.size() >= sizeof kSignature && std::memcmp(bytes.data(), kSignature, sizeof kSignature) == 0;
 }
 
-std::vector<uint8_t> PngCodec::encode(const Image& image) {
+std::vector<uint8_t> PngCodec::encode(const Pixmap& image) {
   QV_ASSERT(!image.empty(), "encoding an empty image");
 #if defined(QV_HAVE_LIBPNG)
   return writePng(image.data(), image.width(), image.height(), PNG_FORMAT_RGBA);
@@ -123,7 +123,7 @@ std::vector<uint8_t> PngCodec::encodeRgb(std::span<const uint8_t> rgb, int width
 #endif
 }
 
-Image PngCodec::decode(std::span<const uint8_t> bytes, std::string_view what) {
+Pixmap PngCodec::decode(std::span<const uint8_t> bytes, std::string_view what) {
   if (!hasSignature(bytes)) return fail(what, bytes.empty() ? "no data" : "not a PNG file");
   // The header's size is checked before any decoder allocates for it.
   if (bytes.size() < 24 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return fail(what, "no header");
@@ -144,7 +144,7 @@ Image PngCodec::decode(std::span<const uint8_t> bytes, std::string_view what) {
     return fail(what, "picture too large");
   }
   img.format = PNG_FORMAT_RGBA;
-  Image out(int(img.width), int(img.height));
+  Pixmap out(int(img.width), int(img.height));
   if (!png_image_finish_read(&img, nullptr, out.data(), 0, nullptr)) {
     std::string reason = img.message;
     png_image_free(&img);
@@ -164,7 +164,7 @@ Image PngCodec::decode(std::span<const uint8_t> bytes, std::string_view what) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) return fail(what, SDL_GetError());
-  Image out(rgba->w, rgba->h);
+  Pixmap out(rgba->w, rgba->h);
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y)
     std::memcpy(out.data() + size_t(y) * rgba->w, static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/resource/Image.h"
+#include "engine/resource/Pixmap.h"
 
 namespace qv {
 
@@ -21,13 +21,13 @@ class PngCodec {
   static constexpr int kMaxSide = 16384;
 
   // RGBA image to PNG bytes (8 bits per channel, with alpha).
-  static std::vector<uint8_t> encode(const Image& image);
+  static std::vector<uint8_t> encode(const Pixmap& image);
   // Packed 24-bit RGB rows, top row first, no padding (what screen capture reads), to PNG bytes.
   static std::vector<uint8_t> encodeRgb(std::span<const uint8_t> rgb, int width, int height);
 
   // PNG bytes to an RGBA image; empty on failure. `what` names the source in the log line
   // (a file path, a resource path).
-  static Image decode(std::span<const uint8_t> bytes, std::string_view what = "picture");
+  static Pixmap decode(std::span<const uint8_t> bytes, std::string_view what = "picture");
 
   // True when the bytes start with the PNG signature (a cheap test, not a validation).
   static bool hasSignature(std::span<const uint8_t> bytes);

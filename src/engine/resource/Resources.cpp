@@ -108,7 +108,7 @@ SpritePtr loadPng(const std::string& file, const std::string& name) {
     SDL_FreeSurface(rgba);
     return nullptr;
   }
-  auto image = std::make_shared<Image>(rgba->w, rgba->h);
+  auto image = std::make_shared<Pixmap>(rgba->w, rgba->h);
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y) {
     const auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
@@ -118,7 +118,7 @@ SpritePtr loadPng(const std::string& file, const std::string& name) {
   auto sprite = std::make_shared<Sprite>();
   sprite->name = name;
   sprite->size = {float(rgba->w), float(rgba->h)};
-  sprite->image = std::move(image);
+  sprite->pixmap = std::move(image);
   SDL_FreeSurface(rgba);
   return sprite;
 }

@@ -4,16 +4,16 @@
 #include <memory>
 #include <string>
 
-#include "engine/resource/Image.h"
+#include "engine/resource/Pixmap.h"
 #include "engine/core/Math.h"
 
 namespace qv {
 
 struct Sprite {
-  std::string name;                    // resource path it was loaded by, e.g. "bag/On"
-  std::shared_ptr<const Image> image;  // straight (not premultiplied) RGBA
-  Vec2 size{};                         // native size in reference pixels
-  // Where the image lies inside the sprite's rect, in reference pixels from the rect's top-left
+  std::string name;                      // resource path it was loaded by, e.g. "bag/On"
+  std::shared_ptr<const Pixmap> pixmap;  // straight (not premultiplied) RGBA
+  Vec2 size{};                           // native size in reference pixels
+  // Where the pixmap lies inside the sprite's rect, in reference pixels from the rect's top-left
   // (x right, y down). A trimmed sprite leaves out its transparent margins to save memory; an
   // untrimmed one has contentSize {0, 0}, meaning the whole rect.
   Vec2 contentOffset{};
@@ -21,14 +21,14 @@ struct Sprite {
   bool trimmed() const { return contentSize.x > 0 && contentSize.y > 0; }
 
   // The pixel shown at a point of the rect, in reference pixels from its top-left (nearest
-  // sample); clear outside the image.
+  // sample); clear outside the pixmap.
   Rgba colourAt(Vec2 reference) const {
-    if (!image || image->empty() || size.x <= 0 || size.y <= 0) return {};
+    if (!pixmap || pixmap->empty() || size.x <= 0 || size.y <= 0) return {};
     const Vec2 off = trimmed() ? contentOffset : Vec2{};
     const Vec2 span = trimmed() ? contentSize : size;
     const float u = (reference.x - off.x) / span.x, v = (reference.y - off.y) / span.y;
     if (u < 0 || v < 0 || u >= 1 || v >= 1) return {};
-    return image->at(static_cast<int>(u * image->width()), static_cast<int>(v * image->height()));
+    return pixmap->at(static_cast<int>(u * pixmap->width()), static_cast<int>(v * pixmap->height()));
   }
 };
 

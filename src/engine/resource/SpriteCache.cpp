@@ -51,13 +51,13 @@ uint64_t SpriteCache::key(std::string_view svg, int width, int height) {
 
 std::filesystem::path SpriteCache::entryPath(uint64_t k) const { return folder_ / (hex(k) + ".png"); }
 
-Image SpriteCache::load(uint64_t k) const {
+Pixmap SpriteCache::load(uint64_t k) const {
   if (!enabled()) return {};
   const auto path = entryPath(k);
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Image image = PngCodec::decode(bytes, path.string());
+  Pixmap image = PngCodec::decode(bytes, path.string());
   if (image.empty()) {
     Log::warning(LogTag::SpriteCache, "dropping unreadable entry " + path.string());
     std::error_code ec;
@@ -66,7 +66,7 @@ Image SpriteCache::load(uint64_t k) const {
   return image;
 }
 
-void SpriteCache::store(uint64_t k, const Image& image) const {
+void SpriteCache::store(uint64_t k, const Pixmap& image) const {
   if (!enabled() || image.empty()) return;
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
@@ -92,10 +92,10 @@ void SpriteCache::store(uint64_t k, const Image& image) const {
   }
 }
 
-Image SpriteCache::bake(std::string_view svg, int width, int height, std::string_view what) const {
+Pixmap SpriteCache::bake(std::string_view svg, int width, int height, std::string_view what) const {
   const uint64_t k = key(svg, width, height);
-  if (Image hit = load(k); !hit.empty() && hit.width() == width && hit.height() == height) return hit;
-  Image image = SvgRasterizer::rasterize(svg, width, height, what);
+  if (Pixmap hit = load(k); !hit.empty() && hit.width() == width && hit.height() == height) return hit;
+  Pixmap image = SvgRasterizer::rasterize(svg, width, height, what);
   store(k, image);
   return image;
 }

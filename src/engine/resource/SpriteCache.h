@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "engine/resource/Image.h"
+#include "engine/resource/Pixmap.h"
 
 namespace qv {
 
@@ -25,11 +25,11 @@ class SpriteCache {
   static uint64_t key(std::string_view svg, int width, int height);
 
   // The cached picture, or an empty image when there is none.
-  Image load(uint64_t key) const;
+  Pixmap load(uint64_t key) const;
   // Stores a picture; a failed write is logged and otherwise ignored.
-  void store(uint64_t key, const Image& image) const;
+  void store(uint64_t key, const Pixmap& image) const;
   // The cached picture for this SVG and size, rasterising and storing it when absent.
-  Image bake(std::string_view svg, int width, int height, std::string_view what) const;
+  Pixmap bake(std::string_view svg, int width, int height, std::string_view what) const;
 
   const std::filesystem::path& folder() const { return folder_; }
   bool enabled() const { return !folder_.empty(); }

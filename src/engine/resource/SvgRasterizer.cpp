@@ -12,13 +12,13 @@
 namespace qv {
 namespace {
 
-Image fail(std::string_view what, std::string_view reason) {
+Pixmap fail(std::string_view what, std::string_view reason) {
   Log::warning(LogTag::Svg, "cannot rasterise " + std::string(what) + ": " + std::string(reason));
   return {};
 }
 
 // Cairo's ARGB32 is premultiplied, one native-endian 32-bit word per pixel.
-void unpremultiply(const uint8_t* src, int stride, Image& out) {
+void unpremultiply(const uint8_t* src, int stride, Pixmap& out) {
   for (int y = 0; y < out.height(); ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(src + size_t(y) * stride);
     Rgba* dst = out.data() + size_t(y) * out.width();
@@ -37,7 +37,7 @@ void unpremultiply(const uint8_t* src, int stride, Image& out) {
 
 }  // namespace
 
-Image SvgRasterizer::rasterize(std::string_view svg, int width, int height, std::string_view what) {
+Pixmap SvgRasterizer::rasterize(std::string_view svg, int width, int height, std::string_view what) {
   QV_ASSERT(width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide, "SVG pixel size out of range");
   if (svg.empty()) return fail(what, "no data");
   GError* error = nullptr;
@@ -54,10 +54,10 @@ Image SvgRasterizer::rasterize(std::string_view svg, int width, int height, std:
   const bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &error);
   cairo_destroy(cr);
   g_object_unref(handle);
-  Image out;
+  Pixmap out;
   if (drawn && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
     cairo_surface_flush(surface);
-    out = Image(width, height);
+    out = Pixmap(width, height);
     unpremultiply(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface), out);
   }
   cairo_surface_destroy(surface);

@@ -9,7 +9,7 @@
 // Thread-safe: each call uses its own librsvg handle and cairo surface.
 #include <string_view>
 
-#include "engine/resource/Image.h"
+#include "engine/resource/Pixmap.h"
 
 namespace qv {
 
@@ -18,7 +18,7 @@ class SvgRasterizer {
   // Pixel sizes from 1 to kMaxSide; others are a programmer error.
   static constexpr int kMaxSide = 8192;
 
-  static Image rasterize(std::string_view svg, int width, int height, std::string_view what = "svg");
+  static Pixmap rasterize(std::string_view svg, int width, int height, std::string_view what = "svg");
 };
 
 }  // namespace qv

@@ -21,11 +21,11 @@ void Routine::promise_type::unhandled_exception() {
   if (scheduler) scheduler->reportException(slot, what);
 }
 
-void WaitBase::park(Routine::Handle h, WaitKind kind, double value) {
+void WaitBase::park(Routine::Coroutine h, WaitKind kind, double value) {
   RoutineScheduler::of(h)->park(h.promise().slot, kind, value);
 }
 
-void WaitBase::parkUntil(Routine::Handle h, std::function<bool()> condition) {
+void WaitBase::parkUntil(Routine::Coroutine h, std::function<bool()> condition) {
   RoutineScheduler::of(h)->parkUntil(h.promise().slot, std::move(condition));
 }
 
@@ -34,11 +34,11 @@ bool RoutineHandle::Awaiter::await_ready() const noexcept {
   return !target;
 }
 
-void RoutineHandle::Awaiter::await_suspend(Routine::Handle h) const {
+void RoutineHandle::Awaiter::await_suspend(Routine::Coroutine h) const {
   RoutineScheduler::of(h)->parkOnRoutine(h.promise().slot, target);
 }
 
-bool Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
+bool Routine::ChildAwaiter::await_suspend(Routine::Coroutine parent) {
   RoutineScheduler* s = RoutineScheduler::of(parent);
   started = s->startChild(parent.promise().slot, std::move(child)).id;
   if (!started || s->isFinished(started)) return false;  // finished synchronously: go on at once

@@ -41,7 +41,7 @@ class Routine {
     void return_void() {}
     void unhandled_exception();
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Coroutine = std::coroutine_handle<promise_type>;
 
   Routine(Routine&& other) noexcept : h_(other.h_) { other.h_ = {}; }
   Routine& operator=(Routine&&) = delete;
@@ -49,20 +49,20 @@ class Routine {
   ~Routine() { if (h_) h_.destroy(); }
 
   // Hands the coroutine over to the scheduler.
-  Handle release() { auto h = h_; h_ = {}; return h; }
+  Coroutine release() { auto h = h_; h_ = {}; return h; }
 
   // `co_await Child()` inside a routine: runs Child as a routine of the same behaviour and waits.
   struct ChildAwaiter;
   ChildAwaiter operator co_await() &&;
 
  private:
-  explicit Routine(Handle h) : h_(h) {}
-  Handle h_;
+  explicit Routine(Coroutine h) : h_(h) {}
+  Coroutine h_;
 };
 
-// A handle to a started routine, for stopping it or waiting for it.
+// A checked handle (Handle.h) to a started routine, for stopping it or waiting for it.
 struct RoutineHandle {
-  qv::Handle id{};
+  Handle id{};
   explicit operator bool() const { return static_cast<bool>(id); }
   struct Awaiter;
   Awaiter operator co_await() const;
@@ -75,49 +75,49 @@ struct WaitBase {
   bool await_ready() const noexcept { return false; }
   void await_resume() const noexcept {}
  protected:
-  static void park(Routine::Handle h, WaitKind kind, double value);
-  static void parkUntil(Routine::Handle h, std::function<bool()> condition);
+  static void park(Routine::Coroutine h, WaitKind kind, double value);
+  static void parkUntil(Routine::Coroutine h, std::function<bool()> condition);
 };
 
 struct WaitSeconds : WaitBase {
   float seconds;
   explicit WaitSeconds(float s) : seconds(s) {}
-  void await_suspend(Routine::Handle h) const { park(h, WaitKind::Seconds, seconds); }
+  void await_suspend(Routine::Coroutine h) const { park(h, WaitKind::Seconds, seconds); }
 };
 struct WaitRealtime : WaitBase {
   float seconds;
   explicit WaitRealtime(float s) : seconds(s) {}
-  void await_suspend(Routine::Handle h) const { park(h, WaitKind::Realtime, seconds); }
+  void await_suspend(Routine::Coroutine h) const { park(h, WaitKind::Realtime, seconds); }
 };
 struct NextFrame : WaitBase {
-  void await_suspend(Routine::Handle h) const { park(h, WaitKind::NextFrame, 0); }
+  void await_suspend(Routine::Coroutine h) const { park(h, WaitKind::NextFrame, 0); }
 };
 struct EndOfFrame : WaitBase {
-  void await_suspend(Routine::Handle h) const { park(h, WaitKind::EndOfFrame, 0); }
+  void await_suspend(Routine::Coroutine h) const { park(h, WaitKind::EndOfFrame, 0); }
 };
 struct FixedStep : WaitBase {
-  void await_suspend(Routine::Handle h) const { park(h, WaitKind::FixedStep, 0); }
+  void await_suspend(Routine::Coroutine h) const { park(h, WaitKind::FixedStep, 0); }
 };
 struct WaitUntil : WaitBase {
   std::function<bool()> condition;
   explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
   bool await_ready() const { return condition(); }
-  void await_suspend(Routine::Handle h) { parkUntil(h, std::move(condition)); }
+  void await_suspend(Routine::Coroutine h) { parkUntil(h, std::move(condition)); }
 };
 
 struct RoutineHandle::Awaiter {
-  qv::Handle target;
+  Handle target;
   bool await_ready() const noexcept;
-  void await_suspend(Routine::Handle h) const;
+  void await_suspend(Routine::Coroutine h) const;
   void await_resume() const noexcept {}
 };
 inline RoutineHandle::Awaiter RoutineHandle::operator co_await() const { return {id}; }
 
 struct Routine::ChildAwaiter {
   Routine child;
-  qv::Handle started{};
+  Handle started{};
   bool await_ready() const noexcept { return false; }
-  bool await_suspend(Routine::Handle parent);
+  bool await_suspend(Routine::Coroutine parent);
   void await_resume() const noexcept {}
 };
 inline Routine::ChildAwaiter Routine::operator co_await() && { return {std::move(*this)}; }

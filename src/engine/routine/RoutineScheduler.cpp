@@ -27,7 +27,7 @@ uint32_t RoutineScheduler::allocate() {
 }
 
 RoutineScheduler::Slot* RoutineScheduler::resolve(Handle h) {
-  if (!h || h.index >= slots_.size()) return nullptr;
+  if (!h || h.world != world_ || h.index >= slots_.size()) return nullptr;
   Slot& s = slots_[h.index];
   return s.inUse && s.generation == h.generation ? &s : nullptr;
 }
@@ -37,7 +37,7 @@ const RoutineScheduler::Slot* RoutineScheduler::resolve(Handle h) const {
 }
 
 RoutineHandle RoutineScheduler::start(Behaviour& owner, Routine routine) {
-  Routine::Handle coro = routine.release();
+  Routine::Coroutine coro = routine.release();
   if (!coro) return {};
   const uint32_t index = allocate();
   Slot& s = slots_[index];
@@ -53,7 +53,7 @@ RoutineHandle RoutineScheduler::start(Behaviour& owner, Routine routine) {
   ++owner.liveRoutines_;
   s.nextOfOwner = owner.firstRoutine_;
   owner.firstRoutine_ = index;
-  const Handle id{index, s.generation};
+  const Handle id{index, s.generation, world_};
   resume(index);
   return {id};
 }
@@ -119,7 +119,7 @@ void RoutineScheduler::resume(uint32_t index) {
     if (s.wait == WaitKind::Routine) --routineWaiters_;
     s.wait = WaitKind::None;
     s.running = true;
-    Routine::Handle coro = s.coro;
+    Routine::Coroutine coro = s.coro;
     coro.resume();
   }
   Slot& s = slots_[index];  // the table may have grown while the routine ran
@@ -133,7 +133,7 @@ void RoutineScheduler::resume(uint32_t index) {
 
 void RoutineScheduler::finish(uint32_t index) {
   Slot& s = slots_[index];
-  const Handle id{index, s.generation};
+  const Handle id{index, s.generation, world_};
   if (s.wait == WaitKind::Routine) --routineWaiters_;
   s.wait = WaitKind::Stopped;
   s.until = nullptr;
@@ -163,7 +163,7 @@ void RoutineScheduler::collect() {
     toFree_.pop_back();
     Slot& s = slots_[i];
     if (!s.inUse || s.running) continue;
-    Routine::Handle coro = s.coro;
+    Routine::Coroutine coro = s.coro;
     s.coro = {};
     s.inUse = false;
     s.owner = nullptr;

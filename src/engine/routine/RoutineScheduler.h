@@ -2,10 +2,11 @@
 // Owns every running routine of a world and resumes them in their frame phases.
 //
 // Routines live in a slot table: a slot holds the coroutine, its owner and what it waits for. A
-// stale reference (a stopped routine's handle, a waiter whose target ended) resolves to nothing
-// because each freed slot bumps its generation. Stopping never destroys a coroutine that is
-// running: the slot is marked and the frame is freed at the next sweep, after it has left every
-// wait. A steady frame (routines waiting and resuming, none created) allocates nothing.
+// stale reference (a stopped routine's handle, a waiter whose target ended, a handle of an ended
+// world) resolves to nothing because each freed slot bumps its generation and handles carry the
+// id of their world. Stopping never destroys a coroutine that is running: the slot is marked and
+// the frame is freed at the next sweep, after it has left every wait. A steady frame (routines
+// waiting and resuming, none created) allocates nothing.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -19,7 +20,8 @@ class Behaviour;
 class RoutineScheduler {
  public:
   static constexpr uint32_t kNoSlot = 0xffffffffu;
-  RoutineScheduler() = default;
+  // `world`: the id of the owning world, stamped into the handles it hands out.
+  explicit RoutineScheduler(uint32_t world) : world_(world) {}
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
   ~RoutineScheduler();
@@ -52,11 +54,11 @@ class RoutineScheduler {
   RoutineHandle startChild(uint32_t parentSlot, Routine child);
   void reportException(uint32_t slot, const char* what);
 
-  static RoutineScheduler* of(Routine::Handle h) { return h.promise().scheduler; }
+  static RoutineScheduler* of(Routine::Coroutine h) { return h.promise().scheduler; }
 
  private:
   struct Slot {
-    Routine::Handle coro{};
+    Routine::Coroutine coro{};
     Behaviour* owner = nullptr;
     uint32_t generation = 1;
     WaitKind wait = WaitKind::None;
@@ -76,6 +78,7 @@ class RoutineScheduler {
   Slot* resolve(Handle h);
   const Slot* resolve(Handle h) const;
 
+  uint32_t world_;
   std::vector<Slot> slots_;
   std::vector<uint32_t> free_;
   std::vector<uint32_t> toFree_;

@@ -25,7 +25,7 @@
 //   done        progress 1, isDone(); a routine awaiting it resumes in the next frame.
 // At most one scene activates per frame; loads requested while one activates (from a builder, a
 // hook or a listener) are queued.
-// An unknown name or index logs one "[Scene]" line and changes nothing (async: an empty handle,
+// An unknown name or index logs one "[Scene]" line and changes nothing (async: an empty operation,
 // done at once).
 //
 // Main thread only. A manager made with `install` belongs to its world; one made directly must be

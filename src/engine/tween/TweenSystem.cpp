@@ -67,7 +67,7 @@ TweenSystem::Record& TweenSystem::at(uint32_t index) const {
 }
 
 TweenSystem::Record* TweenSystem::resolve(Handle id) const {
-  if (!id || id.index >= slotCount_) return nullptr;
+  if (!id || id.world != world_.id() || id.index >= slotCount_) return nullptr;
   Record& r = at(id.index);
   return r.generation == id.generation && r.state == State::Alive ? &r : nullptr;
 }
@@ -96,7 +96,7 @@ TweenSystem::Record& TweenSystem::allocate(GameObject& target, Kind kind, TweenD
   r.paused = false;
   r.begun = false;
   active_.push_back(index);
-  id = {index, r.generation};
+  id = {index, r.generation, world_.id()};
   return r;
 }
 
@@ -105,7 +105,7 @@ TweenHandle TweenSystem::add(GameObject& target, Property property, Vec3 to, Twe
   Record& r = allocate(target, Kind::Transform, std::move(def), id);
   r.property = property;
   r.to = to;
-  return {this, id};
+  return TweenHandle(id);
 }
 
 TweenHandle TweenSystem::addValue(GameObject& target, std::function<float()> from, float to,
@@ -116,7 +116,7 @@ TweenHandle TweenSystem::addValue(GameObject& target, std::function<float()> fro
   r.setFloat = std::move(set);
   r.from = {};
   r.to = {to, 0, 0};
-  return {this, id};
+  return TweenHandle(id);
 }
 
 TweenHandle TweenSystem::addColor(GameObject& target, std::function<Color()> from, Color to,
@@ -127,7 +127,7 @@ TweenHandle TweenSystem::addColor(GameObject& target, std::function<Color()> fro
   r.setColor = std::move(set);
   r.fromColor = Color::white();
   r.toColor = to;
-  return {this, id};
+  return TweenHandle(id);
 }
 
 TweenHandle TweenSystem::addPath(GameObject& target, std::span<const Vec3> points, TweenDef def) {
@@ -141,7 +141,7 @@ TweenHandle TweenSystem::addPath(GameObject& target, std::span<const Vec3> point
   r.path.push_back({});
   r.path.insert(r.path.end(), points.begin(), points.end());
   r.pathLength.assign(r.path.size(), 0.f);  // sized now so that beginning to play allocates nothing
-  return {this, id};
+  return TweenHandle(id);
 }
 
 // ---- paths ---------------------------------------------------------------------------------------

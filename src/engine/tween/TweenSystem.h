@@ -3,7 +3,7 @@
 //
 // Records live in a slot table of fixed chunks (their addresses never move, so a callback may
 // start tweens while its own record is running); a handle is the slot index plus the slot's
-// generation, bumped when the slot is freed. Ended records are freed after the phase (or at once,
+// generation, bumped when the slot is freed, and the world's id. Ended records are freed after the phase (or at once,
 // outside it), and their callbacks are released then. A steady frame allocates nothing: only
 // creating a tween may (its callbacks, a path, or a new chunk).
 //
@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/core/World.h"
 
 namespace qv {

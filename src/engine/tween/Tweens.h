@@ -1,6 +1,6 @@
 #pragma once
 // Static tween calls (LeanTween style) on the tween system of the target's world, made on first
-// use and destroyed with the world. Every call returns a TweenHandle for chaining (Tween.h):
+// use and destroyed with the world. Every call returns a TweenHandle for chaining (TweenHandle.h):
 //
 //   qv::Tweens::move(star, {540, 900, 0}, 0.5f).setEase(qv::Ease::OutBounce);
 //   qv::Tweens::value(bar, 0, 1, 2, [ref = qv::Ref<Image>(img)](float v) { ... })
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace qv {
 

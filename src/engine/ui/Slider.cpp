@@ -68,8 +68,8 @@ void Slider::updateVisuals() {
       t.setLocalPosition(withAxis(t.localPosition(), pos));
     }
   }
-  if (GameObject* handle = handleRect.get()) {
-    Transform& t = handle->transform();
+  if (GameObject* knob = knobRect.get()) {
+    Transform& t = knob->transform();
     if (Transform* area = t.parent()) {
       const Rect r = Rect::ofSize(area->size(), area->pivot());
       const float k = reversed ? 1 - n : n;
@@ -101,7 +101,7 @@ void Slider::onDrag(PointerEvent& e) { setFromPointer(e); }
 void Slider::remapRefs(const CloneMap& map) {
   Selectable::remapRefs(map);
   fillRect.remap(map);
-  handleRect.remap(map);
+  knobRect.remap(map);
   onValueChanged.remap(map);
 }
 

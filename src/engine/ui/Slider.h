@@ -1,7 +1,7 @@
 #pragma once
 // A value between minValue and maxValue, set by code or by pressing and dragging along the
 // slider's rect. The fill object is sized to the value over its parent's rect (a bar growing from
-// the direction's start edge); the handle object, if any, is placed at the value.
+// the direction's start edge); the knob object, if any, is placed at the value.
 //
 //   auto& volume = obj.addComponent<qv::ui::Slider>();
 //   volume.setRange(0, 10); volume.wholeNumbers = true;
@@ -18,7 +18,7 @@ class Slider : public ComponentOf<Slider, Selectable>, public DragHandler {
 
   Direction direction = Direction::LeftToRight;
   Ref<GameObject> fillRect;
-  Ref<GameObject> handleRect;
+  Ref<GameObject> knobRect;
   UiEvent<float> onValueChanged;  // after each change of the value, with the new value
 
   float minValue() const { return min_; }
@@ -39,7 +39,7 @@ class Slider : public ComponentOf<Slider, Selectable>, public DragHandler {
   void onDrag(PointerEvent& e) override;
   void remapRefs(const CloneMap& map) override;
 
-  // Sizes the fill and places the handle for the current value.
+  // Sizes the fill and places the knob for the current value.
   void updateVisuals();
 
  private:

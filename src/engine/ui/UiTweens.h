@@ -5,7 +5,7 @@
 //
 //   qv::ui::UiTweens::fillAmount(timerImage, 0, 10).setEase(qv::Ease::Linear);
 //   qv::ui::UiTweens::alpha(toast, 0, 0.3f).setDelay(2);
-#include "engine/tween/Tween.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 

@@ -225,7 +225,7 @@ void buildUi(Harness& h, Ui& ui) {
   GameObject& bar = w.create("Bar", &canvas);
   auto& fill = bar.addComponent<qv::ui::Image>();
   fill.setFillAmount(0.25f);
-  fill.sprite = std::make_shared<qv::Sprite>(qv::Sprite{.name = "UI/Bar", .image = nullptr, .size = {10, 10}});
+  fill.sprite = std::make_shared<qv::Sprite>(qv::Sprite{.name = "UI/Bar", .pixmap = nullptr, .size = {10, 10}});
   fill.raycastTarget = false;
   GameObject& area = w.create("Drag Area", &canvas);
   area.transform().setLocalPosition({-300, 600, 0});

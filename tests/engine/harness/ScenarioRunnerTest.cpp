@@ -332,7 +332,7 @@ void buildUi(Harness& h) {
   title.getComponent<qv::ui::Text>()->raycastTarget = false;
   GameObject& bar = uiObject(w, canvas, "Bar", {0, -800});
   auto& fill = bar.addComponent<qv::ui::Image>();
-  fill.sprite = std::make_shared<qv::Sprite>(qv::Sprite{.name = "UI/Bar", .image = nullptr, .size = {10, 10}});
+  fill.sprite = std::make_shared<qv::Sprite>(qv::Sprite{.name = "UI/Bar", .pixmap = nullptr, .size = {10, 10}});
   fill.setFillAmount(0.5f);
   GameObject& pad = uiObject(w, canvas, "Pad", {-300, -300});
   pad.transform().setSize({300, 300});
@@ -395,13 +395,13 @@ TEST(ScenarioRunner, ScreenshotWritesThePngOfTheFrame) {
   ASSERT_EQ(runner.runText("frames 1\nscreenshot \"" + file + "\"", "s.scn").exitCode, 0);
   std::ifstream in(file, std::ios::binary);
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const qv::Image png = qv::PngCodec::decode(bytes, file);
+  const qv::Pixmap png = qv::PngCodec::decode(bytes, file);
   ASSERT_EQ(png.width(), 1080);
   ASSERT_EQ(png.height(), 1920);
   // The orange Play button sits 300 reference pixels above the centre.
   EXPECT_EQ(png.at(540, 960 - 300), (qv::Rgba{0xff, 0x88, 0x00, 0xff}));
   // Game code reads the same frame through the screen capture.
-  const qv::Image captured = qv::ScreenCapture::capture();
+  const qv::Pixmap captured = qv::ScreenCapture::capture();
   ASSERT_EQ(captured.width(), 1080);
   EXPECT_EQ(captured.at(540, 960 - 300), png.at(540, 960 - 300));
 

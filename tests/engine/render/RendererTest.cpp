@@ -44,7 +44,7 @@ class RendererTest : public ::testing::Test {
   qv::World world;
   qv::GameObject* canvas = nullptr;
   std::unique_ptr<qv::render::Renderer> renderer;
-  qv::Image frame;
+  qv::Pixmap frame;
 };
 
 TEST_F(RendererTest, ImagesLandWhereTheLayoutPutsThem) {
@@ -78,7 +78,7 @@ TEST_F(RendererTest, HorizontalFillShowsOnlyTheFilledPart) {
 
 TEST_F(RendererTest, TrimmedSpriteDrawsOnlyWhereItsContentLies) {
   auto sprite = std::make_shared<qv::Sprite>();
-  sprite->image = std::make_shared<const qv::Image>(2, 2, qv::Rgba{255, 0, 0, 255});
+  sprite->pixmap = std::make_shared<const qv::Pixmap>(2, 2, qv::Rgba{255, 0, 0, 255});
   sprite->size = {400, 400};
   sprite->contentOffset = {200, 0};  // the right half of the rect
   sprite->contentSize = {200, 400};

@@ -9,12 +9,12 @@
 
 namespace {
 
-using qv::Image;
+using qv::Pixmap;
 using qv::PngCodec;
 
-Image noise(int w, int h, uint32_t seed) {
+Pixmap noise(int w, int h, uint32_t seed) {
   std::mt19937 rng(seed);
-  Image img(w, h);
+  Pixmap img(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       uint32_t v = rng();
@@ -33,10 +33,10 @@ class PngRoundTrip : public testing::TestWithParam<Size> {};
 
 TEST_P(PngRoundTrip, RgbaKeepsEveryPixel) {
   const auto [w, h] = GetParam();
-  const Image src = noise(w, h, uint32_t(w * 131 + h));
+  const Pixmap src = noise(w, h, uint32_t(w * 131 + h));
   const auto bytes = PngCodec::encode(src);
   ASSERT_TRUE(PngCodec::hasSignature(bytes));
-  const Image back = PngCodec::decode(bytes);
+  const Pixmap back = PngCodec::decode(bytes);
   ASSERT_EQ(back.width(), w);
   ASSERT_EQ(back.height(), h);
   for (int y = 0; y < h; ++y)
@@ -48,7 +48,7 @@ TEST_P(PngRoundTrip, RgbDecodesOpaqueWithTheSameColours) {
   std::vector<uint8_t> rgb(size_t(w) * h * 3);
   std::mt19937 rng(uint32_t(w + h * 7));
   for (auto& c : rgb) c = uint8_t(rng());
-  const Image back = PngCodec::decode(PngCodec::encodeRgb(rgb, w, h));
+  const Pixmap back = PngCodec::decode(PngCodec::encodeRgb(rgb, w, h));
   ASSERT_EQ(back.width(), w);
   ASSERT_EQ(back.height(), h);
   for (int y = 0; y < h; ++y)
@@ -84,7 +84,7 @@ TEST(PngCodec, BadBytesGiveAnEmptyImageAndOneLogLine) {
   };
   for (const auto& c : cases) {
     qv::Log::clearHistory();
-    const Image img = PngCodec::decode(c.bytes, std::string("case/") + c.name);
+    const Pixmap img = PngCodec::decode(c.bytes, std::string("case/") + c.name);
     EXPECT_TRUE(img.empty()) << c.name;
     EXPECT_EQ(qv::Log::history().size(), 1u) << c.name;
     EXPECT_TRUE(qv::Log::contains(std::string("[Png] cannot decode case/") + c.name)) << c.name;
@@ -106,7 +106,7 @@ TEST(PngCodec, SeededFuzzNeverCrashesAndEveryFailureIsLogged) {
       if (bytes.empty()) break;
     }
     qv::Log::clearHistory();
-    const Image img = PngCodec::decode(bytes, "fuzz");
+    const Pixmap img = PngCodec::decode(bytes, "fuzz");
     if (img.empty()) {
       EXPECT_TRUE(qv::Log::contains("[Png] cannot decode fuzz")) << "round " << round;
     } else {

@@ -169,9 +169,9 @@ TEST_F(ResourcesTest, PngFromTheFirstRootThatHasIt) {
   EXPECT_EQ(on->name, "bag/On");
   EXPECT_EQ(on->size.x, 4);
   EXPECT_EQ(on->size.y, 3);
-  ASSERT_EQ(on->image->width(), 4);
-  EXPECT_EQ(on->image->at(2, 1), (qv::Rgba{20, 10, 200, 255}));
-  EXPECT_EQ(on->image->at(0, 2).a, 0) << "alpha survives the load";
+  ASSERT_EQ(on->pixmap->width(), 4);
+  EXPECT_EQ(on->pixmap->at(2, 1), (qv::Rgba{20, 10, 200, 255}));
+  EXPECT_EQ(on->pixmap->at(0, 2).a, 0) << "alpha survives the load";
   EXPECT_EQ(qv::Resources::sprite("bag/Off")->size.x, 5) << "roots are searched in order";
   EXPECT_EQ(qv::Resources::sprite("./bag/On"), on) << "cached under the normalized path";
 

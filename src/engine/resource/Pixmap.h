@@ -1,5 +1,6 @@
 #pragma once
-// An image in memory: 8-bit RGBA pixels, row by row from the top, no padding.
+// Pixels in memory: 8-bit RGBA, row by row from the top, no padding (what sprites, PNG files and
+// screen captures hold; the UI component that draws a sprite is ui::Image).
 #include <cstdint>
 #include <vector>
 
@@ -10,10 +11,10 @@ struct Rgba {
   friend bool operator==(Rgba, Rgba) = default;
 };
 
-class Image {
+class Pixmap {
  public:
-  Image() = default;
-  Image(int width, int height, Rgba fill = {}) : w_(width), h_(height), px_(size_t(width) * height, fill) {}
+  Pixmap() = default;
+  Pixmap(int width, int height, Rgba fill = {}) : w_(width), h_(height), px_(size_t(width) * height, fill) {}
 
   int width() const { return w_; }
   int height() const { return h_; }

@@ -1,10 +1,5 @@
 #pragma once
-// One tween's settings (TweenDef) and the checked handle that adjusts a running tween.
-//
-//   qv::Tweens::scale(button, {1.2f, 1.2f, 1}, 0.3f)
-//       .setEase(qv::Ease::OutBack)
-//       .setLoopPingPong(1)
-//       .setOnComplete([] { ... });
+// One tween's settings, with the defaults a new tween gets, and the life cycle they drive.
 //
 // Life cycle of one tween:
 //   waiting   its delay runs (scaled seconds unless it ignores the time scale); once only;
@@ -21,11 +16,8 @@
 #include <functional>
 
 #include "engine/tween/Ease.h"
-#include "engine/core/Handle.h"
 
 namespace qv {
-
-class TweenSystem;
 
 enum class TweenLoop : unsigned char {
   Once,      // play one time
@@ -33,7 +25,6 @@ enum class TweenLoop : unsigned char {
   PingPong,  // there and back along the same eased curve
 };
 
-// Settings of a tween, with the defaults a new tween gets.
 struct TweenDef {
   float duration = 1;               // seconds per loop (per leg for ping-pong); <= 0: ends at once
   float delay = 0;                  // seconds before the first loop only
@@ -43,41 +34,6 @@ struct TweenDef {
   bool ignoreTimeScale = false;     // true: real time, goes on at time scale 0
   std::function<void()> onComplete;
   std::function<void(float)> onUpdate;  // after each step: the eased progress of the current leg
-};
-
-// A checked handle (setters return a copy for chaining): calls on a tween that has ended (or on an empty handle) do nothing, and
-// isActive() turns false. Valid as long as the world that made it.
-class TweenHandle {
- public:
-  TweenHandle() = default;
-  TweenHandle(TweenSystem* system, Handle id) : system_(system), id_(id) {}
-
-  TweenHandle setEase(Ease ease);
-  TweenHandle setDelay(float seconds);
-  // count round trips (back where it started); count <= 0: for ever.
-  TweenHandle setLoopPingPong(int count = 0);
-  // count plays, each from the start value; count <= 0: for ever.
-  TweenHandle setLoopClamp(int count = 0);
-  TweenHandle setLoopOnce();
-  TweenHandle setIgnoreTimeScale(bool ignore = true);
-  TweenHandle setOnComplete(std::function<void()> onComplete);
-  TweenHandle setOnUpdate(std::function<void(float)> onUpdate);
-
-  void pause();
-  void resume();
-  // Ends the tween where it is, without its completion.
-  void cancel();
-  // True from creation until it completes, is cancelled or its target dies.
-  bool isActive() const;
-  bool isPaused() const;
-
-  Handle id() const { return id_; }
-  explicit operator bool() const { return isActive(); }
-
- private:
-  TweenDef* def() const;
-  TweenSystem* system_ = nullptr;
-  Handle id_{};
 };
 
 }  // namespace qv

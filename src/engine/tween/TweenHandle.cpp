@@ -1,10 +1,18 @@
-#include "engine/tween/Tween.h"
+#include "engine/tween/TweenHandle.h"
 
 #include "engine/tween/TweenSystem.h"
 
 namespace qv {
 
-TweenDef* TweenHandle::def() const { return system_ ? system_->def(id_) : nullptr; }
+TweenSystem* TweenHandle::system() const {
+  World* world = World::withId(id_.world);
+  return world ? world->findSystem<TweenSystem>() : nullptr;
+}
+
+TweenDef* TweenHandle::def() const {
+  TweenSystem* s = system();
+  return s ? s->def(id_) : nullptr;
+}
 
 TweenHandle TweenHandle::setEase(Ease ease) {
   if (TweenDef* d = def()) d->ease = ease;
@@ -13,7 +21,7 @@ TweenHandle TweenHandle::setEase(Ease ease) {
 
 TweenHandle TweenHandle::setDelay(float seconds) {
   // The delay counts only before playing begins; the system reads it from the definition then.
-  if (system_) system_->setDelay(id_, seconds);
+  if (TweenSystem* s = system()) s->setDelay(id_, seconds);
   return *this;
 }
 
@@ -57,19 +65,25 @@ TweenHandle TweenHandle::setOnUpdate(std::function<void(float)> onUpdate) {
 }
 
 void TweenHandle::pause() {
-  if (system_) system_->setPaused(id_, true);
+  if (TweenSystem* s = system()) s->setPaused(id_, true);
 }
 
 void TweenHandle::resume() {
-  if (system_) system_->setPaused(id_, false);
+  if (TweenSystem* s = system()) s->setPaused(id_, false);
 }
 
 void TweenHandle::cancel() {
-  if (system_) system_->cancel(id_);
+  if (TweenSystem* s = system()) s->cancel(id_);
 }
 
-bool TweenHandle::isActive() const { return system_ && system_->isActive(id_); }
+bool TweenHandle::isActive() const {
+  const TweenSystem* s = system();
+  return s && s->isActive(id_);
+}
 
-bool TweenHandle::isPaused() const { return system_ && system_->isPaused(id_); }
+bool TweenHandle::isPaused() const {
+  const TweenSystem* s = system();
+  return s && s->isPaused(id_);
+}
 
 }  // namespace qv
