@@ -55,12 +55,12 @@ class FlowTestResources {
  public:
   FlowTestResources() {
     Resources::setDataRoots({std::string(QV_SOURCE_DIR) + "/data"});
-    provider_ = Resources::registerSpriteProvider([](std::string_view path) -> SpritePtr {
+    provider_ = Resources::addProvider({.sprite = [](std::string_view path) -> SpritePtr {
       auto sprite = std::make_shared<Sprite>();
       sprite->name = std::string(path);
       sprite->size = {64, 64};
       return sprite;
-    });
+    }});
   }
   ~FlowTestResources() { Resources::removeProvider(provider_); }
 
