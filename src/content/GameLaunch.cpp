@@ -19,6 +19,7 @@
 #include "game/flow/Splashoading.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameManager.h"
+#include "game/studio/DressUp.h"
 #include "monetization/core/MonetizationInitializeOnLoad.h"
 #include "sdk/Outbox.h"
 #include "sdk/SdkEnvironment.h"
@@ -53,6 +54,7 @@ void resetForLaunch() {
   PopupHandler_ZK::instance = nullptr;
   PlayAnimAfter::instance = nullptr;
   InAppReview::Instance = nullptr;
+  DressUp::instance = nullptr;
   // The runtime and the SDK stand-ins.
   firebase::FirebaseApp::JoinWorkers();
   MonetizationInitializeOnLoad::ResetForLaunch();
