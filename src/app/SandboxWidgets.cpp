@@ -65,8 +65,8 @@ void buildToggle(World& world, GameObject& body, Vec2 size) {
                            .size = {size.x / 2, 80},
                            .text = "On",
                            .fontSize = 44,
-                           .color = kInk});
-  state.bold = true;
+                           .color = kInk,
+                           .bold = true});
   label(world, body,
         {.name = "Hint",
          .position = {0, -size.y / 2 + 22},
@@ -85,11 +85,8 @@ void buildToggle(World& world, GameObject& body, Vec2 size) {
 
 void buildSlider(World& world, GameObject& body, Vec2 size) {
   const float width = size.x - 50;
-  ui::Image& track = box(world, body,
-                         {.name = "Slider",
-                          .position = {0, 44},
-                          .size = {width, 30},
-                          .sprite = "UI/Bar"});  // presses anywhere on the track set the value
+  // Presses anywhere on the track set the value.
+  ui::Image& track = box(world, body, {.name = "Slider", .position = {0, 44}, .size = {width, 30}, .sprite = "UI/Bar"});
   ui::Image& knob =
       box(world, track.gameObject(), {.name = "Handle", .size = {56, 56}, .sprite = "UI/ButtonRound/Pink"});
 
@@ -135,7 +132,8 @@ const ListEntry kListEntries[] = {
 }  // namespace
 
 void buildScrollView(World& world, GameObject& body, Vec2 size) {
-  ui::Image& view = box(world, body, {.name = "Scroll View", .size = size});  // drags start anywhere on the viewport
+  // Drags start anywhere on the viewport.
+  ui::Image& view = box(world, body, {.name = "Scroll View", .size = size});
   GameObject& viewport = view.gameObject();
   viewport.addComponent<ui::RectMask>();
 

@@ -226,8 +226,8 @@ TEST_F(ResourcesTest, ProvidersComeFirstAndMissingAssetsLogOnce) {
     EXPECT_EQ(c.asks, 2) << "a missing path is not looked for again";
     const std::string missing = std::string("no ") + c.kind + " \"bag/Gone\"";
     const auto lines = qv::Log::history();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(missing) != l.npos; }),
-              1);
+    const auto logged = [&](const std::string& l) { return l.find(missing) != l.npos; };
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), logged), 1);
   }
 }
 
