@@ -4,53 +4,12 @@
 
 #include "app/SandboxPanels.h"
 #include "content/GameAssets.h"
-#include "engine/scene/Camera.h"
-#include "engine/resource/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Canvas.h"
 #include "sdk/android/ToastOverlayLayer.h"
 
 namespace qv::app {
 
-namespace sandbox {
-
-ui::Image& image(World& world, GameObject& parent, std::string name, Vec2 position, Vec2 size, const char* sprite,
-                 Color tint) {
-  GameObject& o = world.create(std::move(name), &parent);
-  o.transform().setLocalPosition({position.x, position.y, 0});
-  o.transform().setSize(size);
-  auto& img = o.addComponent<ui::Image>();
-  if (sprite) img.sprite = Resources::sprite(sprite);
-  img.color = tint;
-  img.raycastTarget = false;
-  return img;
-}
-
-ui::Text& text(World& world, GameObject& parent, std::string name, Vec2 position, Vec2 size, std::string content,
-               int fontSize, Color color, ui::TextAnchor alignment) {
-  GameObject& o = world.create(std::move(name), &parent);
-  o.transform().setLocalPosition({position.x, position.y, 0});
-  o.transform().setSize(size);
-  auto& t = o.addComponent<ui::Text>();
-  t.text = std::move(content);
-  t.fontSize = fontSize;
-  t.color = color;
-  t.alignment = alignment;
-  t.raycastTarget = false;
-  return t;
-}
-
-ui::Button& button(World& world, GameObject& parent, std::string name, Vec2 position, Vec2 size, const char* sprite,
-                   std::string caption, int fontSize) {
-  ui::Image& face = image(world, parent, std::move(name), position, size, sprite);
-  face.raycastTarget = true;
-  auto& b = face.gameObject().addComponent<ui::Button>();
-  b.targetGraphic = &face;
-  text(world, face.gameObject(), "Label", {0, 4}, size, std::move(caption), fontSize, Color::white()).bold = true;
-  return b;
-}
-
-}  // namespace sandbox
+using namespace scenes;
 
 namespace {
 
@@ -89,13 +48,23 @@ constexpr float kPadding = 16;
 
 void buildPanel(World& world, GameObject& canvas, const PanelDef& def) {
   const Vec2 size{def.width, def.height};
-  ui::Image& frame = image(world, canvas, def.name, {def.x, def.top - def.height / 2}, size, kPanelSprite);
+  ui::Image& frame = box(world, canvas,
+                         {.name = def.name,
+                          .position = {def.x, def.top - def.height / 2},
+                          .size = size,
+                          .sprite = kPanelSprite,
+                          .raycastTarget = false});
   GameObject& panel = frame.gameObject();
   const float header = def.height * kHeaderShare;
   const int titleSize = static_cast<int>(std::clamp(header * 0.62f, 26.f, 40.f));
-  text(world, panel, "Title", {0, def.height / 2 - header / 2 - 2}, {def.width - 40, header}, def.title, titleSize,
-       Color::white())
-      .bold = true;
+  label(world, panel,
+        {.name = "Title",
+         .position = {0, def.height / 2 - header / 2 - 2},
+         .size = {def.width - 40, header},
+         .text = def.title,
+         .fontSize = titleSize,
+         .color = Color::white(),
+         .bold = true});
   const Vec2 bodySize{def.width - 2 * kPadding, def.height - header - 2 * kPadding};
   GameObject& body = world.create("Body", &panel);
   body.transform().setLocalPosition({0, -header / 2, 0});
@@ -108,14 +77,17 @@ void buildPanel(World& world, GameObject& canvas, const PanelDef& def) {
 void buildSandbox(World& world) {
   registerGameAssets();
   android::ToastOverlayLayer::install();
-  GameObject& camera = world.create("Main Camera");
-  camera.setTag("MainCamera");
-  camera.addComponent<Camera>();
-
-  GameObject& canvas = world.create("Sandbox");
-  canvas.addComponent<ui::Canvas>();
-  image(world, canvas, "Backdrop", {0, 0}, {1080, 1920}, nullptr, kBackdrop);
-  text(world, canvas, "Heading", {0, 922}, {1000, 76}, "Engine Sandbox", 52, Color::white()).bold = true;
+  mainCamera(world);
+  GameObject& canvas = scenes::canvas(world, "Sandbox");
+  box(world, canvas, {.name = "Backdrop", .size = {1080, 1920}, .color = kBackdrop, .raycastTarget = false});
+  label(world, canvas,
+        {.name = "Heading",
+         .position = {0, 922},
+         .size = {1000, 76},
+         .text = "Engine Sandbox",
+         .fontSize = 52,
+         .color = Color::white(),
+         .bold = true});
   for (const PanelDef& def : kPanels) buildPanel(world, canvas, def);
 }
 

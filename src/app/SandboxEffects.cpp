@@ -14,6 +14,8 @@
 
 namespace qv::app::sandbox {
 
+using namespace scenes;
+
 namespace {
 
 using Fill = ui::Image::FillMethod;
@@ -45,14 +47,28 @@ void buildFills(World& world, GameObject& body, Vec2 size) {
   for (int i = 0; i < count; ++i) {
     const FillCase& c = kFillCases[i];
     const float x = -size.x / 2 + cell * (i + 0.5f);
-    image(world, body, std::string(c.name) + " Ghost", {x, 24}, {side, side}, kFillSprite, {1, 1, 1, 0.25f});
-    ui::Image& fill = image(world, body, c.name, {x, 24}, {side, side}, kFillSprite);
+    box(world, body,
+        {.name = std::string(c.name) + " Ghost",
+         .position = {x, 24},
+         .size = {side, side},
+         .color = {1, 1, 1, 0.25f},
+         .sprite = kFillSprite,
+         .raycastTarget = false});
+    ui::Image& fill =
+        box(world, body,
+            {.name = c.name, .position = {x, 24}, .size = {side, side}, .sprite = kFillSprite, .raycastTarget = false});
     fill.type = ui::Image::Type::Filled;
     fill.fillMethod = c.method;
     fill.fillOrigin = c.origin;
     fill.setFillAmount(0);
     ui::UiTweens::fillAmount(fill, 1, kFillSeconds).setEase(Ease::InOutSine).setDelay(0.15f * i).setLoopPingPong();
-    text(world, body, std::string(c.name) + " Label", {x, -size.y / 2 + 18}, {cell, 36}, c.name, 24);
+    label(world, body,
+          {.name = std::string(c.name) + " Label",
+           .position = {x, -size.y / 2 + 18},
+           .size = {cell, 36},
+           .text = c.name,
+           .fontSize = 24,
+           .color = kInk});
   }
 }
 
@@ -64,8 +80,13 @@ void buildEases(World& world, GameObject& body, Vec2 size) {
   const Vec2 cell{size.x / kColumns, size.y / rows};
   constexpr float kLabelWidth = 150, kSquare = 24, kLegSeconds = 1.2f;
   const float trackWidth = cell.x - kLabelWidth - 24;
-  text(world, body, "Caption", {cell.x / 2, size.y / 2 - cell.y / 2}, {cell.x * 2 - 20, cell.y},
-       "each square eases right and back", 24, kInk);
+  label(world, body,
+        {.name = "Caption",
+         .position = {cell.x / 2, size.y / 2 - cell.y / 2},
+         .size = {cell.x * 2 - 20, cell.y},
+         .text = "each square eases right and back",
+         .fontSize = 24,
+         .color = kInk});
   for (int i = 0; i < kEaseCount; ++i) {
     const Ease ease = static_cast<Ease>(i);
     const int row = i == 0 ? 0 : 1 + (i - 1) / kColumns;
@@ -74,12 +95,28 @@ void buildEases(World& world, GameObject& body, Vec2 size) {
     GameObject& slot = world.create(name, &body);
     slot.transform().setLocalPosition({-size.x / 2 + cell.x * (column + 0.5f), size.y / 2 - cell.y * (row + 0.5f), 0});
     slot.transform().setSize(cell);
-    text(world, slot, "Label", {-cell.x / 2 + 8 + kLabelWidth / 2, 0}, {kLabelWidth, cell.y}, name, 22, kInk,
-         ui::TextAnchor::MiddleLeft);
+    label(world, slot,
+          {.name = "Label",
+           .position = {-cell.x / 2 + 8 + kLabelWidth / 2, 0},
+           .size = {kLabelWidth, cell.y},
+           .text = name,
+           .fontSize = 22,
+           .color = kInk,
+           .alignment = ui::TextAnchor::MiddleLeft});
     const float trackX = cell.x / 2 - 12 - trackWidth / 2;
-    image(world, slot, "Track", {trackX, 0}, {trackWidth, 8}, nullptr, Color::rgb(0xF8BBD0));
+    box(world, slot,
+        {.name = "Track",
+         .position = {trackX, 0},
+         .size = {trackWidth, 8},
+         .color = Color::rgb(0xF8BBD0),
+         .raycastTarget = false});
     const float travel = trackWidth / 2 - kSquare / 2;
-    ui::Image& square = image(world, slot, "Square", {trackX - travel, 0}, {kSquare, kSquare}, nullptr, kPink);
+    ui::Image& square = box(world, slot,
+                            {.name = "Square",
+                             .position = {trackX - travel, 0},
+                             .size = {kSquare, kSquare},
+                             .color = kPink,
+                             .raycastTarget = false});
     Tweens::moveLocal(square.gameObject(), {trackX + travel, 0, 0}, kLegSeconds).setEase(ease).setLoopPingPong();
   }
 }
@@ -89,25 +126,51 @@ void buildTweens(World& world, GameObject& body, Vec2 size) {
   auto place = [&](int i) { return Vec2{-size.x / 4 + cell.x * (i % 2), size.y / 4 - cell.y * (i / 2)}; };
   auto caption = [&](int i, const char* what) {
     const Vec2 at = place(i);
-    text(world, body, std::string(what) + " Label", {at.x, at.y - cell.y / 2 + 16}, {cell.x, 32}, what, 22);
+    label(world, body,
+          {.name = std::string(what) + " Label",
+           .position = {at.x, at.y - cell.y / 2 + 16},
+           .size = {cell.x, 32},
+           .text = what,
+           .fontSize = 22,
+           .color = kInk});
   };
   constexpr float kIcon = 60;
   const float lift = 12;
 
-  ui::Image& star = image(world, body, "Scale", place(0) + Vec2{0, lift}, {kIcon, kIcon}, "UI/Star");
+  ui::Image& star = box(world, body,
+                        {.name = "Scale",
+                         .position = place(0) + Vec2{0, lift},
+                         .size = {kIcon, kIcon},
+                         .sprite = "UI/Star",
+                         .raycastTarget = false});
   Tweens::scale(star.gameObject(), {1.35f, 1.35f, 1}, 0.7f).setEase(Ease::InOutSine).setLoopPingPong();
   caption(0, "Scale");
 
-  ui::Image& swatch = image(world, body, "Colour", place(1) + Vec2{0, lift}, {kIcon * 0.8f, kIcon * 0.8f}, nullptr,
-                            kPink);
+  ui::Image& swatch = box(world, body,
+                          {.name = "Colour",
+                           .position = place(1) + Vec2{0, lift},
+                           .size = {kIcon * 0.8f, kIcon * 0.8f},
+                           .color = kPink,
+                           .raycastTarget = false});
   ui::UiTweens::color(swatch, kBlue, 1.0f).setEase(Ease::Linear).setLoopPingPong();
   caption(1, "Colour");
 
-  ui::Image& heart = image(world, body, "Alpha", place(2) + Vec2{0, lift}, {kIcon, kIcon}, "UI/Heart");
+  ui::Image& heart = box(world, body,
+                         {.name = "Alpha",
+                          .position = place(2) + Vec2{0, lift},
+                          .size = {kIcon, kIcon},
+                          .sprite = "UI/Heart",
+                          .raycastTarget = false});
   ui::UiTweens::alpha(heart, 0.1f, 0.8f).setEase(Ease::InOutQuad).setLoopPingPong();
   caption(2, "Alpha");
 
-  ui::Image& gear = image(world, body, "Rotation", place(3) + Vec2{0, lift}, {kIcon, kIcon}, "UI/Icon/Settings", kPink);
+  ui::Image& gear = box(world, body,
+                        {.name = "Rotation",
+                         .position = place(3) + Vec2{0, lift},
+                         .size = {kIcon, kIcon},
+                         .color = kPink,
+                         .sprite = "UI/Icon/Settings",
+                         .raycastTarget = false});
   Tweens::rotateZ(gear.gameObject(), -360, 2.0f).setEase(Ease::Linear).setLoopClamp();
   caption(3, "Rotation");
 }
@@ -115,7 +178,7 @@ void buildTweens(World& world, GameObject& body, Vec2 size) {
 void buildAnimator(World& world, GameObject& body, Vec2 size) {
   GameObject& beat = world.create("Beat", &body);
   beat.transform().setLocalPosition({0, 34, 0});
-  image(world, beat, "Heart", {0, 0}, {92, 92}, "UI/Heart");
+  box(world, beat, {.name = "Heart", .size = {92, 92}, .sprite = "UI/Heart", .raycastTarget = false});
 
   auto clip = std::make_shared<AnimationClip>("Beat", 0.8f, true);
   clip->addScale("Heart", {{0, Vec3::one()}, {0.12f, {1.3f, 1.3f, 1}}, {0.4f, Vec3::one()}});
@@ -125,9 +188,17 @@ void buildAnimator(World& world, GameObject& body, Vec2 size) {
 
   auto& counter = beat.addComponent<SandboxCounter>();
   counter.prefix = "Beats: ";
-  counter.label = &text(world, body, "Beats", {0, -size.y / 2 + 20}, {size.x, 40}, "", 28);
+  counter.label =
+      &label(world, body,
+             {.name = "Beats", .position = {0, -size.y / 2 + 20}, .size = {size.x, 40}, .fontSize = 28, .color = kInk});
   counter.show();
-  text(world, body, "State", {0, -size.y / 2 + 56}, {size.x, 32}, "playing state \"Beat\"", 22);
+  label(world, body,
+        {.name = "State",
+         .position = {0, -size.y / 2 + 56},
+         .size = {size.x, 32},
+         .text = "playing state \"Beat\"",
+         .fontSize = 22,
+         .color = kInk});
 
   auto& animator = beat.addComponent<Animator>();
   animator.addState("Beat", clip);
@@ -166,7 +237,14 @@ void buildParticles(World& world, GameObject& body, Vec2 size) {
   burst.spread = 40;
   burst.sprite = Resources::sprite("UI/Coin");
 
-  ui::Button& go = button(world, body, "Burst", {0, -size.y / 2 + 30}, {170, 58}, "UI/Button/Orange", "Burst", 28);
+  ui::Button& go = button(world, body,
+                          {.name = "Burst",
+                           .position = {0, -size.y / 2 + 30},
+                           .size = {170, 58},
+                           .sprite = "UI/Button/Orange",
+                           .caption = "Burst",
+                           .fontSize = 28,
+                           .captionOffset = {0, 4}});
   go.onClick.addBinding(coins, "ParticleSystem", "Play");
 }
 

@@ -8,13 +8,24 @@
 
 namespace qv::app::sandbox {
 
+using namespace scenes;
+
 void buildToast(World& world, GameObject& body, Vec2 size) {
   auto& counter = body.addComponent<SandboxCounter>();
   counter.prefix = "Toasts shown: ";
-  counter.label = &text(world, body, "Toasts", {0, -size.y / 2 + 20}, {size.x, 40}, "", 28);
+  counter.label = &label(
+      world, body,
+      {.name = "Toasts", .position = {0, -size.y / 2 + 20}, .size = {size.x, 40}, .fontSize = 28, .color = kInk});
   counter.show();
 
-  ui::Button& show = button(world, body, "Show Toast", {0, 30}, {320, 84}, "UI/Button/Blue", "Show Toast", 34);
+  ui::Button& show = button(world, body,
+                            {.name = "Show Toast",
+                             .position = {0, 30},
+                             .size = {320, 84},
+                             .sprite = "UI/Button/Blue",
+                             .caption = "Show Toast",
+                             .fontSize = 34,
+                             .captionOffset = {0, 4}});
   show.onClick.addBinding(body, "SandboxCounter", "Count");
   show.onClick.addListener([] {
     android::Toast::makeText(android::Activity::current(), kSandboxToast, android::Toast::LENGTH_SHORT).show();
@@ -33,7 +44,13 @@ void buildGui(World& world, GameObject& body, Vec2 size) {
   gui.buttonSpot = &buttonSpot;
   gui.labelSpot = &labelSpot;
   gui.labelColor = kInk;
-  gui.clicksText = &text(world, body, "Clicks", {0, -size.y / 2 + 20}, {size.x, 40}, "GUI clicks: 0", 28);
+  gui.clicksText = &label(world, body,
+                          {.name = "Clicks",
+                           .position = {0, -size.y / 2 + 20},
+                           .size = {size.x, 40},
+                           .text = "GUI clicks: 0",
+                           .fontSize = 28,
+                           .color = kInk});
 }
 
 }  // namespace qv::app::sandbox

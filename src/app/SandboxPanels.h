@@ -1,19 +1,13 @@
 #pragma once
-// The sandbox scene's building blocks (Sandbox.cpp lays the panels out): a palette, small
-// authoring helpers, and one builder per panel. A panel builder fills the panel's body, an object
-// of `size` reference pixels with its origin at its centre, y up.
+// The sandbox scene's building blocks (Sandbox.cpp lays the panels out): a palette and one
+// builder per panel, written with the engine's authoring helpers (SceneAuthoring.h). A panel
+// builder fills the panel's body, an object of `size` reference pixels with its origin at its
+// centre, y up.
 //
 //   SandboxWidgets.cpp   buttons, toggle, slider, scroll view
 //   SandboxEffects.cpp   fill methods, eases, colour and scale tweens, animator, particles
 //   SandboxOverlays.cpp  the toast through the platform overlay, the immediate-mode GUI
-#include <string>
-
-#include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
-#include "engine/core/World.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/scene/SceneAuthoring.h"
 
 namespace qv::app::sandbox {
 
@@ -27,16 +21,6 @@ inline const Color kTrack = Color::rgb(0xF3E5F5);    // the light bars things ru
 
 // Sprite paths of the art library the sandbox uses.
 inline constexpr const char* kPanelSprite = "UI/Panel";
-
-// A picture (or, without `sprite`, a plain rectangle of `tint`) that does not catch presses.
-ui::Image& image(World& world, GameObject& parent, std::string name, Vec2 position, Vec2 size, const char* sprite,
-                 Color tint = Color::white());
-// A text that does not catch presses.
-ui::Text& text(World& world, GameObject& parent, std::string name, Vec2 position, Vec2 size, std::string content,
-               int fontSize, Color color = kInk, ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter);
-// A button with an art-library face and a white bold caption in a child "Label".
-ui::Button& button(World& world, GameObject& parent, std::string name, Vec2 position, Vec2 size, const char* sprite,
-                   std::string caption, int fontSize);
 
 // Panel builders.
 void buildButtons(World& world, GameObject& body, Vec2 size);

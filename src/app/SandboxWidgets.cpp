@@ -14,6 +14,8 @@
 
 namespace qv::app::sandbox {
 
+using namespace scenes;
+
 void buildButtons(World& world, GameObject& body, Vec2 size) {
   auto& click = world.create("Click Sound", &body).addComponent<AudioSource>();
   click.clip = Resources::sound("Sounds/Click1");
@@ -21,30 +23,60 @@ void buildButtons(World& world, GameObject& body, Vec2 size) {
 
   auto& counter = body.addComponent<SandboxCounter>();
   counter.prefix = "Clicks: ";
-  counter.label = &text(world, body, "Clicks", {0, -size.y / 2 + 30}, {size.x, 50}, "", 30);
+  counter.label = &label(
+      world, body,
+      {.name = "Clicks", .position = {0, -size.y / 2 + 30}, .size = {size.x, 50}, .fontSize = 30, .color = kInk});
   counter.show();
 
   const Vec2 face{size.x / 2 - 10, 70};
-  ui::Button& normal = button(world, body, "Normal", {-size.x / 4, 24}, face, "UI/Button/Pink", "Normal", 26);
+  ui::Button& normal = button(world, body,
+                              {.name = "Normal",
+                               .position = {-size.x / 4, 24},
+                               .size = face,
+                               .sprite = "UI/Button/Pink",
+                               .caption = "Normal",
+                               .fontSize = 26,
+                               .captionOffset = {0, 4}});
   // Bindings by operation name, as scene content makes them.
   normal.onClick.addBinding(click.gameObject(), "AudioSource", "Play");
   normal.onClick.addBinding(body, "SandboxCounter", "Count");
 
-  ui::Button& off = button(world, body, "Disabled", {size.x / 4, 24}, face, "UI/Button/Purple", "Disabled", 26);
+  ui::Button& off = button(world, body,
+                           {.name = "Disabled",
+                            .position = {size.x / 4, 24},
+                            .size = face,
+                            .sprite = "UI/Button/Purple",
+                            .caption = "Disabled",
+                            .fontSize = 26,
+                            .captionOffset = {0, 4}});
   off.setInteractable(false);
   off.onClick.addBinding(body, "SandboxCounter", "Count");  // never runs: not interactable
 }
 
 void buildToggle(World& world, GameObject& body, Vec2 size) {
-  ui::Image& box = image(world, body, "Toggle", {-size.x / 4, 16}, {96, 96}, "UI/Frame");
-  box.raycastTarget = true;
-  ui::Image& check = image(world, box.gameObject(), "Checkmark", {0, 0}, {68, 68}, "UI/Icon/Check", kPink);
-  ui::Text& state = text(world, body, "State", {size.x / 4, 16}, {size.x / 2, 80}, "On", 44);
-  state.bold = true;
-  text(world, body, "Hint", {0, -size.y / 2 + 22}, {size.x, 40}, "tap the box", 24);
+  ui::Image& frame =
+      box(world, body, {.name = "Toggle", .position = {-size.x / 4, 16}, .size = {96, 96}, .sprite = "UI/Frame"});
+  ui::Image& check =
+      box(world, frame.gameObject(),
+          {.name = "Checkmark", .size = {68, 68}, .color = kPink, .sprite = "UI/Icon/Check", .raycastTarget = false});
+  ui::Text& state = label(world, body,
+                          {.name = "State",
+                           .position = {size.x / 4, 16},
+                           .size = {size.x / 2, 80},
+                           .text = "On",
+                           .fontSize = 44,
+                           .color = kInk,
+                           .bold = true});
+  label(world, body,
+        {.name = "Hint",
+         .position = {0, -size.y / 2 + 22},
+         .size = {size.x, 40},
+         .text = "tap the box",
+         .fontSize = 24,
+         .color = kInk});
 
-  auto& toggle = box.gameObject().addComponent<ui::Toggle>();
-  toggle.targetGraphic = &box;
+  auto& toggle = frame.gameObject().addComponent<ui::Toggle>();
+  toggle.targetGraphic = &frame;
   toggle.graphic = &check;
   toggle.onValueChanged.addListener([label = Ref<ui::Text>(state)](bool on) {
     if (ui::Text* t = label.get()) t->text = on ? "On" : "Off";
@@ -53,17 +85,18 @@ void buildToggle(World& world, GameObject& body, Vec2 size) {
 
 void buildSlider(World& world, GameObject& body, Vec2 size) {
   const float width = size.x - 50;
-  ui::Image& track = image(world, body, "Slider", {0, 44}, {width, 30}, "UI/Bar");
-  track.raycastTarget = true;  // presses anywhere on the track set the value
-  ui::Image& knob = image(world, track.gameObject(), "Handle", {0, 0}, {56, 56}, "UI/ButtonRound/Pink");
-  knob.raycastTarget = true;
+  // Presses anywhere on the track set the value.
+  ui::Image& track = box(world, body, {.name = "Slider", .position = {0, 44}, .size = {width, 30}, .sprite = "UI/Bar"});
+  ui::Image& knob =
+      box(world, track.gameObject(), {.name = "Handle", .size = {56, 56}, .sprite = "UI/ButtonRound/Pink"});
 
-  image(world, body, "Bar Back", {0, -18}, {width, 30}, "UI/Bar");
-  ui::Image& bar = image(world, body, "Bar", {0, -18}, {width, 30}, "UI/BarFill");
-  bar.type = ui::Image::Type::Filled;
-  bar.fillMethod = ui::Image::FillMethod::Horizontal;
-  bar.fillOrigin = ui::Image::FillOrigin::Left;
-  ui::Text& value = text(world, body, "Value", {0, -size.y / 2 + 22}, {size.x, 40}, "", 28);
+  box(world, body,
+      {.name = "Bar Back", .position = {0, -18}, .size = {width, 30}, .sprite = "UI/Bar", .raycastTarget = false});
+  ui::Image& bar =
+      fillBar(world, body, {.name = "Bar", .position = {0, -18}, .size = {width, 30}, .sprite = "UI/BarFill"});
+  ui::Text& value =
+      label(world, body,
+            {.name = "Value", .position = {0, -size.y / 2 + 22}, .size = {size.x, 40}, .fontSize = 28, .color = kInk});
 
   auto& slider = track.gameObject().addComponent<ui::Slider>();
   slider.targetGraphic = &track;
@@ -99,8 +132,8 @@ const ListEntry kListEntries[] = {
 }  // namespace
 
 void buildScrollView(World& world, GameObject& body, Vec2 size) {
-  ui::Image& view = image(world, body, "Scroll View", {0, 0}, size, nullptr, Color::white());
-  view.raycastTarget = true;  // drags start anywhere on the viewport
+  // Drags start anywhere on the viewport.
+  ui::Image& view = box(world, body, {.name = "Scroll View", .size = size});
   GameObject& viewport = view.gameObject();
   viewport.addComponent<ui::RectMask>();
 
@@ -113,13 +146,26 @@ void buildScrollView(World& world, GameObject& body, Vec2 size) {
   for (int i = 0; i < count; ++i) {
     const ListEntry& e = kListEntries[i];
     const Color shade = i % 2 ? Color::rgb(0xFCE4EC) : kTrack;
-    ui::Image& row = image(world, content, "Item " + std::to_string(i + 1), {0, -kPitch * i - kPitch / 2},
-                           {size.x - 8, kRow}, nullptr, shade);
-    row.raycastTarget = true;
-    image(world, row.gameObject(), "Icon", {-size.x / 2 + 34, 0}, {38, 38}, e.sprite,
-          e.tinted ? kPink : Color::white());
-    text(world, row.gameObject(), "Label", {30, 0}, {size.x - 100, kRow}, std::to_string(i + 1) + ". " + e.label, 26,
-         kInk, ui::TextAnchor::MiddleLeft);
+    ui::Image& row = box(world, content,
+                         {.name = "Item " + std::to_string(i + 1),
+                          .position = {0, -kPitch * i - kPitch / 2},
+                          .size = {size.x - 8, kRow},
+                          .color = shade});
+    box(world, row.gameObject(),
+        {.name = "Icon",
+         .position = {-size.x / 2 + 34, 0},
+         .size = {38, 38},
+         .color = e.tinted ? kPink : Color::white(),
+         .sprite = e.sprite,
+         .raycastTarget = false});
+    label(world, row.gameObject(),
+          {.name = "Label",
+           .position = {30, 0},
+           .size = {size.x - 100, kRow},
+           .text = std::to_string(i + 1) + ". " + e.label,
+           .fontSize = 26,
+           .color = kInk,
+           .alignment = ui::TextAnchor::MiddleLeft});
   }
 
   auto& scroll = viewport.addComponent<ui::ScrollRect>();

@@ -6,6 +6,7 @@
 #include "app/AppLogTag.h"
 #include "app/DemoBot.h"
 #include "app/Sandbox.h"
+#include "content/GameLaunch.h"
 #include "content/GameScenes.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/harness/Harness.h"
@@ -35,7 +36,7 @@ void launch(Harness& harness, const LaunchOptions& options) {
     app::registerSandboxScene(scenes);
   } else {
     // The sandbox follows the game's scenes, so that scenarios can load it by name.
-    registerGameScenes(scenes);
+    launchGame(scenes);
     app::registerSandboxScene(scenes);
   }
   if (scenes.sceneCount() == 0) {

@@ -12,8 +12,8 @@ void registerGameAssets() {
   static int artId = 0, soundId = 0;
   if (artId) Resources::removeProvider(artId);
   if (soundId) Resources::removeProvider(soundId);
-  artId = art.registerWithResources();
-  soundId = sounds.registerWithResources();
+  artId = Resources::addProvider(art.provider());
+  soundId = Resources::addProvider(sounds.provider());
 }
 
 }  // namespace qv

@@ -2,24 +2,32 @@
 
 #include <filesystem>
 
-#include "engine/store/Prefs.h"
-#include "engine/resource/Resources.h"
-#include "engine/store/SettingsStore.h"
+#include "content/GameAssets.h"
+#include "content/GameScenes.h"
 #include "engine/core/StartupHooks.h"
+#include "engine/resource/Resources.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/SettingsStore.h"
+#include "game/flow/CrossPromotionImages.h"
+#include "game/flow/InAppReview.h"
 #include "game/flow/InitializeFirebase_ZK.h"
+#include "game/flow/MainMenu.h"
 #include "game/flow/PerformanceHandler.h"
 #include "game/flow/PersistAcrossScenes.h"
+#include "game/flow/PlayAnimAfter.h"
+#include "game/flow/PopupHandler_ZK.h"
 #include "game/flow/Splashoading.h"
-#include "sdk/firebase/FirebaseApp.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameManager.h"
+#include "game/studio/DressUp.h"
 #include "monetization/core/MonetizationInitializeOnLoad.h"
 #include "sdk/Outbox.h"
 #include "sdk/SdkEnvironment.h"
 #include "sdk/android/DeviceInfo.h"
 #include "sdk/android/PlatformOverlay.h"
 #include "sdk/android/ToastOverlayLayer.h"
-#include "sdk/appmetrica/AppMetrica.h"
+#include "sdk/firebase/FirebaseApp.h"
+#include "sdk/playreview/ReviewManager.h"
 
 namespace qv {
 namespace {
@@ -31,7 +39,32 @@ std::string sourceDataFolder() {
 
 }  // namespace
 
-void prepareGameLaunch(SceneManager& scenes) {
+void resetForLaunch() {
+  // Session state.
+  GameManager::ResetForLaunch();
+  GameConstants::ResetForLaunch();
+  CrossPromotionImages::num = 0;
+  // Singletons of the game's scenes.
+  Splashoading::intance = nullptr;
+  PersistAcrossScenes::instance = nullptr;
+  PerformanceHandler::instant = nullptr;
+  PerformanceHandler::resFlag = false;
+  InitializeFirebase_ZK::_Instance = nullptr;
+  MainMenu::instance = nullptr;
+  PopupHandler_ZK::instance = nullptr;
+  PlayAnimAfter::instance = nullptr;
+  InAppReview::Instance = nullptr;
+  DressUp::instance = nullptr;
+  // The runtime and the SDK stand-ins.
+  firebase::FirebaseApp::JoinWorkers();
+  MonetizationInitializeOnLoad::ResetForLaunch();
+  playreview::ReviewManager::reset();
+  sdk::Outbox::clear();
+  android::PlatformOverlay::clear();
+  android::DeviceInfo::forget();
+}
+
+void launchGame(SceneManager& scenes) {
   if (Resources::dataRoots().empty()) Resources::setDataRoots({sourceDataFolder()});
 
   // The device's folder is the one the settings store lives in; a store in memory keeps the
@@ -41,24 +74,16 @@ void prepareGameLaunch(SceneManager& scenes) {
                                          ? std::filesystem::path(store->path()).parent_path().string()
                                          : std::string());
 
-  GameManager::ResetForLaunch();
-  GameConstants::ResetForLaunch();
-  Splashoading::intance = nullptr;
-  PersistAcrossScenes::instance = nullptr;
-  PerformanceHandler::instant = nullptr;
-  PerformanceHandler::resFlag = false;
-  InitializeFirebase_ZK::_Instance = nullptr;
-  firebase::FirebaseApp::JoinWorkers();
-  MonetizationInitializeOnLoad::ResetForLaunch();
-  sdk::Outbox::clear();
-  android::PlatformOverlay::clear();
-  android::DeviceInfo::forget();
+  resetForLaunch();
+  registerGameAssets();
   android::ToastOverlayLayer::install();
 
   StartupHooks::clear();
   StartupHooks::add(StartupStage::BeforeFirstScene, MonetizationInitializeOnLoad::Activate);
   StartupHooks::add(StartupStage::AfterFirstScene, MonetizationInitializeOnLoad::OnGameInitialized);
   StartupHooks::install(scenes);
+
+  registerGameScenes(scenes);
 }
 
 }  // namespace qv

@@ -1,28 +1,45 @@
 #include "content/GameScenes.h"
 
 #include "content/FlowScenarioSteps.h"
-#include "content/GameAssets.h"
-#include "content/GameLaunch.h"
 #include "content/GameScenarioSteps.h"
 #include "content/dressup/DressUpScenes.h"
-#include "content/scenes/FlowScenes.h"
 #include "content/scenes/LaunchScenes.h"
+#include "content/scenes/LoadingScenes.h"
 #include "content/scenes/MainMenuScene.h"
-#include "engine/scene/SceneManager.h"
+#include "content/scenes/PlaceholderScenes.h"
 #include "engine/harness/ScenarioSteps.h"
 
 namespace qv {
 
+const std::vector<GameScene>& gameScenes() {
+  static const std::vector<GameScene> table = [] {
+    std::vector<GameScene> t = {
+        {"Launch", buildLaunchScene},        // 0
+        {"MainMenu", buildMainMenuScene},    // 1
+        {"LogoIntro", buildLogoIntroScene},  // 2
+        {"Splash", buildSplashScene},        // 3: the launch scene loads it
+        {"MainSelection-AB1", buildMainSelectionAB1Scene},
+        {"MainSelection", buildMainSelectionScene},
+        {"EventSelection-AB1", buildEventSelectionAB1Scene},
+        {"EventSelection", buildEventSelectionScene},
+        {"SelectionFreeMode", buildSelectionFreeModeScene},
+        {"SelectionMultiEvents", buildSelectionMultiEventsScene},
+        {"Loading", buildCrossPromotionLoadingScene},
+        {"Loading2", buildLoading2Scene},
+        {"LuckyWheel", buildLuckyWheelScene},
+        {"AdsTest", buildAdsTestScene},
+    };
+    // The dress-up scenes last, in the order of their theme table.
+    for (const dressup::DressUpSceneEntry& e : dressup::dressUpScenes()) {
+      t.push_back({std::string(e.name), [&e](World& world) { e.build(world); }});
+    }
+    return t;
+  }();
+  return table;
+}
+
 void registerGameScenes(SceneManager& scenes) {
-  registerGameAssets();
-  prepareGameLaunch(scenes);
-  scenes.registerScene("Launch", buildLaunchScene);                    // 0
-  scenes.registerScene("MainMenu", buildMainMenuScene);                // 1
-  scenes.registerScene("LogoIntro", buildLogoIntroScene);              // 2
-  scenes.registerScene("Splash", buildSplashScene);                    // 3: the launch scene loads it
-  scenes.registerScene("MainSelection-AB1", buildMainSelectionAB1Scene);
-  registerFlowScenes(scenes);
-  dressup::registerDressUpScenes(scenes);
+  for (const GameScene& s : gameScenes()) scenes.registerScene(s.name, s.build);
 }
 
 void registerGameScenarioSteps(ScenarioSteps& steps) {

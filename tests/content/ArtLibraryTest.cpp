@@ -24,7 +24,7 @@ Rgba rgb(uint32_t c) { return {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), 25
 TEST(ArtLibrary, ServesTheGamePicturesThroughResources) {
   qv::Resources::reset();
   ArtLibrary art;
-  art.registerWithResources();
+  qv::Resources::addProvider(art.provider());
   const auto on = qv::Resources::sprite("bag/On");
   ASSERT_TRUE(on);
   EXPECT_EQ(on->name, "bag/On");

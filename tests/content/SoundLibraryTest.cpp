@@ -15,7 +15,7 @@ using qv::SoundLibrary;
 TEST(SoundLibrary, ServesTheEffectsThroughResources) {
   qv::Resources::reset();
   SoundLibrary sounds;
-  sounds.registerWithResources();
+  qv::Resources::addProvider(sounds.provider());
   const auto click = qv::Resources::sound("Sounds/Click1");
   ASSERT_TRUE(click);
   EXPECT_EQ(click->name, "Sounds/Click1");

@@ -1,4 +1,4 @@
-#include "content/GameScenes.h"
+#include "content/GameLaunch.h"
 #include "engine/device/Application.h"
 #include "engine/harness/Harness.h"
 #include "engine/core/Log.h"
@@ -43,7 +43,7 @@ class LaunchFlow : public ::testing::Test {
     d.dataDir = dir;
     d.fresh = true;
     d.onLaunch = [](Harness& h) {
-      registerGameScenes(h.scenes());
+      launchGame(h.scenes());
       h.scenes().loadSceneImmediate(0);
     };
     return d;

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "content/GameScenes.h"
+#include "content/GameLaunch.h"
 #include "engine/device/Application.h"
 #include "engine/harness/Harness.h"
 #include "engine/platform/SdlWindow.h"
@@ -30,7 +30,7 @@ TEST(HiddenLogSwitchWindow, FiveClicksInTheLowerRightCornerTurnLogsOn) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
   qv::test::TempDir dir("log-switch-window");
   qv::Harness harness({.dataDir = dir.path().string(), .onLaunch = [](qv::Harness& h) {
-                         qv::registerGameScenes(h.scenes());
+                         qv::launchGame(h.scenes());
                          h.scenes().loadSceneImmediate(0);
                        }});
   auto window = qv::platform::SdlWindow::open({.width = 540, .height = 960, .vsync = false});

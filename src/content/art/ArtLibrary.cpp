@@ -314,8 +314,8 @@ std::vector<std::string> ArtLibrary::paths() const {
   return out;
 }
 
-int ArtLibrary::registerWithResources() const {
-  return Resources::registerSpriteProvider([state = state_](std::string_view path) { return state->bake(path); });
+Resources::Provider ArtLibrary::provider() const {
+  return {.sprite = [state = state_](std::string_view path) { return state->bake(path); }};
 }
 
 std::vector<ArtLibrary::Category> ArtLibrary::wardrobe() {

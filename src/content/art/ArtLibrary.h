@@ -44,6 +44,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/resource/Resources.h"
 #include "engine/resource/Sprite.h"
 
 namespace qv {
@@ -71,9 +72,9 @@ class ArtLibrary {
   // Every path served, sorted.
   std::vector<std::string> paths() const;
 
-  // Registers this library as a sprite provider; the provider shares the library's data, so it
-  // stays valid after this object is gone. Returns the provider id.
-  int registerWithResources() const;
+  // This library as a Resources provider of sprites; it shares the library's data, so it stays
+  // valid after this object is gone.
+  Resources::Provider provider() const;
 
   // One row per wardrobe table, for indexing: item paths are itemPath(set, category, 1..count).
   struct Category {

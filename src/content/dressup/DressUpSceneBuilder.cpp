@@ -2,18 +2,18 @@
 
 #include <initializer_list>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "content/art/ArtCatalogue.h"
 #include "content/art/ArtLibrary.h"
-#include "content/scenes/SceneBits.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/animation/ParticleSystem.h"
-#include "engine/resource/Resources.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/resource/Resources.h"
+#include "engine/scene/SceneAuthoring.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -299,7 +299,7 @@ GameObject& buildGrid(World& world, GameObject& grids, GameObject& controller, D
   GameObject& grid = world.create(std::string(b.name) + "Grid", &grids);
   GameObject& remove = gridButton(world, grid, "Remove", cellAt(0), pic("UI/ButtonRound/Red"));
   remove.getComponent<ui::Button>()->onClick.addBinding(controller, "DressUp", std::string(b.remove));
-  box(world, remove, "Icon", {0, 0}, {96, 96}, Color::white()).sprite = pic("UI/Icon/Remove");
+  box(world, remove, {.name = "Icon", .size = {96, 96}}).sprite = pic("UI/Icon/Remove");
   remove.transform().child(0)->gameObject().getComponent<ui::Image>()->raycastTarget = false;
 
   MarkerArray& marks = markersOf(d.markers, c.category);
@@ -310,8 +310,8 @@ GameObject& buildGrid(World& world, GameObject& grids, GameObject& controller, D
     auto* highlight = item.getComponent<ui::Image>();
     highlight->setEnabled(false);
     item.getComponent<ui::Button>()->onClick.addBinding(controller, "DressUp", std::string(b.select), number);
-    box(world, item, "Frame", {0, 0}, {kButton, kButton}, Color::white()).sprite = pic("UI/Frame");
-    ui::Image& icon = box(world, item, "Icon", {0, 0}, {kButton - 20, kButton - 20}, Color::white());
+    box(world, item, {.name = "Frame", .size = {kButton, kButton}}).sprite = pic("UI/Frame");
+    ui::Image& icon = box(world, item, {.name = "Icon", .size = {kButton - 20, kButton - 20}});
     icon.sprite = pic(iconOf(t, c, n));
     icon.raycastTarget = false;
     icon.preserveAspect = true;
@@ -322,7 +322,8 @@ GameObject& buildGrid(World& world, GameObject& grids, GameObject& controller, D
 
 void buildWardrobeUi(World& world, GameObject& canvasObject, GameObject& controller, DressUp& d,
                      const DressUpThemeTable& t) {
-  box(world, canvasObject, "GridPanel", {0, -580}, {1080, 760}, kPanel).raycastTarget = false;
+  box(world, canvasObject,
+      {.name = "GridPanel", .position = {0, -580}, .size = {1080, 760}, .color = kPanel, .raycastTarget = false});
   GameObject& tabs = world.create("Tabs", &canvasObject);
   GameObject& grids = world.create("Grids", &canvasObject);
   auto& bar = tabs.addComponent<CategoryBar>();
@@ -332,11 +333,18 @@ void buildWardrobeUi(World& world, GameObject& canvasObject, GameObject& control
     const OfferedCategory& c = t.categories[i];
     const std::string name(bindingOf(c.category).name);
     const int col = int(i) % kTabColumns, row = int(i) / kTabColumns;
-    ui::Image& tab = box(world, tabs, (name + "Tab").c_str(),
-                         {(col - (kTabColumns - 1) / 2.f) * kTabSize.x, kTabTop - row * (kTabSize.y + 4)},
-                         {kTabSize.x - 6, kTabSize.y}, kTab);
+    ui::Image& tab = box(world, tabs,
+                         {.name = name + "Tab",
+                          .position = {(col - (kTabColumns - 1) / 2.f) * kTabSize.x, kTabTop - row * (kTabSize.y + 4)},
+                          .size = {kTabSize.x - 6, kTabSize.y},
+                          .color = kTab});
     tab.gameObject().addComponent<ui::Button>().onClick.addBinding(tabs, "CategoryBar", "ShowGrid", int(i));
-    label(world, tab.gameObject(), "Label", {0, 0}, {kTabSize.x - 10, kTabSize.y}, name, 17, Color::rgb(0x4A148C));
+    label(world, tab.gameObject(),
+          {.name = "Label",
+           .size = {kTabSize.x - 10, kTabSize.y},
+           .text = name,
+           .fontSize = 17,
+           .color = Color::rgb(0x4A148C)});
     bar.tabs.emplace_back(tab);
     GameObject& grid = buildGrid(world, grids, controller, d, t, c);
     grid.setActive(i == 0);
@@ -356,7 +364,7 @@ void buildDressUpScene(World& world, const DressUpThemeTable& t, bool versus) {
   d.pictures.DefaultLips = pic("Princess/DefaultLips");
 
   GameObject& c = canvas(world, "DressUpCanvas");
-  ui::Image& bg = box(world, c, "Bg", {0, 0}, {art::kBackgroundWidth, art::kBackgroundHeight}, Color::white());
+  ui::Image& bg = box(world, c, {.name = "Bg", .size = {art::kBackgroundWidth, art::kBackgroundHeight}});
   bg.sprite = pic(std::string(t.backgroundFolder) + "0");
   bg.raycastTarget = false;
   d.slots.Bg = bg.gameObject();
@@ -364,7 +372,7 @@ void buildDressUpScene(World& world, const DressUpThemeTable& t, bool versus) {
   buildWardrobeUi(world, c, controller, d, t);
   if (versus) {
     GameObject& panel = world.create("SubmittingPanel", &c);
-    box(world, panel, "Backdrop", {0, 0}, {art::kBackgroundWidth, art::kBackgroundHeight}, Color::white()).sprite =
+    box(world, panel, {.name = "Backdrop", .size = {art::kBackgroundWidth, art::kBackgroundHeight}}).sprite =
         pic(std::string(t.backgroundFolder) + "0");
     panel.setActive(false);
     d.SubmittingPanel = panel;

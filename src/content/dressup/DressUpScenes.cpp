@@ -18,11 +18,11 @@ const std::vector<DressUpSceneEntry>& dressUpScenes() {
   return all;
 }
 
+void DressUpSceneEntry::build(World& world) const { buildDressUpScene(world, table(), isVersusScene(name)); }
+
 void registerDressUpScenes(SceneManager& scenes) {
   for (const DressUpSceneEntry& e : dressUpScenes()) {
-    const bool versus = isVersusScene(e.name);
-    auto table = e.table;
-    scenes.registerScene(std::string(e.name), [table, versus](World& world) { buildDressUpScene(world, table(), versus); });
+    scenes.registerScene(std::string(e.name), [&e](World& world) { e.build(world); });
   }
 }
 

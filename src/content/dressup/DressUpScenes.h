@@ -11,6 +11,7 @@
 
 namespace qv {
 class SceneManager;
+class World;
 }
 
 namespace qv::dressup {
@@ -18,6 +19,9 @@ namespace qv::dressup {
 struct DressUpSceneEntry {
   std::string_view name;
   const DressUpThemeTable& (*table)();
+
+  // Builds this scene (its theme; versus when the name says "Multi").
+  void build(World& world) const;
 };
 
 const std::vector<DressUpSceneEntry>& dressUpScenes();

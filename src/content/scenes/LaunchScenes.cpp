@@ -2,10 +2,9 @@
 
 #include <memory>
 
-#include "content/scenes/FlowSceneBits.h"
-#include "content/scenes/SceneBits.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/SceneAuthoring.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/flow/DummySplashLoading.h"
@@ -30,8 +29,15 @@ const Color kGold = Color::rgb(0xF2B84B);
 void titleScene(World& world, const char* canvasName, const char* title, Color background) {
   mainCamera(world);
   GameObject& c = canvas(world, canvasName);
-  box(world, c, "Background", {0, 0}, {1080, 1920}, background);
-  label(world, c, "Title", {0, 300}, {1000, 200}, title, 84).bold = true;
+  box(world, c, {.name = "Background", .size = {1080, 1920}, .color = background});
+  label(world, c,
+        {.name = "Title",
+         .position = {0, 300},
+         .size = {1000, 200},
+         .text = title,
+         .fontSize = 84,
+         .color = Color::white(),
+         .bold = true});
 }
 
 }  // namespace
@@ -39,12 +45,20 @@ void titleScene(World& world, const char* canvasName, const char* title, Color b
 void buildLaunchScene(World& world) {
   mainCamera(world);
   GameObject& c = canvas(world, "LaunchCanvas");
-  box(world, c, "Background", {0, 0}, {1080, 1920}, kRose);
+  box(world, c, {.name = "Background", .size = {1080, 1920}, .color = kRose});
   GameObject& loading = world.create("Loading", &c);
   loading.setActive(false);  // shown once the policy is accepted
-  label(world, loading, "Title", {0, 200}, {1000, 200}, "Princess Dress Up", 90, kPlum).bold = true;
-  box(world, loading, "BarFrame", {0, -600}, {820, 64}, Color::rgb(0xFFFFFF));
-  ui::Image& bar = fillBar(world, loading, "FillBar", {0, -600}, {800, 44}, kPlum);
+  label(world, loading,
+        {.name = "Title",
+         .position = {0, 200},
+         .size = {1000, 200},
+         .text = "Princess Dress Up",
+         .fontSize = 90,
+         .color = kPlum,
+         .bold = true});
+  box(world, loading, {.name = "BarFrame", .position = {0, -600}, .size = {820, 64}, .color = Color::rgb(0xFFFFFF)});
+  ui::Image& bar =
+      fillBar(world, loading, {.name = "FillBar", .position = {0, -600}, .size = {800, 44}, .color = kPlum});
 
   // Application-wide helpers that live for the whole run.
   GameObject& services = world.create("AppServices");
@@ -63,11 +77,18 @@ void buildLogoIntroScene(World& world) { titleScene(world, "LogoCanvas", "Quorva
 void buildSplashScene(World& world) {
   mainCamera(world);
   GameObject& c = canvas(world, "SplashCanvas");
-  box(world, c, "Background", {0, 0}, {1080, 1920}, kRose);
+  box(world, c, {.name = "Background", .size = {1080, 1920}, .color = kRose});
 
   // The splash animation: the title grows in, then its end event starts the game.
   GameObject& anim = world.create("SplashAnimation", &c);
-  label(world, anim, "Logo", {0, 250}, {1000, 240}, "Princess Dress Up", 96, kPlum).bold = true;
+  label(world, anim,
+        {.name = "Logo",
+         .position = {0, 250},
+         .size = {1000, 240},
+         .text = "Princess Dress Up",
+         .fontSize = 96,
+         .color = kPlum,
+         .bold = true});
   auto clip = std::make_shared<AnimationClip>("Splash", 1.5f);
   clip->addScale("Logo", {{0, {0.2f, 0.2f, 1}}, {1.0f, {1.1f, 1.1f, 1}}, {1.5f, Vec3::one()}});
   clip->addEvent(1.5f, "AnimationEnd");
@@ -76,8 +97,8 @@ void buildSplashScene(World& world) {
   animator.setDefaultState("Splash");
   anim.addComponent<SplashAnmation>();
 
-  box(world, c, "BarFrame", {0, -600}, {820, 64}, Color::white());
-  ui::Image& bar = fillBar(world, c, "Bar", {0, -600}, {800, 44}, kGold);
+  box(world, c, {.name = "BarFrame", .position = {0, -600}, .size = {820, 64}});
+  ui::Image& bar = fillBar(world, c, {.name = "Bar", .position = {0, -600}, .size = {800, 44}, .color = kGold});
   world.create("Splashoading").addComponent<Splashoading>().Bar = &bar.gameObject();
 }
 
@@ -108,11 +129,17 @@ void buildMainSelectionAB1Scene(World& world) {
   int i = 0;
   for (const HubEvent& e : kHubEvents) {
     const Vec2 at{i % 2 == 0 ? -250.f : 250.f, 60.f - static_cast<float>(i / 2) * 170.f};
-    ui::Button& card = button(world, c, e.scene, at, {460, 150}, kPlum, e.caption, 44);
-    picture(*card.gameObject().getComponent<ui::Image>(), e.face);
+    ui::Button& card = button(world, c,
+                              {.name = e.scene,
+                               .position = at,
+                               .size = {460, 150},
+                               .color = kPlum,
+                               .sprite = e.face,
+                               .caption = e.caption,
+                               .fontSize = 44});
     card.gameObject().addComponent<LoadPreviousLevel>();
-    bindOp(card, card.gameObject(), "LoadPreviousLevel", "PreviousLevelLoad", std::string(e.scene));
-    bindOp(card, card.gameObject(), "LoadPreviousLevel", "LoadButton");
+    card.onClick.addBinding(card.gameObject(), "LoadPreviousLevel", "PreviousLevelLoad", std::string(e.scene));
+    card.onClick.addBinding(card.gameObject(), "LoadPreviousLevel", "LoadButton");
     ++i;
   }
 }

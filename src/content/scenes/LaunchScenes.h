@@ -1,10 +1,10 @@
 #pragma once
-// Builders of the scenes the launch passes through, in build order:
-//   0 "Launch"             privacy-gated loader (DummySplashLoading, loadingDuration 2 s)
-//   1 "MainMenu"           main menu (MainMenuScene.h)
-//   2 "LogoIntro"          publisher-logo intro (a logo until the intro is built)
-//   3 "Splash"             animated splash (Splashoading, SplashAnmation)
-//   4 "MainSelection-AB1"  the hub (a title until mode selection is built)
+// Builders of the scenes the launch passes through (their build positions: GameScenes.cpp):
+//   "Launch"             privacy-gated loader (DummySplashLoading, loadingDuration 2 s)
+//   "LogoIntro"          publisher-logo intro (a logo until the intro is built)
+//   "Splash"             animated splash (Splashoading, SplashAnmation)
+//   "MainSelection-AB1"  the hub (a title until mode selection is built)
+// The main menu, which the launch passes through too, has its own file (MainMenuScene.h).
 namespace qv {
 
 class World;

@@ -1,6 +1,6 @@
 #include "content/scenes/LoadingScenes.h"
 
-#include "content/scenes/FlowSceneBits.h"
+#include "engine/scene/SceneAuthoring.h"
 #include "game/flow/CrossPromotionImages.h"
 #include "game/flow/CrossPromotionObj.h"
 #include "game/flow/GameLinks.h"
@@ -22,15 +22,35 @@ const Color kPink = Color::rgb(0xEC407A);
 void buildLoading2Scene(World& world) {
   mainCamera(world);
   GameObject& c = canvas(world, "LoadingCanvas");
-  box(world, c, "Background", {0, 0}, {1080, 1920}, kLilac).raycastTarget = false;
-  label(world, c, "Title", {0, 350}, {1000, 200}, "Princess Dress Up", 84, kPlum).bold = true;
-  box(world, c, "BarFrame", {0, -450}, {820, 64}, Color::white()).raycastTarget = false;
-  ui::Image& bar = fillBar(world, c, "Loading Bar", {0, -450}, {800, 44}, kPink);
-  ui::Text& percent = label(world, c, "Percent", {0, -540}, {400, 80}, "0%", 48, kPlum);
-  ui::Text& indicator = label(world, c, "LoadingObject", {0, -360}, {600, 80}, "Loading...", 52, kPlum);
+  box(world, c, {.name = "Background", .size = {1080, 1920}, .color = kLilac, .raycastTarget = false});
+  label(world, c,
+        {.name = "Title",
+         .position = {0, 350},
+         .size = {1000, 200},
+         .text = "Princess Dress Up",
+         .fontSize = 84,
+         .color = kPlum,
+         .bold = true});
+  box(world, c, {.name = "BarFrame", .position = {0, -450}, .size = {820, 64}, .raycastTarget = false});
+  ui::Image& bar = fillBar(world, c, {.name = "Loading Bar", .position = {0, -450}, .size = {800, 44}, .color = kPink});
+  ui::Text& percent = label(
+      world, c,
+      {.name = "Percent", .position = {0, -540}, .size = {400, 80}, .text = "0%", .fontSize = 48, .color = kPlum});
+  ui::Text& indicator = label(world, c,
+                              {.name = "LoadingObject",
+                               .position = {0, -360},
+                               .size = {600, 80},
+                               .text = "Loading...",
+                               .fontSize = 52,
+                               .color = kPlum});
 
-  ui::Button& go = button(world, c, "Continue", {0, -700}, {640, 150}, kPink);
-  ui::Text& prompt = label(world, go.gameObject(), "TapToContinue", {0, 0}, {640, 150}, "Tap to Continue", 56);
+  ui::Button& go = button(world, c, {.name = "Continue", .position = {0, -700}, .size = {640, 150}, .color = kPink});
+  ui::Text& prompt = label(world, go.gameObject(),
+                           {.name = "TapToContinue",
+                            .size = {640, 150},
+                            .text = "Tap to Continue",
+                            .fontSize = 56,
+                            .color = Color::white()});
   prompt.bold = true;
   prompt.gameObject().setActive(false);
 
@@ -41,14 +61,21 @@ void buildLoading2Scene(World& world) {
   handler.tapToContinue = &prompt;
   handler.loadingObject = &indicator.gameObject();
   handler.TapToContinueObject = &prompt.gameObject();
-  bindOp(go, go.gameObject(), "LoadingHandeler_ZK", "LoadNextScene");
+  go.onClick.addBinding(go.gameObject(), "LoadingHandeler_ZK", "LoadNextScene");
 }
 
 void buildCrossPromotionLoadingScene(World& world) {
   mainCamera(world);
   GameObject& c = canvas(world, "LoadingCanvas");
-  box(world, c, "Background", {0, 0}, {1080, 1920}, kLilac).raycastTarget = false;
-  label(world, c, "Title", {0, 650}, {1000, 160}, "Try our other games", 64, kPlum).bold = true;
+  box(world, c, {.name = "Background", .size = {1080, 1920}, .color = kLilac, .raycastTarget = false});
+  label(world, c,
+        {.name = "Title",
+         .position = {0, 650},
+         .size = {1000, 160},
+         .text = "Try our other games",
+         .fontSize = 64,
+         .color = kPlum,
+         .bold = true});
 
   GameObject& promoter = world.create("CrossPromotion", &c);
   auto& promotion = promoter.addComponent<CrossPromotionObj>();
@@ -59,15 +86,23 @@ void buildCrossPromotionLoadingScene(World& world) {
   const char* names[] = {"Promo1", "Promo2", "Promo3"};
   const char* sprites[] = {"UI/Promo/1", "UI/Promo/2", "UI/Promo/3"};
   for (int i = 0; i < CrossPromotionImages::kPictures; ++i) {
-    ui::Button& promo = button(world, pictures, names[i], {0, 150}, {900, 450}, Color::white());
-    picture(*promo.gameObject().getComponent<ui::Image>(), sprites[i]);
-    bindOp(promo, promoter, "CrossPromotionObj", "CrossPromtionInvoke");
+    ui::Button& promo =
+        button(world, pictures, {.name = names[i], .position = {0, 150}, .size = {900, 450}, .sprite = sprites[i]});
+    promo.onClick.addBinding(promoter, "CrossPromotionObj", "CrossPromtionInvoke");
     promo.gameObject().setActive(false);
     turns.CPImages.push_back(&promo.gameObject());
   }
 
-  label(world, c, "LoadingObject", {0, -360}, {600, 80}, "Loading...", 52, kPlum);
-  promotion.slider = &slider(world, c, "PromoSlider", {0, -450}, {800, 44}, Color::white(), kPink);
+  label(world, c,
+        {.name = "LoadingObject",
+         .position = {0, -360},
+         .size = {600, 80},
+         .text = "Loading...",
+         .fontSize = 52,
+         .color = kPlum});
+  promotion.slider = &slider(
+      world, c,
+      {.name = "PromoSlider", .position = {0, -450}, .size = {800, 44}, .track = Color::white(), .fill = kPink});
 
   // Requests the banner; loads nothing itself on a cross-promotion screen.
   GameObject& handlerObject = world.create("LoadingHandler", &c);

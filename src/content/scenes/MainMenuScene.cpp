@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "content/scenes/FlowSceneBits.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/resource/Resources.h"
+#include "engine/scene/SceneAuthoring.h"
 #include "game/flow/GameLinks.h"
 #include "game/flow/MainMenu.h"
 #include "game/flow/MoodScript.h"
@@ -33,10 +33,10 @@ AudioSource& sound(World& world, GameObject& parent, const char* name, const cha
 
 ui::Button& roundButton(World& world, GameObject& parent, const char* name, float x, const char* icon,
                         const char* caption) {
-  ui::Button& b = button(world, parent, name, {x, -560}, {170, 170}, kPurple);
-  ui::Image& face = *b.gameObject().getComponent<ui::Image>();
-  picture(face, icon);
-  label(world, b.gameObject(), "Caption", {0, -125}, {240, 60}, caption, 36, kPlum);
+  ui::Button& b = button(world, parent,
+                         {.name = name, .position = {x, -560}, .size = {170, 170}, .color = kPurple, .sprite = icon});
+  label(world, b.gameObject(),
+        {.name = "Caption", .position = {0, -125}, .size = {240, 60}, .text = caption, .fontSize = 36, .color = kPlum});
   return b;
 }
 
@@ -69,8 +69,15 @@ void exitAnimations(GameObject& popup) {
 void buildMainMenuScene(World& world) {
   mainCamera(world);
   GameObject& c = canvas(world, "MainMenuCanvas");
-  box(world, c, "Background", {0, 0}, {1080, 1920}, kRose).raycastTarget = false;
-  label(world, c, "Title", {0, 560}, {1000, 240}, "Princess Dress Up", 96, kPlum).bold = true;
+  box(world, c, {.name = "Background", .size = {1080, 1920}, .color = kRose, .raycastTarget = false});
+  label(world, c,
+        {.name = "Title",
+         .position = {0, 560},
+         .size = {1000, 240},
+         .text = "Princess Dress Up",
+         .fontSize = 96,
+         .color = kPlum,
+         .bold = true});
 
   GameObject& menuObject = world.create("MainMenu");
   auto& menu = menuObject.addComponent<MainMenu>();
@@ -79,24 +86,33 @@ void buildMainMenuScene(World& world) {
   menu.SoundsArray = {&sound(world, sounds, "Click1", "Sounds/Click1"), &sound(world, sounds, "Click2", "Sounds/Click2"),
                       &sound(world, sounds, "Click3", "Sounds/Click3")};
 
-  ui::Button& play = button(world, c, "Play", {0, -120}, {560, 170}, kPink, "PLAY", 64);
-  bindOp(play, menuObject, "MainMenu", "Play");
+  ui::Button& play = button(
+      world, c,
+      {.name = "Play", .position = {0, -120}, .size = {560, 170}, .color = kPink, .caption = "PLAY", .fontSize = 64});
+  play.onClick.addBinding(menuObject, "MainMenu", "Play");
   menu.Playbtn = &play;
-  box(world, c, "BarFrame", {0, -290}, {720, 56}, Color::white()).raycastTarget = false;
-  menu.Bar = &fillBar(world, c, "Bar", {0, -290}, {700, 36}, kPink);
+  box(world, c, {.name = "BarFrame", .position = {0, -290}, .size = {720, 56}, .raycastTarget = false});
+  menu.Bar = &fillBar(world, c, {.name = "Bar", .position = {0, -290}, .size = {700, 36}, .color = kPink});
 
   ui::Button& soundButton = roundButton(world, c, MainMenu::kSoundObject, -330, MainMenu::kSoundOnPicture, "Sound");
-  bindOp(soundButton, menuObject, "MainMenu", "SoundOnOff");
-  bindOp(roundButton(world, c, "Privacy", -110, "UI/Icon/Privacy", "Privacy"), menuObject, "MainMenu", "PrivacyClick");
-  bindOp(roundButton(world, c, "Rate", 110, "UI/Icon/Rate", "Rate"), menuObject, "MainMenu", "YesRateApp");
-  bindOp(roundButton(world, c, "More", 330, "UI/Icon/More", "More"), menuObject, "MainMenu", "MoreGm");
+  soundButton.onClick.addBinding(menuObject, "MainMenu", "SoundOnOff");
+  roundButton(world, c, "Privacy", -110, "UI/Icon/Privacy", "Privacy")
+      .onClick.addBinding(menuObject, "MainMenu", "PrivacyClick");
+  roundButton(world, c, "Rate", 110, "UI/Icon/Rate", "Rate").onClick.addBinding(menuObject, "MainMenu", "YesRateApp");
+  roundButton(world, c, "More", 330, "UI/Icon/More", "More").onClick.addBinding(menuObject, "MainMenu", "MoreGm");
 
   // The one-time video-channel reward.
-  ui::Button& channel = button(world, c, "YouTube", {0, -800}, {620, 140}, Color::rgb(0xE53935), "Subscribe  +500", 52);
+  ui::Button& channel = button(world, c,
+                               {.name = "YouTube",
+                                .position = {0, -800},
+                                .size = {620, 140},
+                                .color = Color::rgb(0xE53935),
+                                .caption = "Subscribe  +500",
+                                .fontSize = 52});
   auto& reward = channel.gameObject().addComponent<Youtubebtn>();
   reward.URL = GameLinks::get(GameLinks::VideoChannel);
   reward.CoinSound = &sound(world, c, "CoinSound", "Sounds/Coin");
-  bindOp(channel, channel.gameObject(), "Youtubebtn", "GoToLink");
+  channel.onClick.addBinding(channel.gameObject(), "Youtubebtn", "GoToLink");
   GameObject& coins = world.create(Youtubebtn::kParticles, &c);
   coins.transform().setLocalPosition({0, -800, 0});
   auto& burst = coins.addComponent<ParticleSystem>();
@@ -114,31 +130,61 @@ void buildMainMenuScene(World& world) {
   burst.sprite = Resources::sprite("UI/Coin");
 
   // PopUps[0]: the privacy popup.
-  GameObject& privacy = popup(world, c, "PrivacyPopup", {900, 760}, Color::white());
+  GameObject& privacy = popup(world, c, {.name = "PrivacyPopup", .size = {900, 760}});
   GameObject& privacyWindow = privacy.transform().find("Window")->gameObject();
-  label(world, privacyWindow, "Heading", {0, 260}, {800, 100}, "Privacy Policy", 64, kPlum).bold = true;
-  label(world, privacyWindow, "Body", {0, 60}, {780, 260},
-        "We use your data only to run the game and to show ads. Read the whole policy on our site.", 40, kPlum);
-  bindOp(button(world, privacyWindow, "Visit", {-200, -250}, {320, 130}, kPurple, "Read"), menuObject, "MainMenu",
-         "VisitSite");
-  bindOp(button(world, privacyWindow, "Accept", {200, -250}, {320, 130}, kPink, "OK"), menuObject, "MainMenu",
-         "AcceptPrivacy");
+  label(world, privacyWindow,
+        {.name = "Heading",
+         .position = {0, 260},
+         .size = {800, 100},
+         .text = "Privacy Policy",
+         .fontSize = 64,
+         .color = kPlum,
+         .bold = true});
+  label(world, privacyWindow,
+        {.name = "Body",
+         .position = {0, 60},
+         .size = {780, 260},
+         .text = "We use your data only to run the game and to show ads. Read the whole policy on our site.",
+         .fontSize = 40,
+         .color = kPlum});
+  button(world, privacyWindow,
+         {.name = "Visit",
+          .position = {-200, -250},
+          .size = {320, 130},
+          .color = kPurple,
+          .caption = "Read",
+          .fontSize = 48})
+      .onClick.addBinding(menuObject, "MainMenu", "VisitSite");
+  button(
+      world, privacyWindow,
+      {.name = "Accept", .position = {200, -250}, .size = {320, 130}, .color = kPink, .caption = "OK", .fontSize = 48})
+      .onClick.addBinding(menuObject, "MainMenu", "AcceptPrivacy");
 
   // PopUps[1]: the exit popup with its two faces.
-  GameObject& exit = popup(world, c, "ExitPopup", {900, 900}, Color::white());
+  GameObject& exit = popup(world, c, {.name = "ExitPopup", .size = {900, 900}});
   GameObject& exitWindow = exit.transform().find("Window")->gameObject();
-  label(world, exitWindow, "Question", {0, 330}, {800, 140}, "Do you really want to leave?", 56, kPlum).bold = true;
-  ui::Image& happy = box(world, exitWindow, "happy", {0, 20}, {300, 300}, Color::white());
-  picture(happy, "UI/FaceHappy");
+  label(world, exitWindow,
+        {.name = "Question",
+         .position = {0, 330},
+         .size = {800, 140},
+         .text = "Do you really want to leave?",
+         .fontSize = 56,
+         .color = kPlum,
+         .bold = true});
+  ui::Image& happy =
+      box(world, exitWindow, {.name = "happy", .position = {0, 20}, .size = {300, 300}, .sprite = "UI/FaceHappy"});
   happy.gameObject().setActive(false);
-  ui::Image& sad = box(world, exitWindow, "sad", {0, 20}, {300, 300}, Color::white());
-  picture(sad, "UI/FaceSad");
+  ui::Image& sad =
+      box(world, exitWindow, {.name = "sad", .position = {0, 20}, .size = {300, 300}, .sprite = "UI/FaceSad"});
   sad.gameObject().setActive(false);
   GameObject& choices = world.create("Buttons", &exitWindow);
-  bindOp(button(world, choices, "Yes", {-200, -320}, {320, 130}, kPurple, "Yes"), exit, "Animator", "Play",
-         std::string("Sad"));
-  bindOp(button(world, choices, "No", {200, -320}, {320, 130}, kPink, "No"), exit, "Animator", "Play",
-         std::string("Happy"));
+  button(
+      world, choices,
+      {.name = "Yes", .position = {-200, -320}, .size = {320, 130}, .color = kPurple, .caption = "Yes", .fontSize = 48})
+      .onClick.addBinding(exit, "Animator", "Play", std::string("Sad"));
+  button(world, choices,
+         {.name = "No", .position = {200, -320}, .size = {320, 130}, .color = kPink, .caption = "No", .fontSize = 48})
+      .onClick.addBinding(exit, "Animator", "Play", std::string("Happy"));
   exitAnimations(exit);
 
   menu.PopUps = {&privacy, &exit};

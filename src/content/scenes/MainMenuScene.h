@@ -1,5 +1,5 @@
 #pragma once
-// Builder of the "MainMenu" scene (build position 1):
+// Builder of the "MainMenu" scene:
 //   "Play" with its fill "Bar"; round buttons "sound" (bag/On, bag/Off), "Privacy", "Rate", "More";
 //   the video-channel button "YouTube" with "CoinsParticle" and "CoinSound";
 //   "PrivacyPopup" (PopUps[0]: "Visit", "Accept") and "ExitPopup" (PopUps[1], the back key):

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/scenes/FlowSceneBits.h"
+#include "engine/scene/SceneAuthoring.h"
 #include "game/flow/PopupHandler_ZK.h"
 #include "game/flow/RateUsCheckObj.h"
 
@@ -14,41 +14,71 @@ GameObject& addRateUsPrompt(World& world, GameObject& canvas) {
   const Color plum = Color::rgb(0x7A2E5C);
   const Color pink = Color::rgb(0xEC407A);
 
-  ui::Image& dim = box(world, canvas, "RateUsPopup", {0, 0}, {1080, 1920}, Color{0, 0, 0, 0.6f});
+  ui::Image& dim = box(world, canvas, {.name = "RateUsPopup", .size = {1080, 1920}, .color = Color{0, 0, 0, 0.6f}});
   GameObject& prompt = dim.gameObject();
-  ui::Image& window = box(world, prompt, "RateUsPanel", {0, 0}, {920, 900}, Color::white());
+  ui::Image& window = box(world, prompt, {.name = "RateUsPanel", .size = {920, 900}});
   GameObject& panelObject = window.gameObject();
   auto& panel = panelObject.addComponent<RateUsCheckObj>();
   panel.MainPanel = &prompt;
 
-  label(world, panelObject, "Title", {0, 330}, {840, 140}, "Enjoying the game? Rate us!", 56, plum).bold = true;
+  label(world, panelObject,
+        {.name = "Title",
+         .position = {0, 330},
+         .size = {840, 140},
+         .text = "Enjoying the game? Rate us!",
+         .fontSize = 56,
+         .color = plum,
+         .bold = true});
   for (int i = 0; i < 5; ++i) {
     const std::string name = "Star" + std::to_string(i + 1);
-    ui::Button& star = button(world, panelObject, name.c_str(), {-320.f + 160.f * i, 150}, {140, 140},
-                              Color::rgb(0xCFD8DC));
-    picture(*star.gameObject().getComponent<ui::Image>(), "UI/StarEmpty");
-    ui::Image& lit = box(world, star.gameObject(), "Lit", {0, 0}, {140, 140}, Color::rgb(0xFFD54F));
-    picture(lit, "UI/Star");
-    lit.raycastTarget = false;
+    ui::Button& star = button(world, panelObject,
+                              {.name = name,
+                               .position = {-320.f + 160.f * i, 150},
+                               .size = {140, 140},
+                               .color = Color::rgb(0xCFD8DC),
+                               .sprite = "UI/StarEmpty"});
+    ui::Image& lit = box(world, star.gameObject(),
+                         {.name = "Lit",
+                          .size = {140, 140},
+                          .color = Color::rgb(0xFFD54F),
+                          .sprite = "UI/Star",
+                          .raycastTarget = false});
     lit.gameObject().setActive(false);
-    bindOp(star, panelObject, "RateUsCheckObj", "StarClick", i);
+    star.onClick.addBinding(panelObject, "RateUsCheckObj", "StarClick", i);
     panel.All_StarsBtn.push_back(&star);
     panel.SelectedStars_Img.push_back(&lit.gameObject());
   }
 
-  ui::Image& suggestion = box(world, panelObject, "SuggestionBox", {0, -120}, {800, 260}, Color::rgb(0xFCE4EC));
-  label(world, suggestion.gameObject(), "Hint", {0, 50}, {760, 100}, "Tell us what to make better", 40, plum);
-  bindOp(button(world, suggestion.gameObject(), "Post", {0, -60}, {300, 110}, pink, "Send", 44), panelObject,
-         "RateUsCheckObj", "PostClick");
+  ui::Image& suggestion =
+      box(world, panelObject,
+          {.name = "SuggestionBox", .position = {0, -120}, .size = {800, 260}, .color = Color::rgb(0xFCE4EC)});
+  label(world, suggestion.gameObject(),
+        {.name = "Hint",
+         .position = {0, 50},
+         .size = {760, 100},
+         .text = "Tell us what to make better",
+         .fontSize = 40,
+         .color = plum});
+  button(world, suggestion.gameObject(),
+         {.name = "Post", .position = {0, -60}, .size = {300, 110}, .color = pink, .caption = "Send", .fontSize = 44})
+      .onClick.addBinding(panelObject, "RateUsCheckObj", "PostClick");
   panel.SuggestionBox = &suggestion.gameObject();
 
-  ui::Button& close = button(world, panelObject, "Close", {400, 390}, {110, 110}, pink, "X", 52);
+  ui::Button& close = button(
+      world, panelObject,
+      {.name = "Close", .position = {400, 390}, .size = {110, 110}, .color = pink, .caption = "X", .fontSize = 52});
   // Hidden by its scale until the panel grows it in; not quite 0, since a rect of no area cannot
   // be hit-tested and would take every press.
   close.gameObject().transform().setLocalScale({0.001f, 0.001f, 1});
-  bindOp(close, panelObject, "RateUsCheckObj", "CrossRAteUSClick");
+  close.onClick.addBinding(panelObject, "RateUsCheckObj", "CrossRAteUSClick");
 
-  ui::Text& thanks = label(world, panelObject, "ThankYou_Text", {0, -120}, {800, 200}, "Thank you!", 72, plum);
+  ui::Text& thanks = label(world, panelObject,
+                           {.name = "ThankYou_Text",
+                            .position = {0, -120},
+                            .size = {800, 200},
+                            .text = "Thank you!",
+                            .fontSize = 72,
+                            .color = plum});
   thanks.bold = true;
   thanks.gameObject().transform().setLocalScale({0, 0, 1});
   thanks.gameObject().setActive(false);

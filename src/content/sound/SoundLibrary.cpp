@@ -119,8 +119,8 @@ std::vector<std::string> SoundLibrary::paths() const {
   return out;
 }
 
-int SoundLibrary::registerWithResources() const {
-  return Resources::registerSoundProvider([state = state_](std::string_view path) { return state->get(path); });
+Resources::Provider SoundLibrary::provider() const {
+  return {.sound = [state = state_](std::string_view path) { return state->get(path); }};
 }
 
 }  // namespace qv

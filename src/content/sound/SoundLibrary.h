@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/audio/SoundClip.h"
+#include "engine/resource/Resources.h"
 
 namespace qv {
 
@@ -26,8 +27,8 @@ class SoundLibrary {
   SoundPtr clip(std::string_view path) const;
   // Every path served, sorted.
   std::vector<std::string> paths() const;
-  // Registers a sound provider that shares this library's clips. Returns the provider id.
-  int registerWithResources() const;
+  // This library as a Resources provider of sounds; it shares the library's clips.
+  Resources::Provider provider() const;
 
   struct State;
 

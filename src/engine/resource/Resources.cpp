@@ -23,8 +23,7 @@ constexpr int kMaxPictureSide = 16384;
 
 struct ProviderEntry {
   int id;
-  Resources::SpriteProvider sprite;
-  Resources::SoundProvider sound;
+  Resources::Provider provider;
 };
 
 struct State {
@@ -182,6 +181,47 @@ std::optional<std::string> readFile(const std::string& file) {
   return std::move(text).str();
 }
 
+// What differs between sprites and sounds; lookup() is the same for both.
+template <class Asset>
+struct AssetKind {
+  using Ptr = std::shared_ptr<const Asset>;
+  const char* name;       // in log lines and the missing set: "sprite"
+  const char* extension;  // of the file looked for when no provider has the path: ".png"
+  std::map<std::string, Ptr, std::less<>> State::*cache;
+  std::function<Ptr(std::string_view)> Resources::Provider::*ask;
+  Ptr (*load)(const std::string& file, const std::string& name);
+};
+
+const AssetKind<Sprite> kSprites{"sprite", ".png", &State::sprites, &Resources::Provider::sprite, loadPng};
+const AssetKind<SoundClip> kSounds{"sound", ".wav", &State::sounds, &Resources::Provider::sound, loadWav};
+
+template <class Asset>
+std::shared_ptr<const Asset> lookup(const AssetKind<Asset>& kind, std::string_view raw) {
+  State& s = state();
+  auto& cache = s.*kind.cache;
+  if (auto it = cache.find(raw); it != cache.end()) return it->second;
+  auto path = checked(raw);
+  if (!path) return nullptr;
+  if (auto it = cache.find(path->str()); it != cache.end()) return it->second;
+  if (knownMissing(kind.name, *path)) return nullptr;
+  std::shared_ptr<const Asset> found;
+  // A provider may itself ask for resources: call copies, not the live list.
+  const std::vector<ProviderEntry> providers = s.providers;
+  for (const auto& e : providers) {
+    const auto& ask = e.provider.*kind.ask;
+    if (ask && (found = ask(path->str()))) break;
+  }
+  if (!found) {
+    if (auto file = locateChecked(*path, kind.extension)) {
+      if (!(found = kind.load(*file, path->str()))) rememberMissing(kind.name, *path);
+    } else {
+      logMissingOnce(kind.name, *path, path->withExtension(kind.extension));
+    }
+  }
+  if (found) cache[path->str()] = found;
+  return found;
+}
+
 }  // namespace
 
 void Resources::setDataRoots(std::vector<std::string> roots) {
@@ -191,16 +231,9 @@ void Resources::setDataRoots(std::vector<std::string> roots) {
 
 const std::vector<std::string>& Resources::dataRoots() { return state().roots; }
 
-int Resources::registerSpriteProvider(SpriteProvider provider) {
+int Resources::addProvider(Provider provider) {
   State& s = state();
-  s.providers.push_back({s.nextId, std::move(provider), {}});
-  s.missing.clear();
-  return s.nextId++;
-}
-
-int Resources::registerSoundProvider(SoundProvider provider) {
-  State& s = state();
-  s.providers.push_back({s.nextId, {}, std::move(provider)});
+  s.providers.push_back({s.nextId, std::move(provider)});
   s.missing.clear();
   return s.nextId++;
 }
@@ -215,52 +248,9 @@ std::optional<std::string> Resources::locate(std::string_view path, std::string_
   return locateChecked(*p, ext);
 }
 
-SpritePtr Resources::sprite(std::string_view raw) {
-  State& s = state();
-  if (auto it = s.sprites.find(raw); it != s.sprites.end()) return it->second;
-  auto path = checked(raw);
-  if (!path) return nullptr;
-  if (auto it = s.sprites.find(path->str()); it != s.sprites.end()) return it->second;
-  if (knownMissing("sprite", *path)) return nullptr;
-  SpritePtr found;
-  // A provider may itself ask for resources: call copies, not the live list.
-  const std::vector<ProviderEntry> providers = s.providers;
-  for (const auto& e : providers) {
-    if (e.sprite && (found = e.sprite(path->str()))) break;
-  }
-  if (!found) {
-    if (auto file = locateChecked(*path, ".png")) {
-      if (!(found = loadPng(*file, path->str()))) rememberMissing("sprite", *path);
-    } else {
-      logMissingOnce("sprite", *path, path->withExtension(".png"));
-    }
-  }
-  if (found) s.sprites[path->str()] = found;
-  return found;
-}
+SpritePtr Resources::sprite(std::string_view path) { return lookup(kSprites, path); }
 
-SoundPtr Resources::sound(std::string_view raw) {
-  State& s = state();
-  if (auto it = s.sounds.find(raw); it != s.sounds.end()) return it->second;
-  auto path = checked(raw);
-  if (!path) return nullptr;
-  if (auto it = s.sounds.find(path->str()); it != s.sounds.end()) return it->second;
-  if (knownMissing("sound", *path)) return nullptr;
-  SoundPtr found;
-  const std::vector<ProviderEntry> providers = s.providers;
-  for (const auto& e : providers) {
-    if (e.sound && (found = e.sound(path->str()))) break;
-  }
-  if (!found) {
-    if (auto file = locateChecked(*path, ".wav")) {
-      if (!(found = loadWav(*file, path->str()))) rememberMissing("sound", *path);
-    } else {
-      logMissingOnce("sound", *path, path->withExtension(".wav"));
-    }
-  }
-  if (found) s.sounds[path->str()] = found;
-  return found;
-}
+SoundPtr Resources::sound(std::string_view path) { return lookup(kSounds, path); }
 
 std::optional<std::string> Resources::text(std::string_view raw) {
   auto path = checked(raw);

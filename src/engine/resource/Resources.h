@@ -10,10 +10,10 @@
 // "[Resources]" line. A file is looked up in each data root in order; a file whose real location
 // (after symbolic links) lies outside its root is refused as well.
 //
-// Sprites and sounds come first from providers (registered by the art and sound modules, asked in
-// registration order; a provider returns nullptr for a path it does not know), then from files.
-// Both are cached by path; a missing or unreadable one logs one line and gives nullptr, and is not
-// looked for again until the roots or providers change. unloadUnused() drops cached assets that nobody else holds.
+// Sprites and sounds are found the same way: first from providers (added by the art and sound
+// modules, asked in the order added), then from files. Both are cached by path; a missing or
+// unreadable one logs one line and gives nullptr, and is not looked for again until the roots or
+// providers change. unloadUnused() drops cached assets that nobody else holds.
 // Texts and records are read from disk on every call (they are read once, at scene build).
 //
 // Process-wide state, main thread only. reset() restores the empty start state (for tests).
@@ -37,11 +37,14 @@ class Resources {
   static void setDataRoots(std::vector<std::string> roots);
   static const std::vector<std::string>& dataRoots();
 
-  using SpriteProvider = std::function<SpritePtr(std::string_view path)>;
-  using SoundProvider = std::function<SoundPtr(std::string_view path)>;
-  // Return ids for removal.
-  static int registerSpriteProvider(SpriteProvider provider);
-  static int registerSoundProvider(SoundProvider provider);
+  // A source of assets by path (the game's art and sound modules). Either lookup may be empty;
+  // each returns nullptr for a path it does not serve.
+  struct Provider {
+    std::function<SpritePtr(std::string_view path)> sprite{};
+    std::function<SoundPtr(std::string_view path)> sound{};
+  };
+  // Providers are asked in the order added. Returns an id for removeProvider.
+  static int addProvider(Provider provider);
   static void removeProvider(int id);
 
   // A sprite by path; nullptr (after one log line) when no provider or "path.png" has it.

@@ -185,24 +185,50 @@ TEST_F(ResourcesTest, PngFromTheFirstRootThatHasIt) {
       << "an unreadable picture is reported once";
 }
 
-TEST_F(ResourcesTest, ProvidersComeFirstAndMissingSpritesLogOnce) {
+// Sprites and sounds are found alike: a provider's answer comes before a file of the same path and
+// is cached; a path nobody has gives nullptr, logs one line and is not looked for again. A provider
+// of one kind only is skipped for the other.
+TEST_F(ResourcesTest, ProvidersComeFirstAndMissingAssetsLogOnce) {
   writePng(root(0) / "bag" / "On.png", 4, 3);
+  writeFile(root(0) / "bag" / "On.wav", wavBytes(8000, 1, {1, 2}));
   auto baked = std::make_shared<qv::Sprite>(qv::Sprite{"bag/On", nullptr, {64, 64}});
-  int asked = 0;
-  qv::Resources::registerSpriteProvider([&](std::string_view path) -> qv::SpritePtr {
-    ++asked;
+  auto synthesised = std::make_shared<qv::SoundClip>();
+  int spriteAsks = 0, soundAsks = 0;
+  qv::Resources::addProvider({.sprite = [&](std::string_view path) -> qv::SpritePtr {
+    ++spriteAsks;
     return path == "bag/On" ? baked : nullptr;
-  });
-  EXPECT_EQ(qv::Resources::sprite("bag/On"), baked);
-  EXPECT_EQ(qv::Resources::sprite("bag/On"), baked);
-  EXPECT_EQ(asked, 1) << "provider results are cached";
+  }});
+  qv::Resources::addProvider({.sound = [&](std::string_view path) -> qv::SoundPtr {
+    ++soundAsks;
+    return path == "bag/On" ? synthesised : nullptr;
+  }});
 
-  EXPECT_EQ(qv::Resources::sprite("bag/Gone"), nullptr);
-  EXPECT_EQ(qv::Resources::sprite("bag/Gone"), nullptr);
-  const auto lines = qv::Log::history();
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("no sprite \"bag/Gone\"") != l.npos; }),
-            1);
+  struct Case {
+    const char* kind;
+    const void* (*get)(std::string_view path);
+    const void* provided;
+    const int& asks;
+  };
+  const Case cases[] = {
+      {"sprite", [](std::string_view p) -> const void* { return qv::Resources::sprite(p).get(); }, baked.get(),
+       spriteAsks},
+      {"sound", [](std::string_view p) -> const void* { return qv::Resources::sound(p).get(); }, synthesised.get(),
+       soundAsks},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    EXPECT_EQ(c.get("bag/On"), c.provided);
+    EXPECT_EQ(c.get("bag/On"), c.provided);
+    EXPECT_EQ(c.asks, 1) << "provider results are cached";
+
+    EXPECT_EQ(c.get("bag/Gone"), nullptr);
+    EXPECT_EQ(c.get("bag/Gone"), nullptr);
+    EXPECT_EQ(c.asks, 2) << "a missing path is not looked for again";
+    const std::string missing = std::string("no ") + c.kind + " \"bag/Gone\"";
+    const auto lines = qv::Log::history();
+    const auto logged = [&](const std::string& l) { return l.find(missing) != l.npos; };
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), logged), 1);
+  }
 }
 
 TEST_F(ResourcesTest, WavIsReadAsInt16Pcm) {

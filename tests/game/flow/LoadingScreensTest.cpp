@@ -1,5 +1,4 @@
-#include "content/scenes/FlowScenes.h"
-#include "content/scenes/LaunchScenes.h"
+#include "game/flow/FlowTestBuild.h"
 #include "content/scenes/LoadingScenes.h"
 #include "engine/harness/Harness.h"
 #include "engine/core/Log.h"
@@ -22,11 +21,11 @@ HarnessDef flowBuild(float fps) {
   HarnessDef d;
   d.fps = fps;
   d.onLaunch = [](Harness& h) {
-    GameManager::ResetForLaunch();
+    resetForLaunch();
     SceneManager& s = h.scenes();
     s.registerScene("Launch", [](World&) {});
-    s.registerScene("MainSelection-AB1", buildMainSelectionAB1Scene);
-    registerFlowScenes(s);
+    test::registerScenesOfTable(s, {"MainSelection-AB1"});
+    test::registerScenesOfTable(s, test::kFlowScenes);
     s.registerScene("Multi-Indian Princess-AB1", [](World&) {});
     s.registerScene("LoadingByName", [](World& w) {
       auto& handler = w.create("Continue").addComponent<LoadingHandeler_ZK>();

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "content/GameScenes.h"
+#include "content/GameLaunch.h"
 #include "engine/harness/Harness.h"
 #include "engine/ui/Button.h"
 #include "game/flow/LoadingHandeler_ZK.h"
@@ -16,7 +16,7 @@ using namespace qv;
 // sceneIndex, an event card's level) names a scene of that build.
 TEST(GameSceneTable, EveryAuthoredLoadingTargetIsAScene) {
   Harness harness({.onLaunch = [](Harness& h) {
-    registerGameScenes(h.scenes());
+    launchGame(h.scenes());
     h.scenes().loadSceneImmediate(0);
   }});
   SceneManager& scenes = harness.scenes();
