@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/dressup/WardrobeCategories.h"
+#include "game/studio/WardrobeCategories.h"
 
 namespace qv::dressup {
 
