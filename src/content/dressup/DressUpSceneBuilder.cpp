@@ -114,7 +114,7 @@ ParticleSystem& sparkle(World& world, GameObject& parent, const char* name, Colo
   return p;
 }
 
-// The character, bottom layer first, with the controller's references set.
+// The character, bottom slot first, with the controller's references set.
 void buildCharacter(World& world, GameObject& canvasObject, DressUp& d, const DressUpThemeTable& t) {
   GameObject& ch = world.create("Character", &canvasObject);
   ch.transform().setLocalPosition(kCharacterAt);

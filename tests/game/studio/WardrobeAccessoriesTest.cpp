@@ -48,7 +48,7 @@ TEST_F(WardrobeTest, CrownFourIsAnOrdinaryCrownOutsideTheArabicTheme) {
   EXPECT_TRUE(shown("Character/OldHair"));
 }
 
-TEST_F(WardrobeTest, RemovingEyeShadeOrLipstickKeepsTheLayerWithItsDefaultPicture) {
+TEST_F(WardrobeTest, RemovingEyeShadeOrLipstickKeepsTheSlotWithItsDefaultPicture) {
   struct Case {
     const char* select;
     const char* remove;
