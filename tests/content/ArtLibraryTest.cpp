@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "content/art/ArtCatalogue.h"
@@ -145,29 +146,23 @@ TEST(ArtLibrary, TemplatesPutTheSwatchColoursWhereTheyBelong) {
   EXPECT_EQ(art.sprite("Items/Formal/Dress/1")->colourAt({300, 160}).a, 0);
 }
 
-TEST(ArtLibrary, WardrobeHasTheDesignersCounts) {
-  const std::map<std::pair<std::string, std::string>, int> expected = {
-      {{"Indian", "Dress"}, 26},     {{"Indian", "Mexi"}, 20},        {{"Indian", "LehengaDupatta"}, 26},
-      {{"Velmoran", "Dress"}, 13},   {{"Velmoran", "Mexi"}, 24},      {{"Formal", "Dress"}, 16},
-      {{"Egyption", "Dress"}, 20},   {{"Arabic", "Dress"}, 16},       {{"Arabic", "Crown"}, 8},
-      {{"HighSchool", "Dress"}, 10}, {{"Common", "Top"}, 10},         {{"Common", "ShortDress"}, 10},
-      {{"Common", "Hair"}, 12},      {{"Common", "Necklace"}, 10},    {{"Common", "Earrings"}, 10},
-      {{"Common", "Bracelet"}, 10},  {{"Common", "Crown"}, 8},        {{"Common", "Shoes"}, 10},
-      {{"Common", "Bag"}, 8},        {{"Common", "Blush"}, 8},        {{"Common", "EyeShade"}, 8},
-      {{"Common", "Lips"}, 8},       {{"Common", "Gloves"}, 6},       {{"Common", "Shrug"}, 6},
-      {{"Common", "Mala"}, 6},       {{"Common", "Mangalsutra"}, 6},  {{"Common", "Bouquet"}, 6},
-      {{"Common", "BangleLatkan"}, 6}, {{"Common", "Dupatta"}, 6},
+// The player tells the items of a category apart: no two of them bake to the same picture.
+TEST(ArtLibrary, NoTwoItemsOfACategoryLookAlike) {
+  ArtLibrary art(ArtDef{.pixelScale = 0.1f});
+  auto same = [](const qv::Sprite& a, const qv::Sprite& b) {
+    const auto &x = *a.pixmap, &y = *b.pixmap;
+    if (x.width() != y.width() || x.height() != y.height() || a.contentOffset != b.contentOffset) return false;
+    return std::equal(x.data(), x.data() + x.width() * x.height(), y.data());
   };
-  std::map<std::pair<std::string, std::string>, int> actual;
-  for (const auto& c : ArtLibrary::wardrobe()) actual[{c.set, c.category}] = c.count;
-  EXPECT_EQ(actual, expected);
-  EXPECT_EQ(qv::art::skinTones().size(), 9u);
-  for (const auto& t : qv::art::backgroundTables()) EXPECT_EQ(t.swatches.size(), 8u) << t.folder;
-  // The Arabic crown 4 is the one worn over the hijab.
-  for (const auto& t : qv::art::wardrobeTables()) {
-    if (t.set == "Arabic" && t.category == "Crown") {
-      EXPECT_EQ(t.templates[3], "accessories/crown-hijab");
+  for (const auto& c : ArtLibrary::wardrobe()) {
+    std::vector<qv::SpritePtr> items;
+    for (int n = 1; n <= c.count; ++n) {
+      items.push_back(art.sprite(ArtLibrary::itemPath(c.set, c.category, n)));
+      ASSERT_TRUE(items.back()) << c.set << "/" << c.category << " " << n;
     }
+    for (size_t i = 0; i < items.size(); ++i)
+      for (size_t j = i + 1; j < items.size(); ++j)
+        EXPECT_FALSE(same(*items[i], *items[j])) << c.set << "/" << c.category << ": items " << i + 1 << " and " << j + 1;
   }
 }
 

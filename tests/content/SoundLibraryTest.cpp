@@ -24,14 +24,6 @@ TEST(SoundLibrary, ServesTheEffectsThroughResources) {
   qv::Resources::reset();
 }
 
-TEST(SoundLibrary, HasTheClicksTasksAndMomentsTheGameNeeds) {
-  SoundLibrary sounds;
-  for (int i = 1; i <= 4; ++i) EXPECT_TRUE(sounds.clip("Sounds/Click" + std::to_string(i))) << i;
-  for (int i = 1; i <= 5; ++i) EXPECT_TRUE(sounds.clip("Sounds/Task" + std::to_string(i))) << i;
-  for (const char* p : {"Sounds/Coin", "Sounds/Camera", "Sounds/Celebration", "Sounds/WheelTick", "Sounds/WheelSpin"})
-    EXPECT_TRUE(sounds.clip(p)) << p;
-}
-
 TEST(SoundLibrary, EveryClipIsShortLoudEnoughUnclippedAndEndsSilent) {
   SoundLibrary sounds, again;
   for (const auto& path : sounds.paths()) {

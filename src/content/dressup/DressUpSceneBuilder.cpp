@@ -41,8 +41,9 @@ constexpr float kCell = 152, kButton = 146, kGridTop = -380;
 SpritePtr pic(const std::string& path) { return Resources::sprite(path); }
 std::string num(int n) { return std::to_string(n); }
 
-// A layer of the princess: the full layer canvas, pressed through.
-GameObject& layer(World& world, GameObject& parent, const std::string& name, SpritePtr sprite, bool shown) {
+// One picture of the princess (a slot, a piece or a whole garment) over the full layer canvas,
+// pressed through.
+GameObject& characterPicture(World& world, GameObject& parent, const std::string& name, SpritePtr sprite, bool shown) {
   GameObject& o = world.create(name, &parent);
   o.transform().setSize({art::kLayerWidth, art::kLayerHeight});
   auto& image = o.addComponent<ui::Image>();
@@ -86,7 +87,7 @@ std::vector<Ref<GameObject>> collection(World& world, GameObject& character, con
   if (g.count == 0) return out;
   GameObject& holder = world.create(name, &character);
   for (int n = 1; n <= g.count; ++n) {
-    GameObject& o = layer(world, holder, num(n), pic(ArtLibrary::itemPath(g.set, g.category, n)), false);
+    GameObject& o = characterPicture(world, holder, num(n), pic(ArtLibrary::itemPath(g.set, g.category, n)), false);
     dressAnimated(o, {wearClip("Wear", {{0.45f, endEvent, {}}})});
     out.emplace_back(o);
   }
@@ -113,16 +114,16 @@ ParticleSystem& sparkle(World& world, GameObject& parent, const char* name, Colo
   return p;
 }
 
-// The character, bottom layer first, with the controller's references set.
+// The character, bottom slot first, with the controller's references set.
 void buildCharacter(World& world, GameObject& canvasObject, DressUp& d, const DressUpThemeTable& t) {
   GameObject& ch = world.create("Character", &canvasObject);
   ch.transform().setLocalPosition(kCharacterAt);
   ch.transform().setLocalScale({kCharacterScale, kCharacterScale, 1});
   DressUpSlots& s = d.slots;
-  DressUpLayers& l = d.layers;
-  auto part = [&](Ref<GameObject>& slot, const char* name) { slot = layer(world, ch, name, pic(std::string("Parts/") + name), false); };
+  DressUpPieces& l = d.pieces;
+  auto piece = [&](Ref<GameObject>& ref, const char* name) { ref = characterPicture(world, ch, name, pic(std::string("Parts/") + name), false); };
   auto slot = [&](Ref<GameObject>& ref, const char* name, SpritePtr sprite, bool shown) -> GameObject& {
-    GameObject& o = layer(world, ch, name, std::move(sprite), shown);
+    GameObject& o = characterPicture(world, ch, name, std::move(sprite), shown);
     ref = o;
     return o;
   };
@@ -133,7 +134,7 @@ void buildCharacter(World& world, GameObject& canvasObject, DressUp& d, const Dr
   for (auto [ref, name] : std::initializer_list<Piece>{{&l.DressBack7, "DressBack7"}, {&l.DressBack12, "DressBack12"},
                            {&l.DressBack14, "DressBack14"}, {&l.DressBack16, "DressBack16"},
                            {&l.DressBack19, "DressBack19"}, {&l.DressBack20, "DressBack20"}}) {
-    part(*ref, name);
+    piece(*ref, name);
   }
   slot(s.Char, "Char", pic("Charcters/1"), true);
   slot(s.LeftHand, "LeftHand", pic("handleft/ch1"), true);
@@ -156,7 +157,7 @@ void buildCharacter(World& world, GameObject& canvasObject, DressUp& d, const Dr
                            {&l.DressPart7, "DressPart7"}, {&l.DressPart10, "DressPart10"},
                            {&l.DressPart13, "DressPart13"}, {&l.Sari14part, "Sari14part"}, {&l.D1front, "D1front"},
                            {&l.D3front, "D3front"}, {&l.D4Front, "D4Front"}, {&l.D7frontEgypt, "D7frontEgypt"}}) {
-    part(*ref, name);
+    piece(*ref, name);
   }
   slot(s.Gloves, "Gloves", nullptr, false);
   jewel(s.Maglsutr, "Maglsutr");
@@ -164,7 +165,7 @@ void buildCharacter(World& world, GameObject& canvasObject, DressUp& d, const Dr
   jewel(s.Necklace, "Necklace");
   for (auto [ref, name] : std::initializer_list<Piece>{{&l.LehngaDopata, "LehngaDopata"}, {&l.SariDopata, "SariDopata"},
                            {&l.Dpta8Part, "Dpta8Part"}, {&l.Dpta9Part, "Dpta9Part"}}) {
-    part(*ref, name);
+    piece(*ref, name);
   }
   l.Lehngy_Doptas = collection(world, ch, "Lehngy_Doptas", t.lehengaDupattas, "SariCall");
   jewel(s.Dopatas, "Dopatas");
@@ -201,73 +202,19 @@ void buildCharacter(World& world, GameObject& canvasObject, DressUp& d, const Dr
 
 // The category's pictures, placed at number - 1.
 void fillPictures(DressUpPictures& p, const OfferedCategory& c) {
-  const CategoryBinding& b = bindingOf(c.category);
+  const WardrobeCategoryRow& row = categoryRow(c.category);
   auto put = [&](std::vector<SpritePtr>& v, auto pathOf) {
     const size_t last = size_t(c.firstNumber + c.count - 1);
     if (v.size() < last) v.resize(last);
     for (int n = 1; n <= c.count; ++n) v[size_t(c.firstNumber + n - 2)] = pic(pathOf(n));
   };
-  auto items = [&](int n) { return ArtLibrary::itemPath(c.artSet, b.art, n); };
-  using C = WardrobeCategory;
-  switch (c.category) {
-    case C::Background: break;  // loaded by path when chosen
-    case C::Dress: put(p.DressesAssign, items); break;
-    case C::Top: put(p.TopAssign, items); break;
-    case C::Mexi: put(p.MexiAssign, items); break;
-    case C::ShortDress: put(p.ShortFrokAssign, items); break;
-    case C::Gloves: put(p.GlovesAssign, items); break;
-    case C::Shrug:
-    case C::Mangalsutra: put(p.MaglsutrRange, items); break;
-    case C::Mala: put(p.Malas, items); break;
-    case C::Hair: put(p.HairsAssign, items); break;
-    case C::Necklace: put(p.NeclaceAssign, items); break;
-    case C::Bracelet: put(p.BracletAssign, items); break;
-    case C::Earrings: put(p.EaringAssign, items); break;
-    case C::Skin:
-      put(p.SkinAssign, [](int n) { return "Charcters/" + num(n); });
-      put(p.HandRightParts, [](int n) { return "Arms/RightPart/" + num(n); });
-      put(p.HandLeftParts, [](int n) { return "Arms/LeftPart/" + num(n); });
-      break;
-    case C::Blush: put(p.BlushAssign, items); break;
-    case C::EyeShade: put(p.EyeshadeAssign, items); break;
-    case C::Lips: put(p.LipsAssign, items); break;
-    case C::Crown: put(p.CrownAssign, items); break;
-    case C::Shoes: put(p.ShoesAssign, items); break;
-    case C::Bags: put(p.BagsAssign, items); break;
-    case C::Bouquet: put(p.BouquetsAssign, items); break;
-    case C::BangleLatkan: put(p.KarilyBangleLatkanAssign, items); break;
-    case C::Dupatta: put(p.DopatasAssign, items); break;
+  if (c.category == WardrobeCategory::Skin) {  // the body and two of its hand slots per tone
+    put(p.SkinAssign, [](int n) { return "Charcters/" + num(n); });
+    put(p.HandRightParts, [](int n) { return "Arms/RightPart/" + num(n); });
+    put(p.HandLeftParts, [](int n) { return "Arms/LeftPart/" + num(n); });
+  } else if (row.pictures) {  // the background has none: it is loaded by path when chosen
+    put(p.*row.pictures, [&](int n) { return ArtLibrary::itemPath(c.artSet, row.art, n); });
   }
-}
-
-MarkerArray& markersOf(DressUpMarkers& m, WardrobeCategory c) {
-  using C = WardrobeCategory;
-  switch (c) {
-    case C::Background: return m.BgGlow;
-    case C::Dress: return m.DressGlow;
-    case C::Top: return m.TopGlow;
-    case C::Mexi: return m.MexiGlow;
-    case C::ShortDress: return m.ShortFrokGlow;
-    case C::Gloves: return m.GloveGlow;
-    case C::Shrug: return m.ShrugGlow;
-    case C::Mala: return m.SkirtGlow;
-    case C::Mangalsutra: return m.ManglsutrGlow;
-    case C::Hair: return m.HairsGlow;
-    case C::Necklace: return m.NecklaceGlow;
-    case C::Bracelet: return m.BracletGlow;
-    case C::Earrings: return m.EaringsGlow;
-    case C::Skin: return m.SkinGlow;
-    case C::Blush: return m.BlushGlow;
-    case C::EyeShade: return m.EyeShadeGlow;
-    case C::Lips: return m.LipsGlow;
-    case C::Crown: return m.CrownGlow;
-    case C::Shoes: return m.ShoesGlow;
-    case C::Bags: return m.BagsGlow;
-    case C::Bouquet: return m.Bouquetglow;
-    case C::BangleLatkan: return m.BangleLatkanGlow;
-    case C::Dupatta: return m.DoptasGlow;
-  }
-  return m.BgGlow;
 }
 
 // The thumbnail of item n of a category.
@@ -275,7 +222,7 @@ std::string iconOf(const DressUpThemeTable& t, const OfferedCategory& c, int n) 
   using C = WardrobeCategory;
   if (c.category == C::Background) return ArtLibrary::iconPath(std::string(t.backgroundFolder) + num(n));
   if (c.category == C::Skin) return ArtLibrary::iconPath("Charcters/" + num(n));
-  return ArtLibrary::iconPath(ArtLibrary::itemPath(c.artSet, bindingOf(c.category).art, n));
+  return ArtLibrary::iconPath(ArtLibrary::itemPath(c.artSet, categoryRow(c.category).art, n));
 }
 
 Vec2 cellAt(int index) {
@@ -295,21 +242,21 @@ GameObject& gridButton(World& world, GameObject& grid, const std::string& name, 
 // One category's grid: the remove button, then the item buttons with their markers.
 GameObject& buildGrid(World& world, GameObject& grids, GameObject& controller, DressUp& d,
                       const DressUpThemeTable& t, const OfferedCategory& c) {
-  const CategoryBinding& b = bindingOf(c.category);
-  GameObject& grid = world.create(std::string(b.name) + "Grid", &grids);
+  const WardrobeCategoryRow& row = categoryRow(c.category);
+  GameObject& grid = world.create(std::string(row.name) + "Grid", &grids);
   GameObject& remove = gridButton(world, grid, "Remove", cellAt(0), pic("UI/ButtonRound/Red"));
-  remove.getComponent<ui::Button>()->onClick.addBinding(controller, "DressUp", std::string(b.remove));
+  remove.getComponent<ui::Button>()->onClick.addBinding(controller, "DressUp", std::string(row.remove.name));
   box(world, remove, {.name = "Icon", .size = {96, 96}}).sprite = pic("UI/Icon/Remove");
   remove.transform().child(0)->gameObject().getComponent<ui::Image>()->raycastTarget = false;
 
-  MarkerArray& marks = markersOf(d.markers, c.category);
+  MarkerArray& marks = d.markers.*row.markers;
   marks.resize(size_t(c.firstNumber + c.count - 1));
   for (int n = 1; n <= c.count; ++n) {
     const int number = c.firstNumber + n - 1;
     GameObject& item = gridButton(world, grid, "Item" + num(number), cellAt(n), pic("UI/FrameSelected"));
     auto* highlight = item.getComponent<ui::Image>();
     highlight->setEnabled(false);
-    item.getComponent<ui::Button>()->onClick.addBinding(controller, "DressUp", std::string(b.select), number);
+    item.getComponent<ui::Button>()->onClick.addBinding(controller, "DressUp", std::string(row.select.name), number);
     box(world, item, {.name = "Frame", .size = {kButton, kButton}}).sprite = pic("UI/Frame");
     ui::Image& icon = box(world, item, {.name = "Icon", .size = {kButton - 20, kButton - 20}});
     icon.sprite = pic(iconOf(t, c, n));
@@ -331,7 +278,7 @@ void buildWardrobeUi(World& world, GameObject& canvasObject, GameObject& control
   bar.selectedColor = kTabSelected;
   for (size_t i = 0; i < t.categories.size(); ++i) {
     const OfferedCategory& c = t.categories[i];
-    const std::string name(bindingOf(c.category).name);
+    const std::string name(categoryRow(c.category).name);
     const int col = int(i) % kTabColumns, row = int(i) / kTabColumns;
     ui::Image& tab = box(world, tabs,
                          {.name = name + "Tab",

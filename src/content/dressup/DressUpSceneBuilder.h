@@ -2,9 +2,10 @@
 // Builds one dress-up scene from its theme's table:
 //   DressUpCanvas
 //     Bg                      the theme's background picture 0
-//     Character               the princess: every slot, garment collection and extra layer slot
-//                             on one 600 x 1200 layer canvas, bottom first (the order of buildCharacter in the
-//                             source); collections are holders ("Dresses_Obj/3") of whole garments
+//     Character               the princess: every slot, garment collection and extra piece on
+//                             one 600 x 1200 layer canvas, bottom first (the order of buildCharacter
+//                             in the source); collections are holders ("Dresses_Obj/3") of whole
+//                             garments
 //     Tabs/<Name>Tab          one tab per category the theme offers (CategoryBar)
 //     Grids/<Name>Grid        one item grid per category: "Remove", then "Item<number>" buttons
 //                             bound by name to the DressUp operations, with a highlight picture on

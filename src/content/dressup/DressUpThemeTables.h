@@ -1,11 +1,11 @@
 #pragma once
 // One table per dress-up theme: which categories its scenes offer (in tab order) with how many
 // items each, which art set draws them, its garment objects and background folder, and which hand
-// layers its skin tone uses. Pure data; DressUpSceneBuilder turns a table into a scene.
+// slots its skin tone uses. Pure data; DressUpSceneBuilder turns a table into a scene.
 #include <string_view>
 #include <vector>
 
-#include "content/dressup/WardrobeCategories.h"
+#include "game/studio/WardrobeCategories.h"
 
 namespace qv::dressup {
 
@@ -28,7 +28,7 @@ struct DressUpThemeTable {
   GarmentObjects dresses{};           // Dresses_Obj
   GarmentObjects lehengaDupattas{};   // Lehngy_Doptas
   GarmentObjects saris{};             // Sari_Collection
-  // Hand layers shown with the body (the ones the theme's skin tone changes).
+  // Hand slots shown with the body (the ones the theme's skin tone changes).
   bool frockHand = false;     // RightHandpart3 ("handFroks/")
   bool frontArm = false;      // HandLeftFront ("handsRightVelmoran/")
   bool leftArmPart = true;    // HandLeftPart

@@ -32,7 +32,7 @@ void DressAnimCall::MexiCall() {
 void DressAnimCall::VelmoranDressPartInstart() {
   DressUp* d = DressUp::instance;
   if (!d) return;
-  DressUpLayers& l = d->layers;
+  DressUpPieces& l = d->pieces;
   switch (d->worn.DressNo) {
     case 2: studio::show(l.DressPart7); break;
     case 4: studio::show(l.D4Front); break;

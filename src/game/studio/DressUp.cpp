@@ -8,81 +8,18 @@
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameLogTag.h"
+#include "game/studio/SlotOps.h"
 
 namespace qv {
 
 DressUp* DressUp::instance = nullptr;
 
 void DressUp::describe(OpTable<DressUp>& ops) {
-  ops.add("BgChanger", &DressUp::BgChanger);
-  ops.add("DeleteBgs", &DressUp::DeleteBgs);
-  ops.add("FalseOtherBgbtn", &DressUp::FalseOtherBgbtn);
-  ops.add("DressChange", &DressUp::DressChange);
-  ops.add("DeleteDress", &DressUp::DeleteDress);
-  ops.add("FalseOtherDress", &DressUp::FalseOtherDress);
-  ops.add("TopChange", &DressUp::TopChange);
-  ops.add("DeleteTop", &DressUp::DeleteTop);
-  ops.add("FalseOtherTop", &DressUp::FalseOtherTop);
-  ops.add("MexiChange", &DressUp::MexiChange);
-  ops.add("DeleteMexi", &DressUp::DeleteMexi);
-  ops.add("FalseOtherMexi", &DressUp::FalseOtherMexi);
-  ops.add("ShortDressesChange", &DressUp::ShortDressesChange);
-  ops.add("DeleteShortDresses", &DressUp::DeleteShortDresses);
-  ops.add("FalseOtherShortFrok", &DressUp::FalseOtherShortFrok);
-  ops.add("GlovesChange", &DressUp::GlovesChange);
-  ops.add("DeleteGloves", &DressUp::DeleteGloves);
-  ops.add("FalseOtherGloves", &DressUp::FalseOtherGloves);
-  ops.add("ShrugChange", &DressUp::ShrugChange);
-  ops.add("DeleteShrug", &DressUp::DeleteShrug);
-  ops.add("FalseOtherShrug", &DressUp::FalseOtherShrug);
-  ops.add("MalaChange", &DressUp::MalaChange);
-  ops.add("DeleteMala", &DressUp::DeleteMala);
-  ops.add("FalseOtherMala", &DressUp::FalseOtherMala);
-  ops.add("MagalsutrChange", &DressUp::MagalsutrChange);
-  ops.add("DeleteManglsutr", &DressUp::DeleteManglsutr);
-  ops.add("FalseOtherManglsutr", &DressUp::FalseOtherManglsutr);
-  ops.add("HairChange", &DressUp::HairChange);
-  ops.add("Deletewig", &DressUp::Deletewig);
-  ops.add("FalseOtherHair", &DressUp::FalseOtherHair);
-  ops.add("NecklaceChange", &DressUp::NecklaceChange);
-  ops.add("DeleteNeclace", &DressUp::DeleteNeclace);
-  ops.add("FalseOtherNeclace", &DressUp::FalseOtherNeclace);
-  ops.add("BracletChange", &DressUp::BracletChange);
-  ops.add("DeleteBraclet", &DressUp::DeleteBraclet);
-  ops.add("FalseOtherBraclet", &DressUp::FalseOtherBraclet);
-  ops.add("EaringChange", &DressUp::EaringChange);
-  ops.add("DeleteEaring", &DressUp::DeleteEaring);
-  ops.add("FalseOtherEarings", &DressUp::FalseOtherEarings);
-  ops.add("SkinToneChange", &DressUp::SkinToneChange);
-  ops.add("DeleteSkin", &DressUp::DeleteSkin);
-  ops.add("FalseOtherSkin", &DressUp::FalseOtherSkin);
-  ops.add("BlushChange", &DressUp::BlushChange);
-  ops.add("DeleteBlush", &DressUp::DeleteBlush);
-  ops.add("FalseOtherBlush", &DressUp::FalseOtherBlush);
-  ops.add("EyeChange", &DressUp::EyeChange);
-  ops.add("DeleteEyeShade", &DressUp::DeleteEyeShade);
-  ops.add("FalseOthereye", &DressUp::FalseOthereye);
-  ops.add("LipsStickChange", &DressUp::LipsStickChange);
-  ops.add("DeleteLips", &DressUp::DeleteLips);
-  ops.add("FalseOtherLips", &DressUp::FalseOtherLips);
-  ops.add("CrownChange", &DressUp::CrownChange);
-  ops.add("DeleteCROWN", &DressUp::DeleteCROWN);
-  ops.add("FalseOtherCrown", &DressUp::FalseOtherCrown);
-  ops.add("ShoesChange", &DressUp::ShoesChange);
-  ops.add("DeleteShoes", &DressUp::DeleteShoes);
-  ops.add("FalseOthershoes", &DressUp::FalseOthershoes);
-  ops.add("BagsChange", &DressUp::BagsChange);
-  ops.add("DeleteBags", &DressUp::DeleteBags);
-  ops.add("FalseOtherBags", &DressUp::FalseOtherBags);
-  ops.add("BouqeutChange", &DressUp::BouqeutChange);
-  ops.add("DeleteBpuquet", &DressUp::DeleteBpuquet);
-  ops.add("FalseOtherBouquets", &DressUp::FalseOtherBouquets);
-  ops.add("KarilyBangleLatkanChange", &DressUp::KarilyBangleLatkanChange);
-  ops.add("DeleteLatkanKarily", &DressUp::DeleteLatkanKarily);
-  ops.add("FalseOtherLatkan", &DressUp::FalseOtherLatkan);
-  ops.add("DopatasChange", &DressUp::DopatasChange);
-  ops.add("DeleteDopatas", &DressUp::DeleteDopatas);
-  ops.add("FalseOtherDopatas", &DressUp::FalseOtherDopatas);
+  for (const WardrobeCategoryRow& c : wardrobeCategories()) {
+    ops.add(std::string(c.select.name), c.select.run);
+    ops.add(std::string(c.remove.name), c.remove.run);
+    ops.add(std::string(c.resetMarkers.name), c.resetMarkers.run);
+  }
   ops.add("RemoveAllBacks", &DressUp::RemoveAllBacks);
   ops.add("DressPartOnAfterWearing", &DressUp::DressPartOnAfterWearing);
   ops.add("SariPartAfterWearing", &DressUp::SariPartAfterWearing);
@@ -101,9 +38,12 @@ void DressUp::onDestroy() {
 }
 
 void DressUp::remapRefs(const CloneMap& map) {
-  slots.remap(map);
-  layers.remap(map);
-  markers.remap(map);
+  for (const WardrobeCategoryRow& c : wardrobeCategories()) {
+    (slots.*c.slot).remap(map);  // the shared Maglsutr twice: a remapped ref maps to itself
+    for (auto& m : markers.*c.markers) m.remap(map);
+  }
+  slots.remapBody(map);
+  pieces.remap(map);
   effects.remap(map);
   SubmittingPanel.remap(map);
 }
@@ -125,6 +65,46 @@ bool DressUp::itemFits(std::string_view op, int i, std::initializer_list<size_t>
                               std::to_string(fewest == SIZE_MAX ? 0 : fewest) + ")");
   return false;
 }
+
+bool DressUp::wear(const WardrobeCategoryRow& c, int i) {
+  QV_ASSERT(c.pictures, "a category worn by the common steps has pictures");
+  const auto& pics = pictures.*c.pictures;
+  if (!itemFits(c.select.name, i, {pics.size(), (markers.*c.markers).size()})) return false;
+  const Ref<GameObject>& slot = slots.*c.slot;
+  if (!c.removedPicture) studio::show(slot);
+  studio::setPicture(slot, pics[size_t(i - 1)]);
+  markSelected(c, i);
+  if (c.animation == SlotAnimation::Restart) studio::restartAnimation(slot);
+  if (c.animation == SlotAnimation::EnableOnly) studio::enableAnimation(slot);
+  return true;
+}
+
+void DressUp::takeOff(const WardrobeCategoryRow& c) {
+  if (c.removedPicture) {
+    studio::setPicture(slots.*c.slot, pictures.*c.removedPicture);
+  } else {
+    studio::hide(slots.*c.slot);
+  }
+  markRemoved(c);
+}
+
+void DressUp::markSelected(const WardrobeCategoryRow& c, int i) {
+  TaskPlay();
+  clearMarkers(c);
+  studio::highlight(markers.*c.markers, i);
+  if (c.worn) worn.*c.worn = true;
+  if (c.particle) {
+    if (ParticleSystem* p = (effects.*c.particle).get()) p->play();
+  }
+}
+
+void DressUp::markRemoved(const WardrobeCategoryRow& c) {
+  if (c.worn) worn.*c.worn = false;
+  SoundsPlay();
+  clearMarkers(c);
+}
+
+void DressUp::clearMarkers(const WardrobeCategoryRow& c) { studio::resetMarkers(markers.*c.markers); }
 
 void DressUp::TaskPlay() {
   const int index = Random::range(0, 5);

@@ -8,9 +8,10 @@
 //   2. wardrobe operations, three per category: select (1-based item number), remove, reset markers
 //   3. garment pieces and effects: RemoveAllBacks, the after-wearing reveals, TaskPlay, SoundsPlay
 //
-// Source files by concern: DressUp.cpp (life cycle, operation table, shared steps),
-// DressUpWardrobe.cpp (accessories and make-up), DressUpGarments.cpp (dress, top, mexi, short
-// dress, extra pieces), DressUpSkinAndBackground.cpp (skin tone, background).
+// Source files by concern: DressUp.cpp (life cycle, operation table, the common steps of every
+// category), WardrobeCategories.cpp (the category table), DressUpWardrobe.cpp (the wig, the crown
+// and the bags), DressUpGarments.cpp (dress, top, mexi, short dress, extra pieces),
+// DressUpSkinAndBackground.cpp (skin tone, background).
 //
 // Theme: a handler that branches on the theme reads the active scene's name (DressUpTheme.h).
 // An item number outside the arrays a select indexes does nothing and logs one line:
@@ -22,12 +23,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/studio/DressUpEffects.h"
-#include "game/studio/DressUpLayers.h"
+#include "game/studio/DressUpPieces.h"
 #include "game/studio/DressUpMarkers.h"
 #include "game/studio/DressUpPictures.h"
 #include "game/studio/DressUpSlots.h"
 #include "game/studio/DressUpTheme.h"
 #include "game/studio/DressUpWornState.h"
+#include "game/studio/WardrobeCategories.h"
 
 namespace qv {
 
@@ -39,7 +41,7 @@ class DressUp : public Script<DressUp> {
 
   // 1. Scene references and state ----------------------------------------------------------------
   DressUpSlots slots;
-  DressUpLayers layers;
+  DressUpPieces pieces;
   DressUpPictures pictures;
   DressUpMarkers markers;
   DressUpEffects effects;
@@ -52,78 +54,38 @@ class DressUp : public Script<DressUp> {
   void remapRefs(const CloneMap& map) override;
 
   // 2. Wardrobe ----------------------------------------------------------------------------------
+  // Every category's select, remove and reset-markers operation is bound by the name its row in
+  // the wardrobe table gives (WardrobeCategories.h: "NecklaceChange", "DeleteNeclace",
+  // "FalseOtherNeclace", ...). A plain category runs the common steps below from its row; these
+  // categories add steps of their own:
   void BgChanger(int i);
   void DeleteBgs();
-  void FalseOtherBgbtn();
   void DressChange(int i);
   void DeleteDress();
-  void FalseOtherDress();
   void TopChange(int i);
   void DeleteTop();
-  void FalseOtherTop();
   void MexiChange(int i);
   void DeleteMexi();
-  void FalseOtherMexi();
   void ShortDressesChange(int i);
   void DeleteShortDresses();
-  void FalseOtherShortFrok();
-  void GlovesChange(int i);
-  void DeleteGloves();
-  void FalseOtherGloves();
-  void ShrugChange(int i);
-  void DeleteShrug();
-  void FalseOtherShrug();
-  void MalaChange(int i);
-  void DeleteMala();
-  void FalseOtherMala();
-  void MagalsutrChange(int i);
-  void DeleteManglsutr();
-  void FalseOtherManglsutr();
   void HairChange(int i);
   void Deletewig();
-  void FalseOtherHair();
-  void NecklaceChange(int i);
-  void DeleteNeclace();
-  void FalseOtherNeclace();
-  void BracletChange(int i);
-  void DeleteBraclet();
-  void FalseOtherBraclet();
-  void EaringChange(int i);
-  void DeleteEaring();
-  void FalseOtherEarings();
   void SkinToneChange(int i);
   void DeleteSkin();
-  void FalseOtherSkin();
-  void BlushChange(int i);
-  void DeleteBlush();
-  void FalseOtherBlush();
-  void EyeChange(int i);
-  void DeleteEyeShade();
-  void FalseOthereye();
-  void LipsStickChange(int i);
-  void DeleteLips();
-  void FalseOtherLips();
   void CrownChange(int i);
   void DeleteCROWN();
-  void FalseOtherCrown();
-  void ShoesChange(int i);
-  void DeleteShoes();
-  void FalseOthershoes();
   void BagsChange(int i);
-  void DeleteBags();
-  void FalseOtherBags();
-  void BouqeutChange(int i);
-  void DeleteBpuquet();
-  void FalseOtherBouquets();
-  void KarilyBangleLatkanChange(int i);
-  void DeleteLatkanKarily();
-  void FalseOtherLatkan();
-  void DopatasChange(int i);
-  void DeleteDopatas();
-  void FalseOtherDopatas();
+
+  // The common steps, as the rows of the plain categories bind them.
+  template <WardrobeCategory C>
+  void wearItem(int i) { wear(categoryRow(C), i); }
+  template <WardrobeCategory C>
+  void takeOffItem() { takeOff(categoryRow(C)); }
+  template <WardrobeCategory C>
+  void resetMarkersOf() { clearMarkers(categoryRow(C)); }
 
   // 3. Garment pieces and effects ----------------------------------------------------------------
-  // Hides every extra layer slot and the theme's garment collections.
+  // Hides every extra piece and the theme's garment collections.
   void RemoveAllBacks();
   // End of a dress animation: Velmoran dress 2 shows DressPart7; Egyption and Arabic by DressNo.
   void DressPartOnAfterWearing();
@@ -137,13 +99,16 @@ class DressUp : public Script<DressUp> {
   DressUpTheme theme() const;
   bool versusScene() const;
 
-  // One accessory or make-up category for the shared select and remove steps (DressUpWardrobe.cpp).
-  struct Accessory;
-
  private:
-  // Select and remove steps shared by the accessory and make-up categories.
-  bool wear(const Accessory& a, int i);
-  void takeOff(const Accessory& a);
+  // Select: the item fits, the slot shows its picture, then markSelected and the row's animation.
+  bool wear(const WardrobeCategoryRow& c, int i);
+  // Remove: the slot hidden (or its removed picture back), then markRemoved.
+  void takeOff(const WardrobeCategoryRow& c);
+  // Steps every select and remove shares: the task sound, the markers with item i highlighted,
+  // the worn flag set and the particle played; the click sound, the flag cleared, no highlight.
+  void markSelected(const WardrobeCategoryRow& c, int i);
+  void markRemoved(const WardrobeCategoryRow& c);
+  void clearMarkers(const WardrobeCategoryRow& c);  // every highlight off
   // False (after one log line naming the operation and the number) unless 1 <= i <= every size.
   bool itemFits(std::string_view op, int i, std::initializer_list<size_t> sizes) const;
   std::string sceneName() const;

@@ -1,5 +1,5 @@
 // Garments: the dress, the mexi and the short dress exclude each other and the base garment; the
-// top is worn over them. Extra layer pieces complete particular garments after their animations.
+// top is worn over them. Extra pieces complete particular garments after their animations.
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
@@ -11,6 +11,7 @@
 namespace qv {
 
 using namespace studio;
+using C = WardrobeCategory;
 
 namespace {
 
@@ -24,10 +25,6 @@ constexpr float kSariHand = 0.38f;
 constexpr float kLongFrockHand = 0.575f;
 constexpr float kFrockHand = 0.528f;
 
-void play(const Ref<ParticleSystem>& p) {
-  if (ParticleSystem* s = p.get()) s->play();
-}
-
 }  // namespace
 
 void DressUp::DressChange(int i) {
@@ -38,7 +35,7 @@ void DressUp::DressChange(int i) {
   switch (t) {
     case DressUpTheme::Indian:
       if (!itemFits("DressChange", i,
-                    {marks.size(), layers.Dresses_Obj.size(), noDupatta ? SIZE_MAX : layers.Lehngy_Doptas.size()}))
+                    {marks.size(), pieces.Dresses_Obj.size(), noDupatta ? SIZE_MAX : pieces.Lehngy_Doptas.size()}))
         return;
       break;
     case DressUpTheme::Velmoran:
@@ -47,7 +44,7 @@ void DressUp::DressChange(int i) {
     case DressUpTheme::Formal:
     case DressUpTheme::Egyption:
     case DressUpTheme::Arabic:
-      if (!itemFits("DressChange", i, {marks.size(), layers.Dresses_Obj.size()})) return;
+      if (!itemFits("DressChange", i, {marks.size(), pieces.Dresses_Obj.size()})) return;
       break;
     case DressUpTheme::None:
       if (!itemFits("DressChange", i, {marks.size()})) return;
@@ -55,10 +52,8 @@ void DressUp::DressChange(int i) {
   }
 
   worn.DressNo = i;
-  TaskPlay();
+  markSelected(categoryRow(C::Dress), i);
   RemoveAllBacks();
-  resetMarkers(marks);
-  highlight(marks, i);
   hide(slots.DefaultBlouse);
   hide(slots.ShortFroks);
   hide(slots.Mexi);
@@ -69,15 +64,15 @@ void DressUp::DressChange(int i) {
   const size_t at = size_t(i - 1);
   switch (t) {
     case DressUpTheme::Indian:  // the dress is a lehenga
-      hideAll(layers.Dresses_Obj);
+      hideAll(pieces.Dresses_Obj);
       hide(slots.Dress);
-      show(layers.Dresses_Obj[at]);
+      show(pieces.Dresses_Obj[at]);
       setFill(slots.HandRightPart, oneOf(i, {1, 5, 8, 9, 10, 12, 14, 18, 20, 24}) ? kFullHand : kLehengaHand);
-      hideAll(layers.Lehngy_Doptas);
+      hideAll(pieces.Lehngy_Doptas);
       if (noDupatta) {
         setFill(slots.HandRightPart, kLehengaWithoutDupattaHand);
       } else {
-        show(layers.Lehngy_Doptas[at]);
+        show(pieces.Lehngy_Doptas[at]);
       }
       break;
     case DressUpTheme::Velmoran:
@@ -88,62 +83,54 @@ void DressUp::DressChange(int i) {
     case DressUpTheme::Formal:
     case DressUpTheme::Egyption:
     case DressUpTheme::Arabic:
-      hideAll(layers.Dresses_Obj);
+      hideAll(pieces.Dresses_Obj);
       hide(slots.Dress);
-      show(layers.Dresses_Obj[at]);
+      show(pieces.Dresses_Obj[at]);
       break;
     case DressUpTheme::None:  // the Dress slot stays shown with the picture it has
       break;
   }
-  worn.DressTrue = true;
-  play(effects.DressP);
 }
 
 void DressUp::DeleteDress() {
   hide(slots.Dress);
-  worn.DressTrue = false;
   if (theme() == DressUpTheme::Indian) {
-    if (!showing(layers.SariDopata)) {
+    if (!showing(pieces.SariDopata)) {
       RemoveAllBacks();
       show(slots.DefaultBlouse);
       setFill(slots.HandRightPart, kFullHand);
     }
-    hideAll(layers.Lehngy_Doptas);
+    hideAll(pieces.Lehngy_Doptas);
   } else {
     RemoveAllBacks();
     show(slots.DefaultBlouse);
   }
-  SoundsPlay();
-  resetMarkers(markers.DressGlow);
+  markRemoved(categoryRow(C::Dress));
   if (ParticleSystem* p = effects.DressP.get()) p->stop();
 }
-
-void DressUp::FalseOtherDress() { resetMarkers(markers.DressGlow); }
 
 void DressUp::MexiChange(int i) {
   const DressUpTheme t = theme();
   const MarkerArray& marks = markers.MexiGlow;
   if (t == DressUpTheme::Indian) {
-    if (!itemFits("MexiChange", i, {marks.size(), pictures.MexiAssign.size(), layers.Sari_Collection.size()})) return;
+    if (!itemFits("MexiChange", i, {marks.size(), pictures.MexiAssign.size(), pieces.Sari_Collection.size()})) return;
   } else if (!itemFits("MexiChange", i, {marks.size(), pictures.MexiAssign.size()})) {
     return;
   }
 
   worn.SariNo = i;
-  TaskPlay();
-  resetMarkers(marks);
+  markSelected(categoryRow(C::Mexi), i);
   hide(slots.DefaultBlouse);
   hide(slots.Dress);
   hide(slots.ShortFroks);
   setPicture(slots.Mexi, pictures.MexiAssign[size_t(i - 1)]);
-  highlight(marks, i);
   RemoveAllBacks();
 
   switch (t) {
     case DressUpTheme::Indian:  // the mexi is a sari
-      hideAll(layers.Sari_Collection);
+      hideAll(pieces.Sari_Collection);
       hide(slots.Mexi);
-      show(layers.Sari_Collection[size_t(i - 1)]);
+      show(pieces.Sari_Collection[size_t(i - 1)]);
       setFill(slots.HandRightPart, kSariHand);
       break;
     case DressUpTheme::Velmoran:  // the mexi is a frock; its animation's event shows the hand again
@@ -157,24 +144,20 @@ void DressUp::MexiChange(int i) {
     default:  // the Mexi slot keeps its visibility
       break;
   }
-  worn.MexiTrue = true;
-  play(effects.DressP);
 }
 
 void DressUp::DeleteMexi() {
   const DressUpTheme t = theme();
   hide(slots.Mexi);
-  worn.MexiTrue = false;
-  SoundsPlay();
-  resetMarkers(markers.MexiGlow);
+  markRemoved(categoryRow(C::Mexi));
   if (t == DressUpTheme::Indian) {
-    if (!showing(layers.LehngaDopata)) {
+    if (!showing(pieces.LehngaDopata)) {
       RemoveAllBacks();
       setFill(slots.HandRightPart, kFullHand);
       show(slots.DefaultBlouse);
     }
-    hideAll(layers.Sari_Collection);
-    hideAll(layers.Dresses_Obj);
+    hideAll(pieces.Sari_Collection);
+    hideAll(pieces.Dresses_Obj);
   } else {
     RemoveAllBacks();
     show(slots.DefaultBlouse);
@@ -183,13 +166,10 @@ void DressUp::DeleteMexi() {
   giveBackFrockHand();
 }
 
-void DressUp::FalseOtherMexi() { resetMarkers(markers.MexiGlow); }
-
 void DressUp::ShortDressesChange(int i) {
   const MarkerArray& marks = markers.ShortFrokGlow;
   if (!itemFits("ShortDressesChange", i, {marks.size(), pictures.ShortFrokAssign.size()})) return;
-  TaskPlay();
-  resetMarkers(marks);
+  markSelected(categoryRow(C::ShortDress), i);
   hide(slots.DefaultBlouse);
   hide(slots.Dress);
   hide(slots.Mexi);
@@ -199,31 +179,21 @@ void DressUp::ShortDressesChange(int i) {
   setPicture(slots.ShortFroks, pictures.ShortFrokAssign[size_t(i - 1)]);
   restartAnimation(slots.ShortFroks);
   playState(slots.ShortFroks, "SuitAnim");
-  highlight(marks, i);
-  worn.ShortFrokTrue = true;
-  play(effects.DressP);
 }
 
 void DressUp::DeleteShortDresses() {
   hide(slots.ShortFroks);
-  worn.ShortFrokTrue = false;
   show(slots.DefaultBlouse);
-  SoundsPlay();
-  resetMarkers(markers.ShortFrokGlow);
+  markRemoved(categoryRow(C::ShortDress));
   RemoveAllBacks();
 }
-
-void DressUp::FalseOtherShortFrok() { resetMarkers(markers.ShortFrokGlow); }
 
 void DressUp::TopChange(int i) {
   const MarkerArray& marks = markers.TopGlow;
   if (!itemFits("TopChange", i, {marks.size(), pictures.TopAssign.size()})) return;
-  TaskPlay();
-  resetMarkers(marks);
+  markSelected(categoryRow(C::Top), i);
   show(slots.Top);
   setPicture(slots.Top, pictures.TopAssign[size_t(i - 1)]);
-  highlight(marks, i);
-  worn.Toptrue = true;
   // A top alone counts as dressed only in Velmoran scenes and scenes without a theme word.
   switch (theme()) {
     case DressUpTheme::Formal:
@@ -245,30 +215,25 @@ void DressUp::TopChange(int i) {
     case DressUpTheme::None:
       break;
   }
-  play(effects.DressP);
 }
 
 void DressUp::DeleteTop() {
   hide(slots.Top);
-  worn.Toptrue = false;
-  SoundsPlay();
-  resetMarkers(markers.TopGlow);
+  markRemoved(categoryRow(C::Top));
 }
 
-void DressUp::FalseOtherTop() { resetMarkers(markers.TopGlow); }
-
 void DressUp::RemoveAllBacks() {
-  for (Ref<GameObject>* extra : layers.extras()) hide(*extra);
+  for (Ref<GameObject>* extra : pieces.extras()) hide(*extra);
   switch (theme()) {
     case DressUpTheme::Indian:
-      hideAll(layers.Sari_Collection);
-      hideAll(layers.Dresses_Obj);
-      hideAll(layers.Lehngy_Doptas);
+      hideAll(pieces.Sari_Collection);
+      hideAll(pieces.Dresses_Obj);
+      hideAll(pieces.Lehngy_Doptas);
       break;
     case DressUpTheme::Egyption:
     case DressUpTheme::Formal:
     case DressUpTheme::Arabic:
-      hideAll(layers.Dresses_Obj);
+      hideAll(pieces.Dresses_Obj);
       break;
     case DressUpTheme::Velmoran:
     case DressUpTheme::None:
@@ -277,11 +242,11 @@ void DressUp::RemoveAllBacks() {
 }
 
 void DressUp::DressPartOnAfterWearing() {
-  DressUpLayers& l = layers;
+  DressUpPieces& l = pieces;
   using Pieces = std::initializer_list<Ref<GameObject>*>;
   // Reveals by DressNo; numbers past the tables reveal nothing.
-  auto reveal = [&](Pieces pieces) {
-    for (Ref<GameObject>* p : pieces) show(*p);
+  auto reveal = [&](Pieces shown) {
+    for (Ref<GameObject>* p : shown) show(*p);
   };
   const int n = worn.DressNo;
   switch (theme()) {
@@ -331,7 +296,7 @@ void DressUp::DressPartOnAfterWearing() {
 }
 
 void DressUp::SariPartAfterWearing() {
-  if (worn.SariNo == 14) show(layers.Sari14part);
+  if (worn.SariNo == 14) show(pieces.Sari14part);
 }
 
 void DressUp::HandTrue() {

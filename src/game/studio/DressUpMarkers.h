@@ -3,7 +3,7 @@
 // An entry is the highlight picture on the button itself (a ui::Image); the button's first child
 // holds the plain frame. Reset: every highlight off, every plain frame on. Selecting item i: its
 // highlight on and its plain frame off. So one item is highlighted after a selection, none after a
-// removal.
+// removal. Each array belongs to one category (its row in WardrobeCategories.h).
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -18,15 +18,6 @@ struct DressUpMarkers {
   MarkerArray SkirtGlow;  // the mala's
   MarkerArray ManglsutrGlow, HairsGlow, NecklaceGlow, BracletGlow, EaringsGlow, SkinGlow, BlushGlow;
   MarkerArray EyeShadeGlow, LipsGlow, CrownGlow, ShoesGlow, BagsGlow, Bouquetglow, BangleLatkanGlow, DoptasGlow;
-
-  void remap(const CloneMap& map) {
-    for (MarkerArray* a : {&BgGlow, &DressGlow, &TopGlow, &MexiGlow, &ShortFrokGlow, &GloveGlow, &ShrugGlow,
-                           &SkirtGlow, &ManglsutrGlow, &HairsGlow, &NecklaceGlow, &BracletGlow, &EaringsGlow,
-                           &SkinGlow, &BlushGlow, &EyeShadeGlow, &LipsGlow, &CrownGlow, &ShoesGlow, &BagsGlow,
-                           &Bouquetglow, &BangleLatkanGlow, &DoptasGlow}) {
-      for (auto& r : *a) r.remap(map);
-    }
-  }
 };
 
 }  // namespace qv

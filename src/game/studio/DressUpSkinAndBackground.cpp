@@ -1,7 +1,6 @@
-// The skin tone (the body and the hand layers that follow it) and the background.
+// The skin tone (the body and the hand slots that follow it) and the background.
 #include <string>
 
-#include "engine/animation/ParticleSystem.h"
 #include "engine/resource/Resources.h"
 #include "game/state/GameManager.h"
 #include "game/studio/DressUp.h"
@@ -13,8 +12,8 @@ using namespace studio;
 
 namespace {
 
-// Hand layers of a tone, loaded by path: "handleft/ch3", "handFroks/3", "handsRightVelmoran/3".
-SpritePtr handLayer(std::string_view prefix, int tone) { return Resources::sprite(std::string(prefix) + std::to_string(tone)); }
+// Hand pictures of a tone, loaded by path: "handleft/ch3", "handFroks/3", "handsRightVelmoran/3".
+SpritePtr handPicture(std::string_view prefix, int tone) { return Resources::sprite(std::string(prefix) + std::to_string(tone)); }
 
 bool themed(DressUpTheme t) { return t != DressUpTheme::None; }
 
@@ -39,48 +38,38 @@ void DressUp::SkinToneChange(int i) {
   }
   const size_t at = size_t(i - 1);
   setPicture(slots.Char, pictures.SkinAssign[at]);
-  TaskPlay();
-  worn.SkinCheck = true;
-  setPicture(slots.LeftHand, handLayer("handleft/ch", i));
+  setPicture(slots.LeftHand, handPicture("handleft/ch", i));
   setPicture(slots.HandRightPart, pictures.HandRightParts[at]);
   if (t == DressUpTheme::Velmoran) {
-    setPicture(slots.RightHandpart3, handLayer("handFroks/", i));
+    setPicture(slots.RightHandpart3, handPicture("handFroks/", i));
   } else if (t == DressUpTheme::Formal || t == DressUpTheme::Egyption || t == DressUpTheme::Arabic) {
-    setPicture(slots.HandLeftFront, handLayer("handsRightVelmoran/", i));
+    setPicture(slots.HandLeftFront, handPicture("handsRightVelmoran/", i));
   }
   if (t != DressUpTheme::Velmoran) setPicture(slots.HandLeftPart, pictures.HandLeftParts[at]);
-  resetMarkers(marks);
-  highlight(marks, i);
-  if (ParticleSystem* p = effects.MakeUpP.get()) p->play();
+  markSelected(categoryRow(WardrobeCategory::Skin), i);
 }
 
 void DressUp::DeleteSkin() {
   const DressUpTheme t = theme();
   auto first = [](const std::vector<SpritePtr>& v) { return v.empty() ? SpritePtr() : v.front(); };
   setPicture(slots.Char, first(pictures.SkinAssign));
-  setPicture(slots.LeftHand, handLayer("handleft/ch", 1));
+  setPicture(slots.LeftHand, handPicture("handleft/ch", 1));
   setPicture(slots.HandRightPart, first(pictures.HandRightParts));
   if (t == DressUpTheme::Velmoran) {
-    setPicture(slots.RightHandpart3, handLayer("handFroks/", 1));
+    setPicture(slots.RightHandpart3, handPicture("handFroks/", 1));
   } else {
     setPicture(slots.HandLeftPart, first(pictures.HandLeftParts));
     if (t == DressUpTheme::Formal || t == DressUpTheme::Egyption || t == DressUpTheme::Arabic) {
-      setPicture(slots.HandLeftFront, handLayer("handsRightVelmoran/", 1));
+      setPicture(slots.HandLeftFront, handPicture("handsRightVelmoran/", 1));
     }
   }
-  worn.SkinCheck = false;
-  SoundsPlay();
-  resetMarkers(markers.SkinGlow);
+  markRemoved(categoryRow(WardrobeCategory::Skin));
 }
-
-void DressUp::FalseOtherSkin() { resetMarkers(markers.SkinGlow); }
 
 void DressUp::BgChanger(int i) {
   const MarkerArray& marks = markers.BgGlow;
   if (!itemFits("BgChanger", i, {marks.size()})) return;
-  TaskPlay();
-  resetMarkers(marks);
-  highlight(marks, i);
+  markSelected(categoryRow(WardrobeCategory::Background), i);
   worn.BGcounter = i;
   const DressUpTheme t = theme();
   if (!themed(t)) return;  // no theme word: the picture stays
@@ -101,7 +90,5 @@ void DressUp::DeleteBgs() {
   setPicture(slots.Bg, Resources::sprite(path));
   if (versusScene()) setPicture(backdropOf(SubmittingPanel), Resources::sprite(path));
 }
-
-void DressUp::FalseOtherBgbtn() { resetMarkers(markers.BgGlow); }
 
 }  // namespace qv

@@ -4,7 +4,8 @@
 // mirror use. Scoring reads the flags only, never which item is worn.
 //
 // A flag is set by its category's select and cleared only by that category's remove: a garment
-// replaced by another keeps its flag although its slot is hidden.
+// replaced by another keeps its flag although its slot is hidden. Each category's row in
+// WardrobeCategories.h names its flag, so rules by worn category read `worn.*row.worn`.
 namespace qv {
 
 struct DressUpWornState {

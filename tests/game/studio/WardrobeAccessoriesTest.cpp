@@ -48,7 +48,7 @@ TEST_F(WardrobeTest, CrownFourIsAnOrdinaryCrownOutsideTheArabicTheme) {
   EXPECT_TRUE(shown("Character/OldHair"));
 }
 
-TEST_F(WardrobeTest, RemovingEyeShadeOrLipstickKeepsTheLayerWithItsDefaultPicture) {
+TEST_F(WardrobeTest, RemovingEyeShadeOrLipstickKeepsTheSlotWithItsDefaultPicture) {
   struct Case {
     const char* select;
     const char* remove;
@@ -107,48 +107,52 @@ TEST_F(WardrobeTest, SelectingTheSameItemAgainReplaysItsSoundAndEffect) {
 // only enable it (a second select leaves it where it is), or leave it alone.
 TEST_F(WardrobeTest, EachSelectPlaysItsOwnParticleAndTreatsItsAnimationAsItsCategoryDoes) {
   enum class Anim { Restart, EnableOnly, Untouched, NotChecked };
+  using C = WardrobeCategory;
   struct Case {
     const char* scene;
-    const char* select;
+    C category;
     const char* particle;  // "" : none
-    const char* slot;
     Anim anim;
   };
   const Case cases[] = {
-      {"Velmoran Princess", "GlovesChange", "BangleP", "Character/Gloves", Anim::NotChecked},
-      {"Indian Princess", "ShrugChange", "MakeUpP", "Character/Maglsutr", Anim::Untouched},
-      {"Indian Princess", "MalaChange", "DressP", "Character/Mala", Anim::Restart},
-      {"Indian Princess", "MagalsutrChange", "MakeUpP", "Character/Maglsutr", Anim::Restart},
-      {"Formal Princess", "HairChange", "HairsP", "Character/HairNew", Anim::NotChecked},
-      {"Formal Princess", "NecklaceChange", "NeclaceP", "Character/Necklace", Anim::Restart},
-      {"Formal Princess", "BracletChange", "BangleP", "Character/Braclet", Anim::Restart},
-      {"Formal Princess", "EaringChange", "EaringP", "Character/Earings", Anim::EnableOnly},
-      {"Formal Princess", "BlushChange", "MakeUpP", "Character/Blush", Anim::NotChecked},
-      {"Formal Princess", "EyeChange", "MakeUpP", "Character/eyeShade", Anim::NotChecked},
-      {"Formal Princess", "LipsStickChange", "MakeUpP", "Character/Lips", Anim::NotChecked},
-      {"Formal Princess", "CrownChange", "MakeUpP", "Character/Crown", Anim::Restart},
-      {"Formal Princess", "ShoesChange", "ShoesP", "Character/Shoes", Anim::NotChecked},
-      {"Formal Princess", "BagsChange", "BagP", "Character/Bag", Anim::NotChecked},
-      {"Velmoran Princess", "BouqeutChange", "", "Character/Bouquet", Anim::NotChecked},
-      {"Indian Princess", "KarilyBangleLatkanChange", "BangleP", "Character/BangleLatkan", Anim::Restart},
-      {"Indian Princess", "DopatasChange", "DressP", "Character/Dopatas", Anim::Restart},
-      {"Formal Princess", "SkinToneChange", "MakeUpP", "Character/Char", Anim::NotChecked},
-      {"Formal Princess", "BgChanger", "", "DressUpCanvas/Bg", Anim::NotChecked},
-      {"Formal Princess", "TopChange", "DressP", "Character/Top", Anim::NotChecked},
-      {"Velmoran Princess", "ShortDressesChange", "DressP", "Character/ShortFroks", Anim::NotChecked},
+      {"Velmoran Princess", C::Gloves, "BangleP", Anim::NotChecked},
+      {"Indian Princess", C::Shrug, "MakeUpP", Anim::Untouched},
+      {"Indian Princess", C::Mala, "DressP", Anim::Restart},
+      {"Indian Princess", C::Mangalsutra, "MakeUpP", Anim::Restart},
+      {"Formal Princess", C::Hair, "HairsP", Anim::NotChecked},
+      {"Formal Princess", C::Necklace, "NeclaceP", Anim::Restart},
+      {"Formal Princess", C::Bracelet, "BangleP", Anim::Restart},
+      {"Formal Princess", C::Earrings, "EaringP", Anim::EnableOnly},
+      {"Formal Princess", C::Blush, "MakeUpP", Anim::NotChecked},
+      {"Formal Princess", C::EyeShade, "MakeUpP", Anim::NotChecked},
+      {"Formal Princess", C::Lips, "MakeUpP", Anim::NotChecked},
+      {"Formal Princess", C::Crown, "MakeUpP", Anim::Restart},
+      {"Formal Princess", C::Shoes, "ShoesP", Anim::NotChecked},
+      {"Formal Princess", C::Bags, "BagP", Anim::NotChecked},
+      {"Velmoran Princess", C::Bouquet, "", Anim::NotChecked},
+      {"Indian Princess", C::BangleLatkan, "BangleP", Anim::Restart},
+      {"Indian Princess", C::Dupatta, "DressP", Anim::Restart},
+      {"Formal Princess", C::Skin, "MakeUpP", Anim::NotChecked},
+      {"Formal Princess", C::Background, "", Anim::NotChecked},
+      {"Formal Princess", C::Top, "DressP", Anim::NotChecked},
+      {"Velmoran Princess", C::ShortDress, "DressP", Anim::NotChecked},
   };
   const char* particles[] = {"DressP", "MakeUpP", "BagP", "BangleP", "NeclaceP", "EaringP", "ShoesP", "HairsP"};
   for (const Case& k : cases) {
-    SCOPED_TRACE(std::string(k.scene) + " " + k.select);
-    load(k.scene);
-    call(k.select, 2);
+    const WardrobeCategoryRow& row = categoryRow(k.category);
+    const std::string select(row.select.name);
+    SCOPED_TRACE(std::string(k.scene) + " " + select);
+    DressUp& d = load(k.scene);
+    call(select, 2);
     for (const char* p : particles) {
       EXPECT_EQ(find(std::string("Effects/") + p)->getComponent<ParticleSystem>()->isPlaying(),
                 std::string(p) == k.particle)
           << p;
     }
     if (k.anim == Anim::NotChecked) continue;
-    Animator* a = find(k.slot)->getComponent<Animator>();
+    GameObject* slot = (d.slots.*row.slot).get();
+    ASSERT_NE(slot, nullptr);
+    Animator* a = slot->getComponent<Animator>();
     ASSERT_NE(a, nullptr);
     if (k.anim == Anim::Untouched) {
       EXPECT_FALSE(a->enabled());
@@ -157,7 +161,7 @@ TEST_F(WardrobeTest, EachSelectPlaysItsOwnParticleAndTreatsItsAnimationAsItsCate
     EXPECT_TRUE(a->enabled());
     h().stepSeconds(1);
     ASSERT_GE(a->normalizedTime(), 1.0f);
-    call(k.select, 3);
+    call(select, 3);
     if (k.anim == Anim::Restart) {
       EXPECT_LT(a->normalizedTime(), 0.1f);
     } else {

@@ -1,11 +1,8 @@
 // Item buttons of built scenes reach the DressUp operations they are bound to by name.
-#include "content/dressup/WardrobeCategories.h"
 #include "game/studio/WardrobeFixture.h"
 
 namespace qv::test {
 namespace {
-
-using dressup::bindingOf;
 
 TEST_F(WardrobeTest, PressingANecklaceButtonPutsItOnAndTheRemoveButtonTakesItOff) {
   DressUp& d = load("Indian Princess");
@@ -32,7 +29,7 @@ TEST_F(WardrobeTest, EveryGridOfEverySceneReachesItsOperations) {
     Log::clearHistory();
     load(std::string(scene.name));
     for (const auto& c : scene.table().categories) {
-      const std::string name(bindingOf(c.category).name);
+      const std::string name(categoryRow(c.category).name);
       SCOPED_TRACE(name);
       ASSERT_TRUE(h().press(name + "Tab").reachedTarget());
       const std::string last = name + "Grid/Item" + std::to_string(c.firstNumber + c.count - 1);

@@ -1,30 +1,18 @@
 // Markers, worn flags and sounds of every category in every theme, and item numbers outside the
 // arrays.
-#include <map>
-
-#include "content/dressup/WardrobeCategories.h"
 #include "game/studio/WardrobeFixture.h"
 
 namespace qv::test {
 namespace {
 
-using dressup::WardrobeCategory;
 using C = WardrobeCategory;
 using W = DressUpWornState;
-
-// The flag each category sets, where it has one.
-const std::map<C, bool W::*> kFlags = {
-    {C::Dress, &W::DressTrue},       {C::Top, &W::Toptrue},         {C::Mexi, &W::MexiTrue},
-    {C::ShortDress, &W::ShortFrokTrue}, {C::Hair, &W::Wigcheck},    {C::Necklace, &W::NeclaceCheck},
-    {C::Bracelet, &W::BracletCheck}, {C::Earrings, &W::EaringCheck}, {C::Skin, &W::SkinCheck},
-    {C::Blush, &W::BlushCheck},      {C::EyeShade, &W::EyeShadecheck}, {C::Lips, &W::LipsCheck},
-    {C::Crown, &W::CrownCheck},      {C::Shoes, &W::ShoesCheck},    {C::Bags, &W::BagCheck},
-};
 
 bool topCounts(std::string_view scene) { return themeOfScene(scene) == DressUpTheme::Velmoran || themeOfScene(scene) == DressUpTheme::None; }
 
 // For every category of every free-mode scene: two selections (the second twice) leave exactly the
-// last item highlighted, each plays a task sound and sets the flag; the remove clears the flag,
+// last item highlighted, each plays a task sound and sets the category's worn flag; the
+// reset-markers operation takes the highlight off and leaves the flag; the remove clears the flag,
 // plays a click sound and leaves no highlight. The background's remove keeps its highlight and is
 // silent.
 TEST_F(WardrobeTest, OneHighlightAfterAnySelectionAndNoneAfterARemoval) {
@@ -33,22 +21,29 @@ TEST_F(WardrobeTest, OneHighlightAfterAnySelectionAndNoneAfterARemoval) {
     SCOPED_TRACE(std::string(scene.name));
     DressUp& d = load(std::string(scene.name));
     for (const auto& c : scene.table().categories) {
-      const auto& b = dressup::bindingOf(c.category);
-      const std::string name(b.name);
+      const WardrobeCategoryRow& row = categoryRow(c.category);
+      const std::string name(row.name);
       SCOPED_TRACE(name);
       const int first = c.firstNumber, last = c.firstNumber + c.count - 1;
+      const bool counts = c.category != C::Top || topCounts(scene.name);
       AudioListener::clearPlayed();
-      call(std::string(b.select), first + 1);
-      call(std::string(b.select), last);
-      call(std::string(b.select), last);
+      call(std::string(row.select.name), first + 1);
+      call(std::string(row.select.name), last);
+      call(std::string(row.select.name), last);
       EXPECT_EQ(lit(name), std::vector<int>{last});
       EXPECT_EQ(soundsFrom("Task"), 3);
-      if (auto f = kFlags.find(c.category); f != kFlags.end()) {
-        const bool expected = c.category != C::Top || topCounts(scene.name);
-        EXPECT_EQ(d.worn.*(f->second), expected);
+      if (row.worn) {
+        EXPECT_EQ(d.worn.*row.worn, counts);
       }
 
-      call(std::string(b.remove));
+      call(std::string(row.resetMarkers.name));
+      EXPECT_TRUE(lit(name).empty());
+      if (row.worn) {
+        EXPECT_EQ(d.worn.*row.worn, counts);
+      }
+      call(std::string(row.select.name), last);
+
+      call(std::string(row.remove.name));
       if (c.category == C::Background) {
         EXPECT_EQ(lit(name), std::vector<int>{last});
         EXPECT_EQ(soundsFrom("Click"), 0);
@@ -56,8 +51,8 @@ TEST_F(WardrobeTest, OneHighlightAfterAnySelectionAndNoneAfterARemoval) {
         EXPECT_TRUE(lit(name).empty());
         EXPECT_EQ(soundsFrom("Click"), 1);
       }
-      if (auto f = kFlags.find(c.category); f != kFlags.end()) {
-        EXPECT_FALSE(d.worn.*(f->second));
+      if (row.worn) {
+        EXPECT_FALSE(d.worn.*row.worn);
       }
     }
   }
@@ -129,9 +124,9 @@ TEST_F(WardrobeTest, AnItemNumberOutsideTheArraysDoesNothingAndLogsOnce) {
     DressUp& d = load(k.scene);
     call("NecklaceChange", 2);
     const DressUpWornState before = d.worn;
-    std::vector<std::pair<std::string, bool>> layers;
+    std::vector<std::pair<std::string, bool>> slots;
     for (Transform* t : find("Character")->transform().children()) {
-      layers.emplace_back(sprite(Harness::pathOf(t->gameObject())), t->gameObject().activeSelf());
+      slots.emplace_back(sprite(Harness::pathOf(t->gameObject())), t->gameObject().activeSelf());
     }
     Log::clearHistory();
     AudioListener::clearPlayed();
@@ -140,8 +135,8 @@ TEST_F(WardrobeTest, AnItemNumberOutsideTheArraysDoesNothingAndLogsOnce) {
     EXPECT_EQ(d.worn, before);
     size_t i = 0;
     for (Transform* t : find("Character")->transform().children()) {
-      EXPECT_EQ(layers[i].first, sprite(Harness::pathOf(t->gameObject()))) << t->gameObject().name();
-      EXPECT_EQ(layers[i].second, t->gameObject().activeSelf()) << t->gameObject().name();
+      EXPECT_EQ(slots[i].first, sprite(Harness::pathOf(t->gameObject()))) << t->gameObject().name();
+      EXPECT_EQ(slots[i].second, t->gameObject().activeSelf()) << t->gameObject().name();
       ++i;
     }
     EXPECT_EQ(lit("Necklace"), std::vector<int>{2});

@@ -1,11 +1,11 @@
-// The skin tone with its hand layers per theme, and the background with its per-theme folder, the
+// The skin tone with its hand slots per theme, and the background with its per-theme folder, the
 // session counters and the versus backdrop.
 #include "game/studio/WardrobeFixture.h"
 
 namespace qv::test {
 namespace {
 
-TEST_F(WardrobeTest, SkinToneChangesTheBodyAndTheThemesHandLayers) {
+TEST_F(WardrobeTest, SkinToneChangesTheBodyAndTheThemesHandSlots) {
   struct Case {
     const char* scene;
     bool frockHand;  // RightHandpart3 follows the tone
@@ -32,9 +32,9 @@ TEST_F(WardrobeTest, SkinToneChangesTheBodyAndTheThemesHandLayers) {
 
     call("SkinToneChange", 9);
     call("DeleteSkin");
-    for (const char* layer : {"Char", "LeftHand", "HandRightPart", "RightHandpart3", "HandLeftFront", "HandLeftPart"}) {
-      const std::string picture = sprite(std::string("Character/") + layer);
-      EXPECT_EQ(picture.back(), '1') << layer << " shows " << picture;
+    for (const char* slot : {"Char", "LeftHand", "HandRightPart", "RightHandpart3", "HandLeftFront", "HandLeftPart"}) {
+      const std::string picture = sprite(std::string("Character/") + slot);
+      EXPECT_EQ(picture.back(), '1') << slot << " shows " << picture;
     }
     EXPECT_FALSE(d.worn.SkinCheck);
     EXPECT_TRUE(lit("Skin").empty());

@@ -1,10 +1,12 @@
 #pragma once
-// Whole garment objects and the extra pieces that complete particular garments.
+// The garment objects beside the character's slots: whole garments and the extra pieces that
+// complete particular garments.
 //
-// Collections hold one complete garment object per item number: `Dresses_Obj` (the dresses of the
+// Collections hold one whole garment object per item number: `Dresses_Obj` (the dresses of the
 // Indian, Formal, Egyption and Arabic scenes), `Lehngy_Doptas` (Indian: the dupatta of each
-// lehenga), `Sari_Collection` (Indian: one sari per mexi item). The 20 extra layer slots are hidden
-// together by RemoveAllBacks and shown one by one by the after-wearing reveals.
+// lehenga), `Sari_Collection` (Indian: one sari per mexi item). The 20 extra pieces (backs, fronts,
+// dupatta parts) are hidden together by RemoveAllBacks and shown one by one by the after-wearing
+// reveals.
 #include <array>
 #include <vector>
 
@@ -13,7 +15,7 @@
 
 namespace qv {
 
-struct DressUpLayers {
+struct DressUpPieces {
   std::vector<Ref<GameObject>> Dresses_Obj, Lehngy_Doptas, Sari_Collection;
 
   Ref<GameObject> LehngaDopata, SariDopata, Dpta8Part, Dpta9Part, DressPart3, DressPart5, DressPart7,
@@ -21,7 +23,7 @@ struct DressUpLayers {
       DressBack20, D1front, D3front, D4Front, D7frontEgypt;
 
   static constexpr int kExtraCount = 20;
-  // The extra layer slots in the order listed above.
+  // The extra pieces in the order listed above.
   std::array<Ref<GameObject>*, kExtraCount> extras() {
     return {&LehngaDopata, &SariDopata, &Dpta8Part, &Dpta9Part, &DressPart3, &DressPart5, &DressPart7,
             &DressPart10, &DressPart13, &Sari14part, &DressBack7, &DressBack12, &DressBack14, &DressBack16,
