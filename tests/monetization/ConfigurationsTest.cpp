@@ -133,6 +133,8 @@ TEST_F(BadRecords, FailuresNameTheFileAndTheFieldButNeverTheValue) {
       {R"({"Applovin": {"AdUnitsInfo": [{"AdType": 9}]}})", "field \"Applovin.AdUnitsInfo[0].AdType\""},
       {R"({"BannerSettings": {"MrecCustomPosition": {"x": "left-secret"}}})", "field \"BannerSettings.MrecCustomPosition.x\""},
       {R"({"Applovin": []})", "field \"Applovin\""},
+      {R"({"TestAds": false, "Admob": {"AppKey": 1e400}})", "out of range"},
+      {R"({"TestAds": -1e99999})", "out of range"},
   };
   for (const auto& c : cases) {
     write("AdUnitsSettings", c.text);

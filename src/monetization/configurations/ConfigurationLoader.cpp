@@ -21,6 +21,10 @@ const nlohmann::json* ConfigurationLoader::Fetch(const std::string& path, std::s
   } catch (const nlohmann::json::parse_error& e) {
     failure = file + ": not JSON (syntax error at byte " + std::to_string(e.byte) + ")";
     return nullptr;
+  } catch (const nlohmann::json::exception&) {
+    // A number beyond the range of a double; the parser's message would quote it.
+    failure = file + ": not usable JSON (a number out of range)";
+    return nullptr;
   }
   return &object;
 }
