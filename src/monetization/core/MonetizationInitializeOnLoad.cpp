@@ -43,13 +43,14 @@ void WaitForInternetThenStart() {
 void OnRemoteFetchComplete() {
   const std::string settings = MonetizationServices::Remote::GetRemoteValue<std::string>("AdsSettings");
   if (settings.empty()) return;
-  EventParameters map = EventParameters::parse(settings, nullptr, false);
-  if (!map.is_object()) {
-    Message::LogWarning(Tag::SDK, "Remote \"AdsSettings\" is not a JSON object; not reported");
+  std::string failure;
+  std::optional<EventParameters> map = ParseEventParameters(settings, failure);
+  if (!map) {
+    Message::LogWarning(Tag::SDK, "Remote \"AdsSettings\" is not usable (" + failure + "); not reported");
     return;
   }
   EventParameters params = EventParameters::object();
-  params["RemoteSettings"] = std::move(map);
+  params["RemoteSettings"] = std::move(*map);
   MonetizationServices::Analytics::SendEvent("Monetization", params);
 }
 
