@@ -51,13 +51,13 @@ uint64_t SpriteCache::key(std::string_view svg, int width, int height) {
 
 std::filesystem::path SpriteCache::entryPath(uint64_t k) const { return folder_ / (hex(k) + ".png"); }
 
-Image SpriteCache::load(uint64_t k) const {
+Image SpriteCache::load(uint64_t k, int width, int height) const {
   if (!enabled()) return {};
   const auto path = entryPath(k);
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Image image = PngCodec::decode(bytes, path.string());
+  Image image = PngCodec::decode(bytes, path.string(), width, height);
   if (image.empty()) {
     Log::warning("SpriteCache", "dropping unreadable entry " + path.string());
     std::error_code ec;
@@ -94,7 +94,7 @@ void SpriteCache::store(uint64_t k, const Image& image) const {
 
 Image SpriteCache::bake(std::string_view svg, int width, int height, std::string_view what) const {
   const uint64_t k = key(svg, width, height);
-  if (Image hit = load(k); !hit.empty() && hit.width() == width && hit.height() == height) return hit;
+  if (Image hit = load(k, width, height); !hit.empty()) return hit;
   Image image = SvgRasterizer::rasterize(svg, width, height, what);
   store(k, image);
   return image;
