@@ -1,5 +1,6 @@
 #include "engine/harness/Harness.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -194,13 +195,17 @@ void Harness::stepFrames(int frames) {
 int Harness::stepSeconds(double seconds) {
   if (seconds <= 0) return 0;
   // A small slack keeps 0.5 s at 60 fps at 30 frames despite rounding in the division.
-  const int frames = static_cast<int>(std::ceil(seconds / dt_ - 1e-4));
+  const double count = std::ceil(seconds / dt_ - 1e-4);
+  QV_ASSERT(count <= INT_MAX, "stepSeconds: more frames than an int holds");
+  const int frames = static_cast<int>(count);
   stepFrames(frames);
   return frames;
 }
 
 bool Harness::stepUntil(const std::function<bool()>& done, double timeoutSeconds) {
-  const int limit = static_cast<int>(std::ceil(timeoutSeconds / dt_ - 1e-4));
+  const double count = std::ceil(timeoutSeconds / dt_ - 1e-4);
+  QV_ASSERT(count <= INT_MAX, "stepUntil: more frames than an int holds");
+  const int limit = static_cast<int>(count);
   for (int i = 0; i < limit; ++i) {
     if (done()) return true;
     stepFrames(1);
