@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <limits>
+#include <mutex>
 #include <set>
 #include <system_error>
 #include <unistd.h>
@@ -88,8 +89,30 @@ std::string immutableUri(const std::string& path) {
 }
 
 // Files held by an open store of this process, so that no other store of it moves them aside.
-std::set<std::string>& filesInUse() {
-  static std::set<std::string> files;
+// Stores on different files may live on different threads.
+class FilesInUse {
+ public:
+  void add(const std::string& file) {
+    std::lock_guard lock(mutex_);
+    files_.insert(file);
+  }
+  void remove(const std::string& file) {
+    std::lock_guard lock(mutex_);
+    // One entry per open store: two stores may hold one file.
+    if (auto it = files_.find(file); it != files_.end()) files_.erase(it);
+  }
+  bool contains(const std::string& file) {
+    std::lock_guard lock(mutex_);
+    return files_.count(file) > 0;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::multiset<std::string> files_;
+};
+
+FilesInUse& filesInUse() {
+  static FilesInUse files;
   return files;
 }
 
@@ -352,7 +375,7 @@ bool SettingsStore::open(const std::string& filePath) {
     return false;
   }
   identity_ = identity(path_);
-  filesInUse().insert(identity_);
+  filesInUse().add(identity_);
   if (result == Attach::ReadOnly) {
     writeBlocked_ = true;
     flushFailing_ = true;  // the next successful flush says so
@@ -369,7 +392,7 @@ void SettingsStore::close() {
     detach();
   }
   if (!identity_.empty()) {
-    filesInUse().erase(identity_);
+    filesInUse().remove(identity_);
     identity_.clear();
   }
   writeBlocked_ = false;
@@ -677,7 +700,7 @@ SettingsStore::Attach SettingsStore::load(std::string& reason) {
 
 bool SettingsStore::setAside(std::string& reason) {
   detach();
-  if (filesInUse().count(identity(path_)) || openInAnotherProcess(path_)) {
+  if (filesInUse().contains(identity(path_)) || openInAnotherProcess(path_)) {
     reason += " but another open store is using it, so it is not moved aside";
     return false;
   }
