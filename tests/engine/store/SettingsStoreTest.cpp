@@ -792,6 +792,9 @@ TEST(SettingsStore, AFileInUseIsNeverMovedAside) {
       ASSERT_TRUE(live.open(path));
       live.setInt("live", 1);
       ASSERT_TRUE(live.flush());
+      SettingsStore brief;  // a second store on the same file comes and goes
+      ASSERT_TRUE(brief.open(path));
+      brief.close();
     }
     runSql(path, "PRAGMA application_id=7");
 
