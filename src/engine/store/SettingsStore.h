@@ -103,7 +103,8 @@ class SettingsStore {
   using Map = std::unordered_map<std::string, Entry>;
 
   // Ready: loaded and writable. Foreign: the file is not a usable settings store and may be set
-  // aside. Unusable: the file cannot be used at all. ReadOnly: loaded, but changes cannot be saved.
+  // aside. Unusable: the file cannot be used at all. ReadOnly: the file cannot be written now;
+  // what could be read is loaded (nothing when it could not be read at all).
   enum class Attach { Ready, Foreign, Unusable, ReadOnly };
 
   template <typename T>
