@@ -55,6 +55,12 @@ TEST(EventParameters, OutsideTextIsCheckedBeforeParsing) {
     EXPECT_EQ(ParseEventParameters(text, why).has_value(), std::string(failure).empty()) << failure;
     EXPECT_EQ(why, failure);
   }
+  std::string why;
+  std::vector<std::string> repeated;
+  const auto twice = ParseEventParameters(R"({"InGameAd": 30, "InGameAd": 45})", why, &repeated);
+  ASSERT_TRUE(twice);
+  EXPECT_EQ((*twice)["InGameAd"], 45);
+  EXPECT_EQ(repeated, std::vector<std::string>{"InGameAd"});
 }
 
 }  // namespace

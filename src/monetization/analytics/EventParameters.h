@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +19,8 @@ inline constexpr int kEventParametersMaxDepth = JsonText::kMaxDepth;
 
 // Parameters read from outside text; nullopt with `failure` set ("nested deeper than 128
 // levels") for text that is not a JSON object, nests deeper than kEventParametersMaxDepth or
-// holds a NUL byte. A name given twice keeps its last value.
-std::optional<EventParameters> ParseEventParameters(std::string_view text, std::string& failure);
+// holds a NUL byte. A name given twice keeps its last value and is listed in `repeated`.
+std::optional<EventParameters> ParseEventParameters(std::string_view text, std::string& failure,
+                                                    std::vector<std::string>* repeated = nullptr);
 
 }  // namespace qv

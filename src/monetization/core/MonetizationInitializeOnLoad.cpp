@@ -44,10 +44,14 @@ void OnRemoteFetchComplete() {
   const std::string settings = MonetizationServices::Remote::GetRemoteValue<std::string>("AdsSettings");
   if (settings.empty()) return;
   std::string failure;
-  std::optional<EventParameters> map = ParseEventParameters(settings, failure);
+  std::vector<std::string> repeated;
+  std::optional<EventParameters> map = ParseEventParameters(settings, failure, &repeated);
   if (!map) {
     Message::LogWarning(Tag::SDK, "Remote \"AdsSettings\" is not usable (" + failure + "); not reported");
     return;
+  }
+  for (const std::string& key : repeated) {
+    Message::LogWarning(Tag::SDK, "Remote \"AdsSettings\": key \"" + key + "\" is given more than once; the last one is used");
   }
   EventParameters params = EventParameters::object();
   params["RemoteSettings"] = std::move(*map);
