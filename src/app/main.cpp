@@ -15,6 +15,7 @@
 #include "app/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/harness/ScenarioRunner.h"
+#include "sdk/SdkEnvironment.h"
 
 namespace {
 
@@ -105,8 +106,14 @@ int main(int argc, char** argv) {
   // A scenario prints only its result unless asked; the demo shows what happens.
   Log::setEcho(options.verbose || options.scenario.empty());
 
-  Harness harness({.dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir,
-                   .fresh = options.fresh,
+  const std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+  const HarnessDef defaults;
+  std::string problem;
+  if (options.fresh && !Harness::emptyDataFolder(dataDir, defaults.storeFile, sdk::SdkEnvironment::folders(), problem)) {
+    std::fprintf(stderr, "princess: --fresh: %s\n", problem.c_str());
+    return 2;
+  }
+  Harness harness({.dataDir = dataDir,
                    .fps = options.fps,
                    .seed = options.seed,
                    .onLaunch = [&options](Harness& h) { launch(h, options); }});

@@ -8,6 +8,7 @@
 //
 // With no folder set the stand-ins keep everything in memory only. Safe to read from any thread.
 #include <string>
+#include <vector>
 
 namespace qv::sdk {
 
@@ -20,6 +21,8 @@ class SdkEnvironment {
   static std::string dataFolder();
   // The file `relative` below the data folder, its folders created; "" when no folder is set.
   static std::string fileFor(const std::string& relative);
+  // The folders below the data folder that the stand-ins write, as listed above.
+  static const std::vector<std::string>& folders();
 };
 
 }  // namespace qv::sdk

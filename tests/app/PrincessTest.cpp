@@ -1,5 +1,6 @@
 // The executable end to end: options, a scenario's result and its exit code.
 #include <array>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -48,6 +49,16 @@ TEST(Princess, ScenarioResultBecomesTheExitCode) {
   ExeRun bad = princess("--scenario " + dir.file("bad.scn") + data);
   EXPECT_EQ(bad.exitCode, 2);
   EXPECT_NE(bad.output.find("bad.scn:2: unterminated quote"), std::string::npos) << bad.output;
+
+  // --fresh on a folder the game did not make refuses to start and deletes nothing.
+  std::filesystem::create_directories(dir.file("checkout"));
+  write(dir.file("checkout/README.md"), "keep me");
+  ExeRun refused = princess("--scenario " + dir.file("pass.scn") + " --headless --fresh --data-dir " + dir.file("checkout"));
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_NE(refused.output.find("princess: --fresh: refusing to empty " + dir.file("checkout") + ": it holds \"README.md\""),
+            std::string::npos)
+      << refused.output;
+  EXPECT_TRUE(std::filesystem::exists(dir.file("checkout/README.md")));
 
   ExeRun missing = princess("--scenario " + dir.file("none.scn") + data);
   EXPECT_EQ(missing.exitCode, 2);

@@ -111,7 +111,7 @@ class BadRecords : public ::testing::Test {
 
 TEST_F(BadRecords, FailuresNameTheFileAndTheFieldButNeverTheValue) {
   const struct {
-    const char* text;
+    std::string text;
     const char* mentions;
   } cases[] = {
       {"", "AdUnitsSettings"},
@@ -124,6 +124,9 @@ TEST_F(BadRecords, FailuresNameTheFileAndTheFieldButNeverTheValue) {
       {R"({"Applovin": {"AdUnitsInfo": [{"AdType": 9}]}})", "field \"Applovin.AdUnitsInfo[0].AdType\""},
       {R"({"BannerSettings": {"MrecCustomPosition": {"x": "left-secret"}}})", "field \"BannerSettings.MrecCustomPosition.x\""},
       {R"({"Applovin": []})", "field \"Applovin\""},
+      {R"({"TestAds": false, "Admob": {"AppKey": 1e400}})", "out of range"},
+      {R"({"TestAds": -1e99999})", "out of range"},
+      {std::string("{\"TestAds\": false}\0{\"Admob\": 1, \"x\": \"secret\"}", 46), "NUL byte"},
   };
   for (const auto& c : cases) {
     write("AdUnitsSettings", c.text);
@@ -139,6 +142,19 @@ TEST_F(BadRecords, FailuresNameTheFileAndTheFieldButNeverTheValue) {
   std::string error;
   EXPECT_FALSE(ConfigurationLoader::Load<SDKConfiguration>("Configurations/Missing", &error));
   EXPECT_NE(error.find("Missing"), std::string::npos) << error;
+}
+
+// A key given twice keeps the last value, with one line naming it.
+TEST_F(BadRecords, ARepeatedKeyIsNamedAndTheLastOneWins) {
+  write("DefaultRemoteSettings", R"({"InGameAd": 45, "NextInterstitialDelay": 5, "InGameAd": 60})");
+  auto record = ConfigurationLoader::Load<RemoteConfiguration>("Configurations/DefaultRemoteSettings");
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->InGameAd, 60);
+  EXPECT_EQ(record->NextInterstitialDelay, 5);
+  int lines = 0;
+  for (const auto& line : Log::history()) lines += line.find("[SDK]") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+  EXPECT_TRUE(Log::contains("DefaultRemoteSettings.json: key \"InGameAd\" is given more than once"));
 }
 
 TEST_F(BadRecords, IntFieldsAreStrict) {

@@ -66,7 +66,8 @@ TEST_F(AppMetricaStandIn, RefusesAnEmptyKeyAndBadParameters) {
   AppMetrica::Activate(config());
   AppMetrica::ReportEvent("Broken", "{not json");
   AppMetrica::ReportEvent("Array", "[1, 2]");
-  AppMetrica::ReportExternalAttribution({AttributionSource::Adjust, "nope"});
+  AppMetrica::ReportEvent("Deep", std::string(80000, '[') + std::string(80000, ']'));
+  AppMetrica::ReportExternalAttribution({AttributionSource::Adjust, std::string(80000, '{')});
   AppMetrica::ReportUnhandledException("std::runtime_error", "boom", "");
   AdRevenue revenue;
   revenue.adRevenue = 0.05;
@@ -76,13 +77,14 @@ TEST_F(AppMetricaStandIn, RefusesAnEmptyKeyAndBadParameters) {
   AppMetrica::ReportAdRevenue(revenue);
 
   const auto records = sdk::Outbox::records("appmetrica");
-  ASSERT_EQ(records.size(), 6u);
+  ASSERT_EQ(records.size(), 7u);
   EXPECT_FALSE(records[1].contains("parameters"));
   EXPECT_FALSE(records[2].contains("parameters"));
-  EXPECT_EQ(records[3]["attribution"], json::object());
-  EXPECT_EQ(records[4]["message"], "boom");
-  EXPECT_EQ(records[5]["adType"], "banner");
-  EXPECT_EQ(records[5]["payload"]["5.2.0"], "Admob");
+  EXPECT_FALSE(records[3].contains("parameters"));
+  EXPECT_EQ(records[4]["attribution"], json::object());
+  EXPECT_EQ(records[5]["message"], "boom");
+  EXPECT_EQ(records[6]["adType"], "banner");
+  EXPECT_EQ(records[6]["payload"]["5.2.0"], "Admob");
 }
 
 }  // namespace

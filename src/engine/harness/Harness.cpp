@@ -1,10 +1,13 @@
 #include "engine/harness/Harness.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/device/Application.h"
 #include "engine/store/StoreAutoFlush.h"
@@ -87,18 +90,66 @@ bool isPrecious(const std::string& dir) {
   return false;
 }
 
+// The first entry under `dir` (in name order) that the game does not write there, relative to
+// `top`; "" when there is none. The game writes its settings file with its companions and
+// set-aside copies, screenshots (PNG files, also in sub-folders) and the folders in `own`. Links
+// are never followed and count as foreign.
+std::string foreignEntry(const std::filesystem::path& dir, const std::filesystem::path& top, const std::string& storeFile,
+                         const std::vector<std::string>& own) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::vector<fs::path> entries;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) entries.push_back(it->path());
+  if (ec) return dir.lexically_relative(top).string();
+  std::sort(entries.begin(), entries.end());
+  for (const fs::path& path : entries) {
+    const std::string name = path.filename().string();
+    const bool atTop = dir == top;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (!ec && fs::is_directory(status)) {
+      if (atTop && std::find(own.begin(), own.end(), name) != own.end()) continue;
+      if (std::string inner = foreignEntry(path, top, storeFile, own); !inner.empty()) return inner;
+      continue;
+    }
+    const bool ours = !ec && fs::is_regular_file(status) &&
+                      ((atTop && name.rfind(storeFile, 0) == 0) || path.extension() == ".png");
+    if (!ours) return path.lexically_relative(top).string();
+  }
+  return "";
+}
+
 }  // namespace
+
+bool Harness::emptyDataFolder(const std::string& dir, const std::string& storeFile,
+                              const std::vector<std::string>& ownFolders, std::string& problem) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (dir.empty() || !fs::exists(dir, ec)) return true;
+  if (isPrecious(dir)) {
+    problem = "refusing to empty " + dir + ": it is the root or a home folder";
+    return false;
+  }
+  if (!fs::is_directory(dir, ec)) {
+    problem = "refusing to empty " + dir + ": it is not a folder";
+    return false;
+  }
+  if (std::string other = foreignEntry(dir, dir, storeFile, ownFolders); !other.empty()) {
+    problem = "refusing to empty " + dir + ": it holds \"" + other + "\", which the game does not write";
+    return false;
+  }
+  fs::remove_all(dir, ec);
+  if (ec) {
+    problem = "cannot empty data folder " + dir + ": " + ec.message();
+    return false;
+  }
+  return true;
+}
 
 Harness::Harness(HarnessDef def) : def_(std::move(def)) {
   dt_ = def_.fps > 0 ? 1.f / def_.fps : 1.f / 60;
-  if (def_.fresh && !def_.dataDir.empty()) {
-    std::error_code ec;
-    if (isPrecious(def_.dataDir)) {
-      Log::warning(LogTag::Harness, "refusing to empty " + def_.dataDir + ": it is the root or a home folder");
-    } else {
-      std::filesystem::remove_all(def_.dataDir, ec);
-      if (ec) Log::warning(LogTag::Harness, "cannot empty data folder " + def_.dataDir + ": " + ec.message());
-    }
+  std::string problem;
+  if (def_.fresh && !emptyDataFolder(def_.dataDir, def_.storeFile, def_.ownFolders, problem)) {
+    Log::warning(LogTag::Harness, problem);
   }
   launch();
 }
@@ -194,13 +245,17 @@ void Harness::stepFrames(int frames) {
 int Harness::stepSeconds(double seconds) {
   if (seconds <= 0) return 0;
   // A small slack keeps 0.5 s at 60 fps at 30 frames despite rounding in the division.
-  const int frames = static_cast<int>(std::ceil(seconds / dt_ - 1e-4));
+  const double count = std::ceil(seconds / dt_ - 1e-4);
+  QV_ASSERT(count <= INT_MAX, "stepSeconds: more frames than an int holds");
+  const int frames = static_cast<int>(count);
   stepFrames(frames);
   return frames;
 }
 
 bool Harness::stepUntil(const std::function<bool()>& done, double timeoutSeconds) {
-  const int limit = static_cast<int>(std::ceil(timeoutSeconds / dt_ - 1e-4));
+  const double count = std::ceil(timeoutSeconds / dt_ - 1e-4);
+  QV_ASSERT(count <= INT_MAX, "stepUntil: more frames than an int holds");
+  const int limit = static_cast<int>(count);
   for (int i = 0; i < limit; ++i) {
     if (done()) return true;
     stepFrames(1);

@@ -56,10 +56,14 @@ struct PressResult {
 // 1. Set-up ---------------------------------------------------------------------------------------
 struct HarnessDef {
   std::string dataDir{};                // folder of the settings store; "" keeps it in memory
-  bool fresh = false;                   // empty the data folder before the first launch
+  bool fresh = false;                   // empty the data folder before the first launch (see
+                                        // emptyDataFolder; a refusal logs one line)
   float fps = 60;                       // frames per second of the stepped clock
   uint32_t seed = 12345;                // seed of the world's random generator
   std::string storeFile = "settings.db";
+  // Folders of the data folder that hold only the game's files (the SDK stand-ins' folders):
+  // --fresh may remove them whatever they hold.
+  std::vector<std::string> ownFolders{};
   // Runs after each launch, with the world current: registers scenes and loads the first one.
   std::function<void(Harness&)> onLaunch{};
   // Runs at quit before the world is destroyed (after the store is flushed).
@@ -73,6 +77,13 @@ class Harness {
  public:
   // Launches at once.
   explicit Harness(HarnessDef def = {});
+  // Removes the data folder `dir` when it holds only what the game writes there (the settings
+  // file `storeFile` with its companions, PNG screenshots, the folders named in `ownFolders`); a
+  // missing folder is already empty. False with `problem` set for anything else: the root, a
+  // home folder or one above it, or a folder holding other files
+  // ("refusing to empty DIR: it holds \"notes.txt\", which the game does not write").
+  static bool emptyDataFolder(const std::string& dir, const std::string& storeFile,
+                              const std::vector<std::string>& ownFolders, std::string& problem);
   ~Harness();
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;

@@ -1,4 +1,6 @@
 // The engine's own scenario steps (ScenarioSteps::builtins).
+#include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -30,6 +32,33 @@ std::string nonNegative(const ScenarioLine& line, size_t i, const char* what) {
   return numberArg(line, i) < 0 ? std::string(what) + " must not be negative, got " + line.arg(i) : "";
 }
 
+// Waits are bounded: an hour of game time is far beyond any scenario and keeps the frame count
+// well inside an int at any step.
+constexpr double kMaxWaitSeconds = 3600;
+
+std::string waitSeconds(const ScenarioLine& line, size_t i, const char* what) {
+  if (std::string negative = nonNegative(line, i, what); !negative.empty()) return negative;
+  if (numberArg(line, i) > kMaxWaitSeconds) return std::string(what) + " must be at most 3600, got " + line.arg(i);
+  return "";
+}
+
+// How set-key stores an unquoted word: a whole number in int range as an int, another number as a
+// float, anything else as text. A word that reads as a number but fits no float, or that starts
+// with a sign but is no number, is refused rather than stored as infinity or as text.
+enum class KeyValue { Int, Float, Text, Refused };
+
+KeyValue keyValueKind(const ScenarioWord& value, long long& n, double& d) {
+  if (value.quoted) return KeyValue::Text;
+  if (parseScenarioInt(value.text, n) && n >= INT32_MIN && n <= INT32_MAX) return KeyValue::Int;
+  if (parseScenarioNumber(value.text, d)) return std::fabs(d) <= FLT_MAX ? KeyValue::Float : KeyValue::Refused;
+  std::string_view digits = value.text;
+  if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) return KeyValue::Refused;
+  double ignored;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), ignored);
+  if (ec == std::errc::result_out_of_range && end == digits.data() + digits.size()) return KeyValue::Refused;
+  return KeyValue::Text;
+}
+
 // ---- time ----------------------------------------------------------------------------------------
 
 void addTimeSteps(ScenarioSteps& s) {
@@ -50,7 +79,7 @@ void addTimeSteps(ScenarioSteps& s) {
            ctx.harness.stepSeconds(numberArg(line, 0));
            return StepResult::pass();
          },
-         .validate = [](const ScenarioLine& line, const ScenarioSteps&) { return nonNegative(line, 0, "SECONDS"); }});
+         .validate = [](const ScenarioLine& line, const ScenarioSteps&) { return waitSeconds(line, 0, "SECONDS"); }});
   s.add({.name = "wait-until",
          .params = {text("PATH"), text("STATE"), number("TIMEOUT")},
          .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
@@ -69,7 +98,7 @@ void addTimeSteps(ScenarioSteps& s) {
            if (line.arg(1) != "active" && line.arg(1) != "inactive") {
              return "STATE must be active or inactive, got \"" + line.arg(1) + "\"";
            }
-           return nonNegative(line, 2, "TIMEOUT");
+           return waitSeconds(line, 2, "TIMEOUT");
          }});
 }
 
@@ -205,16 +234,21 @@ void addStoreSteps(ScenarioSteps& s) {
          .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
            const std::string& key = line.arg(0);
            const ScenarioWord& value = line.args[1];
-           long long n;
-           double d;
-           if (!value.quoted && parseScenarioInt(value.text, n) && n >= INT32_MIN && n <= INT32_MAX) {
-             ctx.harness.store().setInt(key, static_cast<int32_t>(n));
-           } else if (!value.quoted && parseScenarioNumber(value.text, d)) {
-             ctx.harness.store().setFloat(key, static_cast<float>(d));
-           } else {
-             ctx.harness.store().setString(key, value.text);
+           long long n = 0;
+           double d = 0;
+           switch (keyValueKind(value, n, d)) {
+             case KeyValue::Int: ctx.harness.store().setInt(key, static_cast<int32_t>(n)); break;
+             case KeyValue::Float: ctx.harness.store().setFloat(key, static_cast<float>(d)); break;
+             case KeyValue::Text: ctx.harness.store().setString(key, value.text); break;
+             case KeyValue::Refused: break;  // refused before any line runs
            }
            return StepResult::pass();
+         },
+         .validate = [](const ScenarioLine& line, const ScenarioSteps&) -> std::string {
+           long long n;
+           double d;
+           if (keyValueKind(line.args[1], n, d) != KeyValue::Refused) return "";
+           return "VALUE must be a number within the range of a float, or quoted text, got " + quote(line.arg(1));
          }});
   s.add({.name = "expect-log",
          .params = {text("TEXT")},
@@ -252,6 +286,14 @@ void addAppSteps(ScenarioSteps& s) {
              return StepResult::pass();
            }
            return StepResult::fail("screenshot " + quote(line.arg(0)) + ": " + problem);
+         },
+         .validate = [](const ScenarioLine& line, const ScenarioSteps&) -> std::string {
+           const std::filesystem::path file = line.arg(0);
+           if (file.is_absolute()) return "";
+           for (const auto& part : file) {
+             if (part == "..") return "FILE must stay inside the data folder, got " + quote(line.arg(0));
+           }
+           return "";
          }});
   s.add({.name = "set-internet",
          .params = {{"on|off", ArgKind::Switch}},

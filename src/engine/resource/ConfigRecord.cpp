@@ -3,10 +3,12 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/resource/JsonText.h"
 
 namespace qv {
 namespace {
@@ -25,27 +27,6 @@ const char* typeOf(const json& v) {
     case json::value_t::number_float: return "a number";
     default: return "an unknown value";
   }
-}
-
-// Deepest bracket nesting outside strings; the scan stops once it passes `limit`.
-int nestingDepth(std::string_view text, int limit) {
-  int depth = 0, deepest = 0;
-  bool inString = false, escaped = false;
-  for (char c : text) {
-    if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
-      continue;
-    }
-    if (c == '"') inString = true;
-    else if (c == '[' || c == '{') {
-      if (++depth > deepest && (deepest = depth) > limit) break;
-    } else if ((c == ']' || c == '}') && depth > 0) {
-      --depth;
-    }
-  }
-  return deepest;
 }
 
 }  // namespace
@@ -78,22 +59,17 @@ ConfigRecord ConfigRecord::failed(std::string file, std::string message, bool qu
 }
 
 ConfigRecord ConfigRecord::parse(std::string_view text, std::string file, bool quiet) {
-  if (nestingDepth(text, kMaxDepth) > kMaxDepth) {
-    return failed(std::move(file), "nested deeper than " + std::to_string(kMaxDepth) + " levels", quiet);
-  }
   json parsed;
-  try {
-    parsed = json::parse(text.begin(), text.end());
-  } catch (const json::exception& e) {
-    // e.what() reads "[json.exception.parse_error.101] parse error at line 1, column 2: ..."
-    std::string what = e.what();
-    if (auto close = what.find("] "); what.rfind("[json.", 0) == 0 && close != std::string::npos) {
-      what = what.substr(close + 2);
-    }
-    return failed(std::move(file), "not JSON (" + what + ")", quiet);
-  }
+  std::string failure;
+  std::vector<std::string> duplicates;
+  if (!JsonText::parse(text, parsed, failure, duplicates)) return failed(std::move(file), failure, quiet);
   if (!parsed.is_object()) {
     return failed(std::move(file), std::string("not a JSON object but ") + typeOf(parsed), quiet);
+  }
+  if (!quiet) {
+    for (const std::string& key : duplicates) {
+      Log::warning(LogTag::Config, file + ": key \"" + key + "\" is given more than once; the last one is used");
+    }
   }
   return fromJson(parsed, std::move(file));
 }

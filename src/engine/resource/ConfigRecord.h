@@ -6,7 +6,9 @@
 //   if (auto key = sdk.getString("appKey")) use(*key.value);
 //   else Log::error("Ads", key.error);                   // names file and field
 //
-// A record is either valid (a JSON object) or failed: missing file, not JSON, or not an object.
+// A record is either valid (a JSON object) or failed: missing file, not JSON (see JsonText: a NUL
+// byte, nesting deeper than kMaxDepth, numbers beyond a double), or not an object. A key given
+// twice keeps its last value and logs one "[Config]" line naming it (unless `quiet`).
 // A failed record keeps the message naming the file, logged once when it was made, and every field
 // read from it fails too. Field reads are strict about types: getInt takes integral numbers (3 or
 // 3.0) that fit an int, getFloat any number, getBool only true/false, getString only strings.
@@ -17,6 +19,8 @@
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "engine/resource/JsonText.h"
 
 namespace qv {
 
@@ -79,7 +83,7 @@ class ConfigRecord {
   std::string dump() const;
 
   // Nesting deeper than this is refused before parsing (the parser recurses).
-  static constexpr int kMaxDepth = 128;
+  static constexpr int kMaxDepth = JsonText::kMaxDepth;
 
  private:
   const nlohmann::json* lookup(std::string_view field, std::string& error) const;

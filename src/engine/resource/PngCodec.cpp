@@ -1,6 +1,8 @@
 #include "engine/resource/PngCodec.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -123,14 +125,30 @@ std::vector<uint8_t> PngCodec::encodeRgb(std::span<const uint8_t> rgb, int width
 #endif
 }
 
-Pixmap PngCodec::decode(std::span<const uint8_t> bytes, std::string_view what) {
+bool PngCodec::headerSize(std::span<const uint8_t> bytes, int& width, int& height) {
+  if (!hasSignature(bytes) || bytes.size() < 24 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return false;
+  auto side = [&](size_t at) {
+    const uint32_t v = (uint32_t(bytes[at]) << 24) | (uint32_t(bytes[at + 1]) << 16) | (uint32_t(bytes[at + 2]) << 8) |
+                       bytes[at + 3];
+    return int(std::min<uint32_t>(v, std::numeric_limits<int>::max()));
+  };
+  width = side(16);
+  height = side(20);
+  return true;
+}
+
+Pixmap PngCodec::decode(std::span<const uint8_t> bytes, std::string_view what, int expectedWidth, int expectedHeight) {
   if (!hasSignature(bytes)) return fail(what, bytes.empty() ? "no data" : "not a PNG file");
   // The header's size is checked before any decoder allocates for it.
-  if (bytes.size() < 24 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return fail(what, "no header");
-  auto be32 = [&](size_t at) {
-    return (uint32_t(bytes[at]) << 24) | (uint32_t(bytes[at + 1]) << 16) | (uint32_t(bytes[at + 2]) << 8) | bytes[at + 3];
-  };
-  if (!sizeAllowed(be32(16), be32(20))) return fail(what, "picture too large or empty");
+  int width = 0, height = 0;
+  if (!headerSize(bytes, width, height)) return fail(what, "no header");
+  if (!sizeAllowed(width, height)) {
+    return fail(what, "picture too large or empty (" + std::to_string(width) + "x" + std::to_string(height) + ")");
+  }
+  if (expectedWidth > 0 && (width != expectedWidth || height != expectedHeight)) {
+    return fail(what, "picture is " + std::to_string(width) + "x" + std::to_string(height) + ", expected " +
+                          std::to_string(expectedWidth) + "x" + std::to_string(expectedHeight));
+  }
 #if defined(QV_HAVE_LIBPNG)
   png_image img{};
   img.version = PNG_IMAGE_VERSION;

@@ -4,7 +4,9 @@
 // Encoding never fails for a well-formed image (an empty image is a programmer error). Decoding is
 // a parser of outside input: bytes that are not a whole, valid PNG give an empty image and one log
 // line "[Png] cannot decode <what>: <reason>". Decoded pixels are straight (not premultiplied)
-// RGBA; pictures without alpha decode opaque. Pictures larger than kMaxSide on a side are refused.
+// RGBA; pictures without alpha decode opaque. The size in the header is checked before anything is
+// decoded: pictures larger than kMaxSide on a side, or of another size than the caller expects,
+// are refused without allocating for them.
 //
 // Thread-safe: no shared state.
 #include <cstdint>
@@ -18,7 +20,9 @@ namespace qv {
 
 class PngCodec {
  public:
-  static constexpr int kMaxSide = 16384;
+  // Twice the reference canvas's long side (1920): room for captures of large screens, while a
+  // decode costs at most 64 MB.
+  static constexpr int kMaxSide = 4096;
 
   // RGBA image to PNG bytes (8 bits per channel, with alpha).
   static std::vector<uint8_t> encode(const Pixmap& image);
@@ -26,8 +30,11 @@ class PngCodec {
   static std::vector<uint8_t> encodeRgb(std::span<const uint8_t> rgb, int width, int height);
 
   // PNG bytes to an RGBA image; empty on failure. `what` names the source in the log line
-  // (a file path, a resource path).
-  static Pixmap decode(std::span<const uint8_t> bytes, std::string_view what = "picture");
+  // (a file path, a resource path). With a non-zero expected size the header must give exactly it.
+  static Pixmap decode(std::span<const uint8_t> bytes, std::string_view what = "picture", int expectedWidth = 0,
+                      int expectedHeight = 0);
+  // The size in the header of PNG bytes (the first 24 are enough); false when there is none.
+  static bool headerSize(std::span<const uint8_t> bytes, int& width, int& height);
 
   // True when the bytes start with the PNG signature (a cheap test, not a validation).
   static bool hasSignature(std::span<const uint8_t> bytes);

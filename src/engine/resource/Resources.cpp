@@ -10,8 +10,10 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/resource/PngCodec.h"
 #include "engine/resource/ResourcePath.h"
 
 namespace qv {
@@ -19,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMaxPictureSide = 16384;
+constexpr int kMaxPictureSide = PngCodec::kMaxSide;
 
 struct ProviderEntry {
   int id;
@@ -90,6 +92,15 @@ void logMissingOnce(std::string_view kind, const ResourcePath& path, std::string
 }
 
 SpritePtr loadPng(const std::string& file, const std::string& name) {
+  // The header's size first: a picture too large is refused before it is decoded.
+  std::vector<uint8_t> head(24);
+  std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()));
+  int width = 0, height = 0;
+  if (PngCodec::headerSize(head, width, height) && (width > kMaxPictureSide || height > kMaxPictureSide)) {
+    Log::error(LogTag::Resources, "picture " + file + " has an unusable size " + std::to_string(width) + "x" +
+                                std::to_string(height));
+    return nullptr;
+  }
   SDL_Surface* loaded = IMG_Load(file.c_str());
   if (!loaded) {
     Log::error(LogTag::Resources, "cannot read picture " + file + ": " + IMG_GetError());

@@ -51,13 +51,13 @@ uint64_t SpriteCache::key(std::string_view svg, int width, int height) {
 
 std::filesystem::path SpriteCache::entryPath(uint64_t k) const { return folder_ / (hex(k) + ".png"); }
 
-Pixmap SpriteCache::load(uint64_t k) const {
+Pixmap SpriteCache::load(uint64_t k, int width, int height) const {
   if (!enabled()) return {};
   const auto path = entryPath(k);
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Pixmap image = PngCodec::decode(bytes, path.string());
+  Pixmap image = PngCodec::decode(bytes, path.string(), width, height);
   if (image.empty()) {
     Log::warning(LogTag::SpriteCache, "dropping unreadable entry " + path.string());
     std::error_code ec;
@@ -94,7 +94,7 @@ void SpriteCache::store(uint64_t k, const Pixmap& image) const {
 
 Pixmap SpriteCache::bake(std::string_view svg, int width, int height, std::string_view what) const {
   const uint64_t k = key(svg, width, height);
-  if (Pixmap hit = load(k); !hit.empty() && hit.width() == width && hit.height() == height) return hit;
+  if (Pixmap hit = load(k, width, height); !hit.empty()) return hit;
   Pixmap image = SvgRasterizer::rasterize(svg, width, height, what);
   store(k, image);
   return image;

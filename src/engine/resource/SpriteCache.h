@@ -24,8 +24,9 @@ class SpriteCache {
   // Identifies one rasterisation: the SVG text and the pixel size (and the cache's format).
   static uint64_t key(std::string_view svg, int width, int height);
 
-  // The cached picture, or an empty image when there is none.
-  Pixmap load(uint64_t key) const;
+  // The cached picture of this pixel size, or an empty image when there is none. An entry of
+  // another size (the folder is writable by anyone) is refused from its header, before decoding.
+  Pixmap load(uint64_t key, int width, int height) const;
   // Stores a picture; a failed write is logged and otherwise ignored.
   void store(uint64_t key, const Pixmap& image) const;
   // The cached picture for this SVG and size, rasterising and storing it when absent.

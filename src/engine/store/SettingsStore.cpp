@@ -7,10 +7,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cctype>
 #include <cmath>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <limits>
+#include <mutex>
+#include <set>
 #include <system_error>
 #include <unistd.h>
 
@@ -26,6 +30,9 @@ constexpr int kSchemaVersion = 1;
 // How long a flush waits for another process holding the file (another game instance, a tool)
 // before it gives up until the next flush; short, because the caller is the frame loop.
 constexpr int kBusyTimeoutMs = 250;
+// open() waits longer for another process opening the same file at the same moment: each try
+// waits up to kBusyTimeoutMs for its lock.
+constexpr int kOpenTries = 16;
 // Row kinds in the "type" column.
 constexpr int kIntRow = 0;
 constexpr int kFloatRow = 1;
@@ -36,17 +43,98 @@ constexpr int kNamedBadRows = 3;
 constexpr std::size_t kDirtyCapacityKept = 1024;
 
 // Fixed text, no parameters: PRAGMA values cannot be bound.
+// Runs inside the write transaction that found the file without a table.
 constexpr const char* kCreateSchema =
-    "BEGIN IMMEDIATE;"
     "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
     "PRAGMA application_id=1364611924;"
-    "PRAGMA user_version=1;"
-    "COMMIT;";
+    "PRAGMA user_version=1;";
 static_assert(kApplicationId == 1364611924 && kSchemaVersion == 1, "kCreateSchema spells both out");
 
 bool isDamage(int rc) {
   int primary = rc & 0xff;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Faults of writing rather than of the file: a full disk, a read-only file, folder or medium,
+// companion files that cannot be made, another process holding the write lock.
+bool isWriteFault(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_PERM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return true;
+    default: return false;
+  }
+}
+
+bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+
+// "file:" URI of a path opened as an unchanging file: no locks, no companion files.
+std::string immutableUri(const std::string& path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : fs::absolute(path).string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+// Files held by an open store of this process, so that no other store of it moves them aside.
+// Stores on different files may live on different threads.
+class FilesInUse {
+ public:
+  void add(const std::string& file) {
+    std::lock_guard lock(mutex_);
+    files_.insert(file);
+  }
+  void remove(const std::string& file) {
+    std::lock_guard lock(mutex_);
+    // One entry per open store: two stores may hold one file.
+    if (auto it = files_.find(file); it != files_.end()) files_.erase(it);
+  }
+  bool contains(const std::string& file) {
+    std::lock_guard lock(mutex_);
+    return files_.count(file) > 0;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::multiset<std::string> files_;
+};
+
+FilesInUse& filesInUse() {
+  static FilesInUse files;
+  return files;
+}
+
+std::string identity(const std::string& path) {
+  std::error_code ec;
+  fs::path canonical = fs::weakly_canonical(path, ec);
+  return ec ? path : canonical.string();
+}
+
+// True when another process has the file open in WAL mode: each connection holds a shared lock
+// on one byte of the "-shm" file (SQLite's unix VFS, byte 128) for as long as it is open.
+bool openInAnotherProcess(const std::string& path) {
+  int fd = ::open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct flock probe {};
+  probe.l_type = F_WRLCK;
+  probe.l_whence = SEEK_SET;
+  probe.l_start = 128;
+  probe.l_len = 1;
+  bool held = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+  ::close(fd);
+  return held;
 }
 
 // Log lines are one line; SQLite's integrity messages are not.
@@ -107,7 +195,7 @@ void SettingsStore::put(const std::string& key, T&& value) {
   } else {
     entry.value.template emplace<Plain>(std::forward<T>(value));
   }
-  if (db_ && !entry.dirty) {
+  if (tracking() && !entry.dirty) {
     entry.dirty = true;
     dirty_.push_back(&*it);
   }
@@ -147,7 +235,7 @@ void SettingsStore::deleteKey(const std::string& key) {
   auto it = entries_.find(key);
   if (it == entries_.end() || std::holds_alternative<std::monostate>(it->second.value)) return;
   --liveCount_;
-  if (!db_) {
+  if (!tracking()) {
     entries_.erase(it);
     return;
   }
@@ -163,7 +251,7 @@ void SettingsStore::deleteAll() {
   entries_.clear();
   dirty_.clear();
   liveCount_ = 0;
-  clearAll_ = db_ != nullptr;
+  clearAll_ = tracking();
 }
 
 void SettingsStore::resetContents() {
@@ -219,9 +307,17 @@ bool SettingsStore::writePending(std::string& failure) {
 }
 
 bool SettingsStore::flush() {
-  if (!db_) return false;
+  if (!db_ && !writeBlocked_) return false;
   if (!hasPendingChanges()) return true;
   std::string failure;
+  if (!db_) {
+    // Opened read-only: try writing again; the file's keys are already loaded.
+    if (attachWritable(failure, 1) != Attach::Ready) {
+      detach();
+      return false;
+    }
+    writeBlocked_ = false;
+  }
   if (!writePending(failure)) {
     // One line per run of failures: a full disk would otherwise log on every periodic flush.
     if (!flushFailing_) {
@@ -261,6 +357,10 @@ bool SettingsStore::open(const std::string& filePath) {
     useMemory("cannot create folder " + parent.string() + " (" + ec.message() + ")");
     return false;
   }
+  if (fs::is_directory(filePath, ec)) {
+    useMemory("it is a folder");
+    return false;
+  }
   std::string reason;
   Attach result = attach(reason);
   if (result == Attach::Foreign) {
@@ -270,22 +370,32 @@ bool SettingsStore::open(const std::string& filePath) {
     }
     result = attach(reason);
   }
-  if (result == Attach::ReadOnly) {
-    Log::warning(kTag, "settings file " + path_ + " is read-only; changes this session stay in memory");
+  if (result == Attach::Unusable || result == Attach::Foreign) {
+    useMemory(reason);
     return false;
   }
-  if (result != Attach::Ready) {
-    useMemory(reason);
+  identity_ = identity(path_);
+  filesInUse().add(identity_);
+  if (result == Attach::ReadOnly) {
+    writeBlocked_ = true;
+    flushFailing_ = true;  // the next successful flush says so
+    Log::warning(kTag, "settings file " + path_ + " cannot be written (" + reason +
+                           "); changes stay in memory until a flush can write them");
     return false;
   }
   return true;
 }
 
 void SettingsStore::close() {
-  if (db_) {
+  if (db_ || writeBlocked_) {
     flush();
     detach();
   }
+  if (!identity_.empty()) {
+    filesInUse().remove(identity_);
+    identity_.clear();
+  }
+  writeBlocked_ = false;
   resetContents();
 }
 
@@ -300,17 +410,17 @@ void SettingsStore::detach() {
 
 void SettingsStore::useMemory(const std::string& reason) {
   detach();
+  writeBlocked_ = false;
   resetContents();
   Log::error(kTag, "cannot use settings file " + path_ + ": " + reason + "; settings stay in memory this session");
 }
 
-SettingsStore::Attach SettingsStore::attach(std::string& reason) {
-  resetContents();
-  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+int SettingsStore::connect(int flags, const std::string& name, std::string& reason) {
+  int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     reason = describe(db_, rc);
     detach();
-    return Attach::Unusable;
+    return rc;
   }
   // The file is outside data: its schema must not be able to run anything or weaken checks.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
@@ -318,47 +428,117 @@ SettingsStore::Attach SettingsStore::attach(std::string& reason) {
   sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  return SQLITE_OK;
+}
 
-  bool fresh = false;
-  Attach result = validate(reason, fresh);
-  bool readOnly = sqlite3_db_readonly(db_, "main") == 1;
-  if (result == Attach::Ready && readOnly && ::access(path_.c_str(), W_OK) == 0) {
-    // Writable on disk but not for SQLite: the header asks for a newer file format.
-    reason = "needs a newer SQLite to be written";
-    result = Attach::Foreign;
-  }
-  if (result == Attach::Ready && !readOnly) {
-    // Settings the file only once it is known to be ours: switching to WAL rewrites its header.
-    // WAL with synchronous=FULL makes each commit atomic and durable once flush() returns.
-    sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-      reason = describe(db_, rc);
-      result = isDamage(rc) ? Attach::Foreign : Attach::Unusable;
-    }
-  }
-  if (result == Attach::Ready && fresh) result = readOnly ? Attach::Unusable : createSchema(reason);
-  if (result == Attach::Ready && !readOnly && !prepareStatements(reason)) result = Attach::Unusable;
+int SettingsStore::execRetrying(const char* sql, int tries) {
+  int rc = SQLITE_BUSY;
+  for (int attempt = 0; attempt < tries && isBusy(rc); ++attempt) rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+  return rc;
+}
+
+SettingsStore::Attach SettingsStore::attach(std::string& reason) {
+  resetContents();
+  Attach result = attachWritable(reason, kOpenTries);
   if (result == Attach::Ready) result = load(reason);
-  if (result == Attach::Ready && readOnly) {
-    // Keep what was read; without a file every later change stays in memory.
+  if (result == Attach::ReadOnly) {
+    // Stored data is never hidden by a failure to write: read what the file holds.
     detach();
-    for (auto& [key, entry] : entries_) entry.dirty = false;
-    std::erase_if(entries_, [](const auto& node) { return std::holds_alternative<std::monostate>(node.second.value); });
-    dirty_.clear();
-    return Attach::ReadOnly;
+    resetContents();
+    std::string readFailure;
+    result = attachReadOnly(readFailure);
+    if (result == Attach::ReadOnly && !readFailure.empty()) reason += "; nor read: " + readFailure + ", starting empty";
+    if (result != Attach::ReadOnly) reason = readFailure;
   }
-  if (result != Attach::Ready) {
+  if (result != Attach::Ready && result != Attach::ReadOnly) {
     detach();
     resetContents();
   }
   return result;
 }
 
+SettingsStore::Attach SettingsStore::attachWritable(std::string& reason, int tries) {
+  int rc = connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, path_, reason);
+  if (rc != SQLITE_OK) return isWriteFault(rc) ? Attach::ReadOnly : Attach::Unusable;
+
+  // The check and the creation of the table happen in one write transaction, so that two
+  // processes opening a new file at once never judge each other's half-made file.
+  Attach result = Attach::Ready;
+  rc = execRetrying("BEGIN IMMEDIATE", tries);
+  if (rc != SQLITE_OK) {
+    reason = describe(db_, rc);
+    result = classify(rc);
+  }
+  bool fresh = false;
+  if (result == Attach::Ready) result = validate(reason, fresh);
+  if (result == Attach::Ready && fresh) result = createSchema(reason);
+  if (result == Attach::Ready && (rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+    reason = describe(db_, rc);
+    result = classify(rc);
+  }
+  if (result != Attach::Ready && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (result == Attach::ReadOnly && sqlite3_db_readonly(db_, "main") == 1 && ::access(path_.c_str(), W_OK) == 0) {
+    // Writable on disk but not for SQLite: the header asks for a newer file format.
+    reason = "needs a newer SQLite to be written";
+    result = Attach::Foreign;
+  }
+  if (result == Attach::Ready) {
+    // Set only once the file is known to be ours: switching to WAL rewrites its header.
+    // WAL with synchronous=FULL makes each commit atomic and durable once flush() returns.
+    execRetrying("PRAGMA journal_mode=WAL", tries);
+    rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      reason = describe(db_, rc);
+      result = classify(rc);
+    }
+  }
+  if (result == Attach::Ready && !prepareStatements(reason)) result = Attach::Unusable;
+  if (result != Attach::Ready) detach();
+  return result;
+}
+
+SettingsStore::Attach SettingsStore::attachReadOnly(std::string& failure) {
+  // A WAL file is read through its companion files; where they cannot be made (a full disk, a
+  // read-only folder) it is read as an unchanging file, which needs none.
+  Attach result = readOnce(SQLITE_OPEN_READONLY, path_, failure);
+  if (result == Attach::ReadOnly && !failure.empty()) {
+    std::string immutableFailure;
+    result = readOnce(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, immutableUri(path_), immutableFailure);
+    if (result != Attach::ReadOnly || immutableFailure.empty()) failure = immutableFailure;
+  }
+  return result;
+}
+
+SettingsStore::Attach SettingsStore::readOnce(int flags, const std::string& name, std::string& failure) {
+  resetContents();
+  failure.clear();
+  if (int rc = connect(flags, name, failure); rc != SQLITE_OK) {
+    // Nothing can be read at all: the file counts as missing.
+    return isDamage(rc) ? Attach::Foreign : Attach::ReadOnly;
+  }
+  std::string reason;
+  bool fresh = false;
+  sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);  // one snapshot for the checks and the rows
+  Attach checked = validate(reason, fresh);
+  if (checked == Attach::Ready && !fresh) checked = load(reason);
+  sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  detach();
+  if (checked == Attach::Ready) return Attach::ReadOnly;
+  failure = reason;
+  if (checked == Attach::Foreign) return Attach::Foreign;
+  resetContents();
+  return Attach::ReadOnly;
+}
+
+SettingsStore::Attach SettingsStore::classify(int rc) const {
+  if (isDamage(rc)) return Attach::Foreign;
+  return isWriteFault(rc) ? Attach::ReadOnly : Attach::Unusable;
+}
+
 SettingsStore::Attach SettingsStore::validate(std::string& reason, bool& fresh) {
   auto fail = [&](int rc) {
     reason = describe(db_, rc);
-    return isDamage(rc) ? Attach::Foreign : Attach::Unusable;
+    return classify(rc);
   };
   auto pragmaInt = [&](const char* sql, int& out) {
     sqlite3_stmt* s = nullptr;
@@ -445,8 +625,7 @@ SettingsStore::Attach SettingsStore::createSchema(std::string& reason) {
   int rc = sqlite3_exec(db_, kCreateSchema, nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) return Attach::Ready;
   reason = describe(db_, rc);
-  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  return isDamage(rc) ? Attach::Foreign : Attach::Unusable;
+  return classify(rc);
 }
 
 bool SettingsStore::prepareStatements(std::string& reason) {
@@ -514,13 +693,17 @@ SettingsStore::Attach SettingsStore::load(std::string& reason) {
   }
   if (rc != SQLITE_DONE) {
     reason = describe(db_, rc);
-    return isDamage(rc) ? Attach::Foreign : Attach::Unusable;
+    return classify(rc);
   }
   return Attach::Ready;
 }
 
 bool SettingsStore::setAside(std::string& reason) {
   detach();
+  if (filesInUse().contains(identity(path_)) || openInAnotherProcess(path_)) {
+    reason += " but another open store is using it, so it is not moved aside";
+    return false;
+  }
   std::string target = path_ + ".corrupt-" + utcStamp();
   std::error_code ec;
   for (int n = 2; fs::exists(target, ec); ++n) target = path_ + ".corrupt-" + utcStamp() + "-" + std::to_string(n);
@@ -532,10 +715,13 @@ bool SettingsStore::setAside(std::string& reason) {
   // A journal left beside the file belongs to it: SQLite would replay it into the new store.
   for (const char* suffix : {"-wal", "-journal"}) {
     std::string side = path_ + suffix;
-    if (!fs::exists(side, ec)) continue;
-    fs::rename(side, target + suffix, ec);
-    if (ec && !fs::remove(side, ec)) {
-      reason += " and its journal " + side + " cannot be moved aside (" + ec.message() + ")";
+    std::error_code moved;
+    fs::rename(side, target + suffix, moved);
+    if (!moved || moved == std::errc::no_such_file_or_directory) continue;
+    std::error_code removed;
+    fs::remove(side, removed);
+    if (removed) {
+      reason += " and its journal " + side + " cannot be moved aside (" + moved.message() + ")";
       return false;
     }
   }

@@ -19,13 +19,20 @@
 // Bad data never stops the game; each fault writes one "[Store] ..." log line:
 //  - a file that is not a settings store (not SQLite, another application's database, a newer
 //    format, a failed integrity check) is renamed to "<name>.corrupt-<UTC date-time>", with its
-//    journal if it has one, and the store starts empty;
+//    journal if it has one, and the store starts empty; a file that another open store (of this
+//    or another process) is using is never renamed;
 //  - a row that cannot be read (unknown type, int out of range) is skipped, and the next flush
 //    removes it;
-//  - a read-only file is loaded, and changes stay in memory;
-//  - when no file can be used at all (unwritable folder, the rename fails) the store keeps working
-//    in memory for the session and open() returns false;
+//  - a file that cannot be written (a full disk, a read-only file, folder or medium, another
+//    process holding the write lock through the whole open) is read as it is; changes stay in
+//    memory, every flush tries to write them, and the first that can writes them all. Only a file
+//    that cannot be read at all counts as missing. open() returns false;
+//  - when no file can be used at all (the path is a folder, the rename fails) the store keeps
+//    working in memory for the session and open() returns false;
 //  - a failed flush keeps the changes pending and the next flush retries them.
+//
+// Two processes may open one new file at the same moment: the check of the file and the creation
+// of its table happen in one write transaction, and open() waits for the other's.
 //
 // Floats are kept bit for bit, except that a NaN comes back from the file as the quiet NaN.
 //
@@ -58,7 +65,8 @@ class SettingsStore {
   // Flushes and releases the file; the store is then empty and in memory only.
   void close();
 
-  // True while a file backs the store (open() succeeded and close() was not called).
+  // True while a file backs the store and takes writes (open() succeeded, or a later flush could
+  // write a file that open() could only read, and close() was not called).
   bool isPersistent() const { return db_ != nullptr; }
   // The path given to the last open(); empty before.
   const std::string& path() const { return path_; }
@@ -80,6 +88,7 @@ class SettingsStore {
 
   // Writes pending changes in one transaction. Returns true when everything set so far is on
   // disk; false when the store runs in memory or the write failed (logged, retried next time).
+  // A store whose file could not be written at open tries to open it for writing first.
   bool flush();
   // True when there are changes that flush() would write.
   bool hasPendingChanges() const { return clearAll_ || !dirty_.empty(); }
@@ -94,7 +103,8 @@ class SettingsStore {
   using Map = std::unordered_map<std::string, Entry>;
 
   // Ready: loaded and writable. Foreign: the file is not a usable settings store and may be set
-  // aside. Unusable: the file cannot be used at all. ReadOnly: loaded, but changes cannot be saved.
+  // aside. Unusable: the file cannot be used at all. ReadOnly: the file cannot be written now;
+  // what could be read is loaded (nothing when it could not be read at all).
   enum class Attach { Ready, Foreign, Unusable, ReadOnly };
 
   template <typename T>
@@ -102,6 +112,12 @@ class SettingsStore {
   const Value* find(const std::string& key) const;
 
   Attach attach(std::string& reason);
+  Attach attachWritable(std::string& reason, int tries);
+  Attach attachReadOnly(std::string& failure);
+  Attach readOnce(int flags, const std::string& name, std::string& failure);
+  int connect(int flags, const std::string& name, std::string& reason);
+  int execRetrying(const char* sql, int tries);
+  Attach classify(int rc) const;
   Attach validate(std::string& reason, bool& fresh);
   Attach createSchema(std::string& reason);
   Attach load(std::string& reason);
@@ -120,8 +136,12 @@ class SettingsStore {
   std::size_t liveCount_ = 0;
   bool clearAll_ = false;  // deleteAll() since the last flush: the next flush empties the table
   bool flushFailing_ = false;
+  // The file was read but cannot be written yet: changes are kept and each flush tries again.
+  bool writeBlocked_ = false;
+  bool tracking() const { return db_ != nullptr || writeBlocked_; }
 
   std::string path_;
+  std::string identity_;  // the canonical path while this store holds the file
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;

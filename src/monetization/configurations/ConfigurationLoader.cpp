@@ -1,5 +1,6 @@
 #include "monetization/configurations/ConfigurationLoader.h"
 
+#include "engine/resource/JsonText.h"
 #include "engine/resource/Resources.h"
 #include "monetization/logger/Message.h"
 
@@ -14,13 +15,16 @@ const nlohmann::json* ConfigurationLoader::Fetch(const std::string& path, std::s
     failure = file + ": missing or unreadable";
     return nullptr;
   }
-  // Parsed here rather than through ConfigRecord so that a parse error never quotes the file's
-  // text: records hold keys and tokens.
-  try {
-    object = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
-    failure = file + ": not JSON (syntax error at byte " + std::to_string(e.byte) + ")";
+  // Read here rather than through ConfigRecord so that failures name the record's own log tag.
+  std::string why;
+  std::vector<std::string> duplicates;
+  if (!JsonText::parse(*text, object, why, duplicates)) {
+    failure = file + ": " + why;
     return nullptr;
+  }
+  for (const std::string& key : duplicates) {
+    Message::LogWarning(Tag::SDK, "Configuration record " + file + ": key \"" + key +
+                                      "\" is given more than once; the last one is used");
   }
   return &object;
 }

@@ -43,13 +43,18 @@ void WaitForInternetThenStart() {
 void OnRemoteFetchComplete() {
   const std::string settings = MonetizationServices::Remote::GetRemoteValue<std::string>("AdsSettings");
   if (settings.empty()) return;
-  EventParameters map = EventParameters::parse(settings, nullptr, false);
-  if (!map.is_object()) {
-    Message::LogWarning(Tag::SDK, "Remote \"AdsSettings\" is not a JSON object; not reported");
+  std::string failure;
+  std::vector<std::string> repeated;
+  std::optional<EventParameters> map = ParseEventParameters(settings, failure, &repeated);
+  if (!map) {
+    Message::LogWarning(Tag::SDK, "Remote \"AdsSettings\" is not usable (" + failure + "); not reported");
     return;
   }
+  for (const std::string& key : repeated) {
+    Message::LogWarning(Tag::SDK, "Remote \"AdsSettings\": key \"" + key + "\" is given more than once; the last one is used");
+  }
   EventParameters params = EventParameters::object();
-  params["RemoteSettings"] = std::move(map);
+  params["RemoteSettings"] = std::move(*map);
   MonetizationServices::Analytics::SendEvent("Monetization", params);
 }
 

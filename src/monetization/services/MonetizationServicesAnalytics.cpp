@@ -36,14 +36,19 @@ std::optional<EventParameters> MonetizationServices::Analytics::AppMetricaParame
   }
   text += nlohmann::json(parameters.back()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   text.append(parameters.size() - 1, '}');
-  return EventParameters::parse(text);
+  std::string failure;
+  std::optional<EventParameters> map = ParseEventParameters(text, failure);
+  if (!map) Message::LogWarning(Tag::Appmetrica, "AppMetrica event parameters refused: " + failure);
+  return map;
 }
 
 void MonetizationServices::Analytics::SendAppMetricaEvent(const std::string& eventName,
                                                           const std::vector<std::string>& parameters) {
   std::optional<EventParameters> map = AppMetricaParameterMap(parameters);
   if (!map) {
-    Message::LogWarning(Tag::Appmetrica, "SendAppMetricaEvent \"" + eventName + "\" without parameters; not sent");
+    if (parameters.empty()) {
+      Message::LogWarning(Tag::Appmetrica, "SendAppMetricaEvent \"" + eventName + "\" without parameters; not sent");
+    }
     return;
   }
   SendEvent(eventName, *map);

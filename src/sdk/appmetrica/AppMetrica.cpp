@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/resource/JsonText.h"
 #include "sdk/Outbox.h"
 #include "sdk/SdkLogTag.h"
 
@@ -72,8 +73,10 @@ void AppMetrica::ReportEvent(const std::string& name, const std::string& json) {
   if (!ready("event")) return;
   nlohmann::json record{{"type", "event"}, {"name", name}};
   if (!json.empty()) {
-    nlohmann::json params = nlohmann::json::parse(json, nullptr, false);
-    if (params.is_object()) {
+    nlohmann::json params;
+    std::string failure;
+    std::vector<std::string> repeated;
+    if (JsonText::parse(json, params, failure, repeated) && params.is_object()) {
       record["parameters"] = std::move(params);
     } else {
       Log::warning(LogTag::AppMetrica, "event \"" + name + "\": parameters are not a JSON object; sent without them");
@@ -98,8 +101,10 @@ void AppMetrica::ReportAdRevenue(const AdRevenue& revenue) {
 void AppMetrica::ReportExternalAttribution(const ExternalAttribution& attribution) {
   if (!ready("external attribution")) return;
   nlohmann::json record{{"type", "external_attribution"}, {"source", attributionSourceName(attribution.source)}};
-  nlohmann::json data = nlohmann::json::parse(attribution.json, nullptr, false);
-  if (data.is_object()) {
+  nlohmann::json data;
+  std::string failure;
+  std::vector<std::string> repeated;
+  if (JsonText::parse(attribution.json, data, failure, repeated) && data.is_object()) {
     record["attribution"] = std::move(data);
   } else {
     Log::warning(LogTag::AppMetrica, "external attribution is not a JSON object; sent empty");

@@ -1,8 +1,11 @@
 #include "engine/harness/Harness.h"
 
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
@@ -150,6 +153,54 @@ TEST(Harness, FreshNeverEmptiesTheRootOrAHomeFolder) {
     EXPECT_TRUE(std::filesystem::exists(home + "/keep")) << target;
   }
   if (old) ::setenv("HOME", saved.c_str(), 1); else ::unsetenv("HOME");
+}
+
+// --fresh empties only a folder that holds nothing but what the game writes there.
+TEST(Harness, FreshEmptiesOnlyAFolderOfTheGamesOwnFiles) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* name;
+    std::vector<const char*> files;
+    const char* foreign;  // "" when the folder is emptied
+  } cases[] = {
+      {"the game's files",
+       {"settings.db", "settings.db-wal", "settings.db.corrupt-20260101T000000Z", "look.png", "shots/a.png", "logs/system.log"},
+       ""},
+      {"a source checkout", {"settings.db", "CMakeLists.txt", "src/main.cpp"}, "CMakeLists.txt"},
+      {"a file deep down", {"shots/a.png", "shots/notes/todo.txt"}, "shots/notes/todo.txt"},
+      {"an own folder's name below the top", {"shots/logs/x.txt"}, "shots/logs/x.txt"},
+      {"a store file in a sub-folder", {"old/settings.db"}, "old/settings.db"},
+  };
+  qv::test::TempDir dir("harness-fresh");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path data = dir.path() / c.name;
+    for (const char* file : c.files) {
+      fs::create_directories((data / file).parent_path());
+      std::ofstream(data / file) << "x";
+    }
+    std::string problem;
+    EXPECT_EQ(Harness::emptyDataFolder(data.string(), "settings.db", {"logs"}, problem), std::string(c.foreign).empty());
+    if (*c.foreign) {
+      EXPECT_EQ(problem, "refusing to empty " + data.string() + ": it holds \"" + c.foreign +
+                             "\", which the game does not write");
+      for (const char* file : c.files) EXPECT_TRUE(fs::exists(data / file)) << file;
+    } else {
+      EXPECT_FALSE(fs::exists(data));
+    }
+  }
+  // A link is never followed, and counts as foreign.
+  const fs::path linked = dir.path() / "linked";
+  fs::create_directories(linked);
+  fs::create_directory_symlink(dir.path() / "a source checkout", linked / "shots");
+  std::string problem;
+  EXPECT_FALSE(Harness::emptyDataFolder(linked.string(), "settings.db", {"logs"}, problem));
+  EXPECT_TRUE(fs::exists(dir.path() / "a source checkout" / "CMakeLists.txt"));
+  // Through the harness: one line, and the launch goes on with the folder as it is.
+  qv::Log::clearHistory();
+  Harness h({.dataDir = (dir.path() / "a source checkout").string(), .fresh = true});
+  EXPECT_TRUE(qv::Log::contains("[Harness] refusing to empty "));
+  EXPECT_TRUE(fs::exists(dir.path() / "a source checkout" / "src" / "main.cpp"));
 }
 
 TEST(Harness, DescribesStoredKeysWithTheirType) {

@@ -136,6 +136,15 @@ TEST(ScenarioRunner, MalformedLinesStopBeforeAnythingRuns) {
       {"wait soon", "SECONDS must be a number, got \"soon\""},
       {"wait -1", "SECONDS must not be negative"},
       {"wait nan", "SECONDS must be a number"},
+      {"wait 40000000", "SECONDS must be at most 3600, got 40000000"},
+      {"wait 1e300", "SECONDS must be at most 3600"},
+      {"wait-until Popup active 1e12", "TIMEOUT must be at most 3600"},
+      {"frames +-5", "N must be a whole number"},
+      {"set-key K 1e39", "VALUE must be a number within the range of a float, or quoted text, got \"1e39\""},
+      {"set-key K -1e400", "VALUE must be a number within the range of a float"},
+      {"set-key K +-5", "VALUE must be a number within the range of a float"},
+      {"screenshot ../../x.png", "FILE must stay inside the data folder, got \"../../x.png\""},
+      {"screenshot shots/../../x.png", "FILE must stay inside the data folder"},
       {"wait-until Popup visible 1", "STATE must be active or inactive"},
       {"expect Play colour", "expect takes 3 to 4 arguments (expect PATH PROPERTY VALUE [TOLERANCE]), got 2"},
       {"expect Play size 1", "unknown property \"size\" (known: active"},
@@ -236,7 +245,8 @@ TEST(ScenarioRunner, SetKeyChoosesTheTypeAndExpectKeyComparesByIt) {
       {"12", "int 12"},       {"-4", "int -4"},           {"+3", "int 3"},
       {"0.5", "float 0.5"},   {"3000000000", "float 3e+09"},  // beyond int: a float
       {"abc", "string \"abc\""}, {"\"12\"", "string \"12\""}, {"\"\"", "string \"\""},
-      {"\"two words\"", "string \"two words\""},
+      {"\"two words\"", "string \"two words\""}, {"\"1e39\"", "string \"1e39\""}, {"\"+-5\"", "string \"+-5\""},
+      {"1e38", "float 1e+38"},
   };
   for (const auto& c : cases) {
     Fixture f;

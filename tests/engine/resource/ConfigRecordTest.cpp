@@ -53,11 +53,24 @@ TEST_F(ConfigRecordTest, ReadsTypedFields) {
   EXPECT_EQ(qv::Log::history().size(), 0u);
 }
 
+// A key given twice keeps its last value and logs one line naming it; a quiet parse logs nothing.
+TEST_F(ConfigRecordTest, ARepeatedKeyIsNamedOnce) {
+  for (bool quiet : {false, true}) {
+    qv::Log::clearHistory();
+    qv::ConfigRecord r = qv::ConfigRecord::parse(R"({"retries": 1, "name": "a", "retries": 3, "retries": 4})", "twice.json", quiet);
+    ASSERT_TRUE(r.ok()) << r.error();
+    EXPECT_EQ(r.getInt("retries", 0), 4);
+    EXPECT_EQ(qv::Log::history().size(), quiet ? 0u : 1u);
+    EXPECT_EQ(qv::Log::contains("[Config] twice.json: key \"retries\" is given more than once; the last one is used"), !quiet);
+  }
+}
+
 TEST_F(ConfigRecordTest, LoadFaultsNameTheFile) {
   write("bad/NotJson.json", "{\"a\": 1,");
   write("bad/Array.json", "[1, 2]");
   write("bad/Empty.json", "");
   write("bad/Deep.json", std::string(1000, '[') + std::string(1000, ']'));
+  write("bad/Nul.json", std::string("{\"a\": 1}\0{\"retries\": 2}", 23));
   struct Case { const char* path; const char* message; };
   const Case cases[] = {
       {"bad/Missing", "bad/Missing.json: missing file"},
@@ -65,6 +78,7 @@ TEST_F(ConfigRecordTest, LoadFaultsNameTheFile) {
       {"bad/Array", "bad/Array.json: not a JSON object but an array"},
       {"bad/Empty", "bad/Empty.json: not JSON"},
       {"bad/Deep", "bad/Deep.json: nested deeper than"},
+      {"bad/Nul", "bad/Nul.json: not JSON (a NUL byte at byte 8)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

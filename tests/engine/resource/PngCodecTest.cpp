@@ -67,11 +67,20 @@ TEST(PngCodec, BadBytesGiveAnEmptyImageAndOneLogLine) {
   const auto good = sample();
   auto bigHeader = good;
   bigHeader[16] = 0x7f;  // width 2^30 and more: refused before any allocation
+  auto sized = [&](uint32_t width, uint32_t height) {
+    auto bytes = good;
+    for (int i = 0; i < 4; ++i) {
+      bytes[16 + i] = uint8_t(width >> (24 - 8 * i));
+      bytes[20 + i] = uint8_t(height >> (24 - 8 * i));
+    }
+    return bytes;
+  };
   auto flipped = good;
   flipped[good.size() / 2] ^= 0x5a;  // inside the compressed data: the chunk's checksum fails
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
+    const char* reason = "";  // refused from the header, before decoding
   } cases[] = {
       {"empty", {}},
       {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'}},
@@ -80,6 +89,8 @@ TEST(PngCodec, BadBytesGiveAnEmptyImageAndOneLogLine) {
       {"half", {good.begin(), good.begin() + long(good.size() / 2)}},
       {"last chunk cut", {good.begin(), good.end() - 16}},
       {"huge header", bigHeader},
+      {"one past the side limit", sized(PngCodec::kMaxSide + 1, 1), "picture too large or empty (4097x1)"},
+      {"16384 square", sized(16384, 16384), "picture too large or empty (16384x16384)"},
       {"flipped byte", flipped},
   };
   for (const auto& c : cases) {
@@ -88,6 +99,7 @@ TEST(PngCodec, BadBytesGiveAnEmptyImageAndOneLogLine) {
     EXPECT_TRUE(img.empty()) << c.name;
     EXPECT_EQ(qv::Log::history().size(), 1u) << c.name;
     EXPECT_TRUE(qv::Log::contains(std::string("[Png] cannot decode case/") + c.name)) << c.name;
+    EXPECT_TRUE(qv::Log::contains(c.reason)) << c.name;
   }
 }
 

@@ -183,6 +183,15 @@ TEST_F(ResourcesTest, PngFromTheFirstRootThatHasIt) {
                           [](const std::string& l) { return l.find("cannot read picture") != l.npos; }),
             1)
       << "an unreadable picture is reported once";
+
+  // A header claiming 16384 x 16384 in a small file is refused before decoding.
+  std::string huge = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\x0dIHDR\0\0\x40\0\0\0\x40\0\x08\x06\0\0\0", 21);
+  writeFile(root(0) / "bag" / "Huge.png", huge + std::string(255000, '\0'));
+  qv::Log::clearHistory();
+  EXPECT_EQ(qv::Resources::sprite("bag/Huge"), nullptr);
+  EXPECT_TRUE(qv::Log::contains("[Resources] picture " + (root(0) / "bag" / "Huge.png").string() +
+                                " has an unusable size 16384x16384"))
+      << testing::PrintToString(qv::Log::history());
 }
 
 // Sprites and sounds are found alike: a provider's answer comes before a file of the same path and

@@ -19,6 +19,7 @@
 #include <map>
 #include <random>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -604,6 +605,213 @@ TEST(SettingsStore, UnreadableRowsAreSkippedAndDropped) {
   }
   EXPECT_EQ(countRows(path, "1"), 2);
   EXPECT_EQ(countRows(path, "key = 'too big' AND value = 1"), 1);
+}
+
+// ---- Files that cannot be written -----------------------------------------------------------
+
+// A small tmpfs mounted on a folder for one test; needs the right to mount (root in CI).
+class SmallDisk {
+ public:
+  SmallDisk(const fs::path& folder, const char* size) : folder_(folder) {
+    fs::create_directories(folder);
+    mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, (std::string("size=") + size).c_str()) == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+  bool setReadOnly(bool on) {
+    unsigned long flags = MS_REMOUNT | (on ? MS_RDONLY : 0);
+    return ::mount(nullptr, folder_.c_str(), nullptr, flags, nullptr) == 0;
+  }
+  // Writes into `file` until the disk is full.
+  void fill(const std::string& file) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string block(4096, 'x');
+    while (fd >= 0 && ::write(fd, block.data(), block.size()) > 0) {
+    }
+    if (fd >= 0) ::close(fd);
+  }
+
+ private:
+  fs::path folder_;
+  bool mounted_ = false;
+};
+
+// A file that cannot be written is still read: the saved keys show, this run's changes stay in
+// memory, and the first flush after writing works again saves them beside the old ones.
+TEST(SettingsStore, AFileThatCannotBeWrittenIsReadAndWrittenLater) {
+  struct Case {
+    const char* name;
+    std::function<bool(SmallDisk&, const std::string& folder)> block, unblock;
+  };
+  const std::vector<Case> cases = {
+      {"full disk",
+       [](SmallDisk& disk, const std::string& folder) {
+         disk.fill(folder + "/filler");
+         return true;
+       },
+       [](SmallDisk&, const std::string& folder) { return fs::remove(folder + "/filler"); }},
+      {"read-only medium", [](SmallDisk& disk, const std::string&) { return disk.setReadOnly(true); },
+       [](SmallDisk& disk, const std::string&) { return disk.setReadOnly(false); }},
+  };
+  TempDir dir("store-blocked");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string folder = (dir.path() / c.name).string();
+    SmallDisk disk(folder, "256k");
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here (needs root); not tested";
+    std::string path = folder + "/settings.db";
+    {
+      SettingsStore store;
+      ASSERT_TRUE(store.open(path));
+      store.setInt("coins", 120);
+      store.setString("seen", "privacy");
+      store.setInt("gone", 1);
+    }
+    ASSERT_TRUE(c.block(disk, folder));
+
+    Log::clearHistory();
+    SettingsStore store;
+    EXPECT_FALSE(store.open(path));
+    EXPECT_EQ(linesContaining("[Store] settings file " + path + " cannot be written"), 1);
+    EXPECT_EQ(store.getInt("coins"), 120);
+    EXPECT_EQ(store.getString("seen"), "privacy");
+    store.setInt("coins", 150);
+    store.setInt("level", 2);
+    store.deleteKey("gone");
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(store.getInt("coins"), 150);
+
+    ASSERT_TRUE(c.unblock(disk, folder));
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.isPersistent());
+    EXPECT_EQ(linesContaining("[Store]"), 2) << "one line when blocked, one when it works again";
+    store.close();
+
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.getInt("coins"), 150);
+    EXPECT_EQ(store.getInt("level"), 2);
+    EXPECT_EQ(store.getString("seen"), "privacy");
+    EXPECT_FALSE(store.hasKey("gone"));
+    EXPECT_TRUE(setAsideFiles(path).empty());
+  }
+}
+
+// A new file in a folder that cannot be written counts as missing, and is made once it can be.
+TEST(SettingsStore, ANewFileOnAReadOnlyMediumIsMadeOnceItCanBe) {
+  TempDir dir("store-readonly-new");
+  std::string folder = dir.file("medium");
+  SmallDisk disk(folder, "256k");
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here (needs root); not tested";
+  ASSERT_TRUE(disk.setReadOnly(true));
+  std::string path = folder + "/settings.db";
+  SettingsStore store;
+  EXPECT_FALSE(store.open(path));
+  store.setInt("coins", 5);
+  EXPECT_FALSE(store.flush());
+  ASSERT_TRUE(disk.setReadOnly(false));
+  EXPECT_TRUE(store.flush());
+  store.close();
+  ASSERT_TRUE(store.open(path));
+  EXPECT_EQ(store.getInt("coins"), 5);
+}
+
+// ---- Two processes ---------------------------------------------------------------------------
+
+// Two processes open one new file at the same moment, many times over: both must keep their
+// settings in the file, and neither may take the other's file for a foreign one.
+TEST(SettingsStore, TwoProcessesOpeningANewFileBothKeepTheirSettings) {
+  TempDir dir("store-two");
+  constexpr int kRounds = 100;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    std::string path = (dir.path() / ("r" + std::to_string(round)) / "settings.db").string();
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    pid_t children[2];
+    for (int id = 0; id < 2; ++id) {
+      children[id] = fork();
+      ASSERT_GE(children[id], 0);
+      if (children[id] == 0) {
+        ::close(go[1]);
+        char byte;
+        if (read(go[0], &byte, 1) < 0) _exit(5);  // returns when the parent closes the pipe
+        SettingsStore store;
+        if (!store.open(path)) _exit(2);
+        store.setInt("process" + std::to_string(id), id + 1);
+        if (!store.flush()) _exit(3);
+        store.close();
+        _exit(0);
+      }
+    }
+    ::close(go[0]);
+    ::close(go[1]);
+    for (pid_t child : children) {
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+    SettingsStore store;
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.getInt("process0"), 1);
+    EXPECT_EQ(store.getInt("process1"), 2);
+    EXPECT_TRUE(setAsideFiles(path).empty());
+    if (HasFailure()) break;
+  }
+}
+
+// A file that looks foreign while another store has it open stays where it is, whether that
+// store lives in this process or in another one.
+TEST(SettingsStore, AFileInUseIsNeverMovedAside) {
+  TempDir dir("store-in-use");
+  for (bool otherProcess : {false, true}) {
+    SCOPED_TRACE(otherProcess ? "other process" : "same process");
+    std::string path = dir.file(otherProcess ? "other.db" : "same.db");
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    pid_t child = -1;
+    SettingsStore live;
+    if (otherProcess) {
+      child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        SettingsStore store;
+        if (!store.open(path)) _exit(2);
+        store.setInt("live", 1);
+        if (!store.flush() || write(ready[1], "r", 1) != 1) _exit(3);
+        char byte;
+        if (read(done[0], &byte, 1) != 1) _exit(4);
+        _exit(store.flush() ? 0 : 6);
+      }
+      char byte;
+      ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    } else {
+      ASSERT_TRUE(live.open(path));
+      live.setInt("live", 1);
+      ASSERT_TRUE(live.flush());
+      SettingsStore brief;  // a second store on the same file comes and goes
+      ASSERT_TRUE(brief.open(path));
+      brief.close();
+    }
+    runSql(path, "PRAGMA application_id=7");
+
+    Log::clearHistory();
+    SettingsStore second;
+    EXPECT_FALSE(second.open(path));
+    EXPECT_TRUE(Log::contains("another open store is using it")) << testing::PrintToString(Log::history());
+    EXPECT_TRUE(setAsideFiles(path).empty());
+    EXPECT_TRUE(fs::exists(path));
+    if (otherProcess) {
+      ASSERT_EQ(write(done[1], "d", 1), 1);
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+    for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+  }
 }
 
 // ---- Crashes --------------------------------------------------------------------------------
