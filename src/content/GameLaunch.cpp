@@ -10,7 +10,6 @@
 #include "game/flow/PerformanceHandler.h"
 #include "game/flow/PersistAcrossScenes.h"
 #include "game/flow/Splashoading.h"
-#include "sdk/firebase/FirebaseApp.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameManager.h"
 #include "monetization/core/MonetizationInitializeOnLoad.h"
@@ -48,7 +47,6 @@ void prepareGameLaunch(SceneManager& scenes) {
   PerformanceHandler::instant = nullptr;
   PerformanceHandler::resFlag = false;
   InitializeFirebase_ZK::_Instance = nullptr;
-  firebase::FirebaseApp::JoinWorkers();
   MonetizationInitializeOnLoad::ResetForLaunch();
   sdk::Outbox::clear();
   android::PlatformOverlay::clear();
