@@ -3,6 +3,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/core/World.h"
+#include "monetization/analytics/AnalyticsManager.h"
 #include "monetization/analytics/AppMetricaAnalyticsNetwork.h"
 #include "monetization/configurations/AdUnitsConfiguration.h"
 #include "monetization/configurations/ConfigurationLoader.h"
@@ -21,7 +22,11 @@
 #include "monetization/logger/Message.h"
 #include "monetization/privacy/PrivacyPolicyPanel.h"
 #include "monetization/services/MonetizationServices.h"
+#include "monetization/remote/RemoteConfigManager.h"
+#include "sdk/adjust/Adjust.h"
 #include "sdk/appmetrica/AppMetrica.h"
+#include "sdk/firebase/FirebaseApp.h"
+#include "sdk/firebase/FirebaseRemoteConfig.h"
 
 namespace qv {
 namespace {
@@ -34,7 +39,7 @@ void WaitForInternetThenStart() {
     DelayedActionManager::Add(WaitForInternetThenStart, 1.0f, true);
     return;
   }
-  // The analytics manager is not part of the build yet: its Initialize has no target.
+  AnalyticsManager::Initialize();
   analyticsStarted = true;
   DelayedActionManager::Add(MonetizationInitializeOnLoad::InitAds, 1.0f, true);
   DelayedActionManager::Add(MonetizationInitializeOnLoad::GatherConsent, 2.0f, true);
@@ -127,7 +132,12 @@ void MonetizationInitializeOnLoad::ResetForLaunch() {
   DelayedActionManager::actionService().Clear();
   PrivacyPolicyPanel::ClearCallbacks();
   MonetizationRunner::ClearOnAppFocus();
+  AnalyticsManager::ResetForLaunch();
+  RemoteConfigManager::Dispose();
   appmetrica::AppMetrica::Reset();
+  adjust::Adjust::Reset();
+  firebase::FirebaseApp::Reset();
+  firebase::FirebaseRemoteConfig::Reset();
 }
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include "monetization/delayed/DelayedActionManager.h"
 #include "monetization/dispatcher/ThreadDispatcher.h"
 #include "monetization/logger/Message.h"
+#include "monetization/remote/RemoteConfigManager.h"
 
 namespace qv {
 namespace {
@@ -53,7 +54,8 @@ void MonetizationRunner::onApplicationFocus(bool focused) {
 }
 
 void MonetizationRunner::onDestroy() {
-  // Disposing the remote configuration and leaving the notifier have no target yet.
+  RemoteConfigManager::Dispose();
+  // The Google Mobile Ads application-state notifier is not part of the build yet: nothing to leave.
 }
 
 }  // namespace qv
