@@ -12,6 +12,7 @@
 #include "monetization/configurations/PrivacyConfiguration.h"
 #include "monetization/configurations/RemoteConfiguration.h"
 #include "monetization/configurations/SDKConfiguration.h"
+#include "monetization/consent/ConsentManager.h"
 #include "monetization/core/MonetizationConstants.h"
 #include "monetization/core/MonetizationPreferences.h"
 #include "monetization/core/MonetizationRunner.h"
@@ -27,6 +28,7 @@
 #include "sdk/appmetrica/AppMetrica.h"
 #include "sdk/firebase/FirebaseApp.h"
 #include "sdk/firebase/FirebaseRemoteConfig.h"
+#include "sdk/ump/ConsentInformation.h"
 
 namespace qv {
 namespace {
@@ -112,8 +114,12 @@ void MonetizationInitializeOnLoad::InitAds() {
 
 void MonetizationInitializeOnLoad::GatherConsent() {
   Message::Log(Tag::Consent, "GatherConsent");
-  // The consent platform service is not part of the build yet: Initialize has no target.
-  ConfigurationLoader::Load<ConsentConfiguration>(MonetizationConfigurationsPath::Consent);
+  auto config = ConfigurationLoader::Load<ConsentConfiguration>(MonetizationConfigurationsPath::Consent);
+  if (!config) return;
+  ConsentManager::UMP().Initialize(*config, [](const std::string& message) {
+    Message::Log(Tag::Consent, "Response : " + message);
+    ConsentManager::UpdateConsentOnMainThread();
+  });
 }
 
 void MonetizationInitializeOnLoad::VisitPrivacyPolicy() {
@@ -133,6 +139,8 @@ void MonetizationInitializeOnLoad::ResetForLaunch() {
   PrivacyPolicyPanel::ClearCallbacks();
   MonetizationRunner::ClearOnAppFocus();
   AnalyticsManager::ResetForLaunch();
+  ConsentManager::ResetForLaunch();
+  ump::ConsentInformation::Reset();
   RemoteConfigManager::Dispose();
   appmetrica::AppMetrica::Reset();
   adjust::Adjust::Reset();
