@@ -14,6 +14,8 @@
 #include "monetization/configurations/SDKConfiguration.h"
 #include "monetization/consent/ConsentManager.h"
 #include "monetization/core/MonetizationConstants.h"
+#include "monetization/internet/InternetPanelManager.h"
+#include "monetization/internet/InternetPanelPrefab.h"
 #include "monetization/core/MonetizationPreferences.h"
 #include "monetization/core/MonetizationRunner.h"
 #include "monetization/core/PrefabLibrary.h"
@@ -64,6 +66,7 @@ void OnRemoteFetchComplete() {
 
 void MonetizationInitializeOnLoad::Activate() {
   PrivacyPolicyPanelPrefab::Register();
+  InternetPanelPrefab::Register();
   MonetizationPreferences::SessionCount.Set(MonetizationPreferences::SessionCount.Get() + 1);
   Message::Log(Tag::SDK, "Session Count : " + std::to_string(MonetizationPreferences::SessionCount.Get()));
   AppMetricaAnalyticsNetwork::Activate();
@@ -140,6 +143,7 @@ void MonetizationInitializeOnLoad::ResetForLaunch() {
   MonetizationRunner::ClearOnAppFocus();
   AnalyticsManager::ResetForLaunch();
   ConsentManager::ResetForLaunch();
+  InternetPanelManager::ResetForLaunch();
   ump::ConsentInformation::Reset();
   RemoteConfigManager::Dispose();
   appmetrica::AppMetrica::Reset();

@@ -8,6 +8,7 @@
 #include "monetization/core/RuntimeEvent.h"
 #include "monetization/delayed/DelayedActionManager.h"
 #include "monetization/dispatcher/ThreadDispatcher.h"
+#include "monetization/internet/InternetPanelManager.h"
 #include "monetization/logger/Message.h"
 #include "monetization/remote/RemoteConfigManager.h"
 
@@ -33,9 +34,11 @@ void MonetizationRunner::start() {
   tickables[tickablesCount++] = &DelayedActionManager::GetTickable();
   // A missing or bad record is logged by the loader; the two core services still tick.
   auto internet = ConfigurationLoader::Load<InternetPanelConfiguration>(MonetizationConfigurationsPath::Internet);
-  // With Visibility UpdateLoop and the remote ShowInternetPopup on, the internet panel manager
-  // joins the list here; it is not part of the build yet, so there is no third entry.
-  (void)internet;
+  if (internet && internet->Visibility == PanelVisibility::UpdateLoop &&
+      RemoteConfigManager::Configuration().ShowInternetPopup) {
+    internetPanel.emplace();
+    tickables[tickablesCount++] = &*internetPanel;
+  }
   world().dontDestroyOnLoad(gameObject());
   // The Google Mobile Ads application-state notifier is not part of the build yet: no subscription.
 }
