@@ -4,6 +4,7 @@
 #include "content/GameAssets.h"
 #include "content/GameLaunch.h"
 #include "content/GameScenarioSteps.h"
+#include "content/MonetizationScenarioSteps.h"
 #include "content/dressup/DressUpScenes.h"
 #include "content/scenes/FlowScenes.h"
 #include "content/scenes/LaunchScenes.h"
@@ -28,6 +29,7 @@ void registerGameScenes(SceneManager& scenes) {
 void registerGameScenarioSteps(ScenarioSteps& steps) {
   addGameScenarioSteps(steps);
   addFlowScenarioSteps(steps);
+  addMonetizationScenarioSteps(steps);
 }
 
 }  // namespace qv
