@@ -44,11 +44,6 @@ std::string FirebaseVuvizuCampaign::RevenueText(double value) {
   return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
 }
 
-double FirebaseVuvizuCampaign::CurrentAccumulatedRevenue() const {
-  std::lock_guard lock(mutex_);
-  return currentAccumulatedRevenue;
-}
-
 void FirebaseVuvizuCampaign::ReportAdRevenue(const AdRevenueInfo& info) {
   std::unique_lock lock(mutex_);
   if (!firebaseInitialized) {

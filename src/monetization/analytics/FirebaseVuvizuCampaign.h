@@ -29,10 +29,8 @@ class FirebaseVuvizuCampaign : public IAnalyticsAdRevenueService {
   // The shortest text that reads back as `value` ("0.16000000000000003").
   static std::string RevenueText(double value);
 
-  double CurrentAccumulatedRevenue() const;
-
  private:
-  mutable std::mutex mutex_;
+  std::mutex mutex_;
   double custom_revenue = 0;             // the impression's revenue
   double currentAccumulatedRevenue = 0;  // the sum since the last conversion event
   bool firebaseInitialized = false;

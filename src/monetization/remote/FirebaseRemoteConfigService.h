@@ -53,8 +53,6 @@ class FirebaseRemoteConfigService : public BaseRemoteConfigService {
     return {T{}, FetchSource::StaticValue};
   }
 
-  const nlohmann::json& Defaults() const { return defaults; }
-
  private:
   template <class T>
   static constexpr bool kSupported = std::is_same_v<T, bool> || std::is_same_v<T, int> ||
