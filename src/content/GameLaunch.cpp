@@ -26,7 +26,6 @@
 #include "sdk/android/DeviceInfo.h"
 #include "sdk/android/PlatformOverlay.h"
 #include "sdk/android/ToastOverlayLayer.h"
-#include "sdk/firebase/FirebaseApp.h"
 #include "sdk/playreview/ReviewManager.h"
 
 namespace qv {
@@ -56,7 +55,6 @@ void resetForLaunch() {
   InAppReview::Instance = nullptr;
   DressUp::instance = nullptr;
   // The runtime and the SDK stand-ins.
-  firebase::FirebaseApp::JoinWorkers();
   MonetizationInitializeOnLoad::ResetForLaunch();
   playreview::ReviewManager::reset();
   sdk::Outbox::clear();

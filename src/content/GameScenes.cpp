@@ -2,6 +2,7 @@
 
 #include "content/FlowScenarioSteps.h"
 #include "content/GameScenarioSteps.h"
+#include "content/MonetizationScenarioSteps.h"
 #include "content/dressup/DressUpScenes.h"
 #include "content/scenes/LaunchScenes.h"
 #include "content/scenes/LoadingScenes.h"
@@ -45,6 +46,7 @@ void registerGameScenes(SceneManager& scenes) {
 void registerGameScenarioSteps(ScenarioSteps& steps) {
   addGameScenarioSteps(steps);
   addFlowScenarioSteps(steps);
+  addMonetizationScenarioSteps(steps);
 }
 
 }  // namespace qv

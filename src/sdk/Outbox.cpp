@@ -14,6 +14,7 @@ namespace {
 struct OutboxState {
   std::mutex mutex;
   std::vector<nlohmann::json> records;
+  bool failureLogged = false;  // one line per launch, however many appends fail
 };
 
 OutboxState& state() {
@@ -33,7 +34,11 @@ void Outbox::append(std::string_view service, nlohmann::json record) {
   if (file.empty()) return;
   std::ofstream out(file, std::ios::app);
   out << line << '\n';
-  if (!out) Log::warning(LogTag::Outbox, "could not append to " + file);
+  out.flush();
+  if (!out && !state().failureLogged) {
+    state().failureLogged = true;
+    Log::warning(LogTag::Outbox, "could not append to " + file + "; reports are kept in memory only");
+  }
 }
 
 std::vector<nlohmann::json> Outbox::records(std::string_view service) {
@@ -58,6 +63,7 @@ bool Outbox::hasEvent(std::string_view service, std::string_view eventName) {
 void Outbox::clear() {
   std::lock_guard lock(state().mutex);
   state().records.clear();
+  state().failureLogged = false;
 }
 
 }  // namespace qv::sdk

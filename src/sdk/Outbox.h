@@ -19,10 +19,11 @@ class Outbox {
  public:
   Outbox() = delete;
 
-  // Adds "service" to `record`, keeps it and appends it to the service's file.
+  // Adds "service" to `record`, keeps it and appends it to the service's file. A file that cannot
+  // be written loses nothing in memory; the first failure is logged once.
   static void append(std::string_view service, nlohmann::json record);
 
-  // Records of `service` ("appmetrica", "firebase", "adjust"), oldest first.
+  // Records of `service` ("appmetrica", "firebase", "adjust", "ump"), oldest first.
   static std::vector<nlohmann::json> records(std::string_view service);
   // True when `service` received an event report named `eventName`.
   static bool hasEvent(std::string_view service, std::string_view eventName);

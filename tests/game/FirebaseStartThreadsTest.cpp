@@ -35,11 +35,8 @@ class FirebaseStart : public ::testing::Test {
     h.world().create("MonetizationObject").addComponent<MonetizationRunner>();
     h.world().create("Firebase").addComponent<InitializeFirebase_ZK>();
   }
-  // Lets the pending check finish on its thread, then runs the frame that takes its completion.
-  static void finishChecks(Harness& h) {
-    firebase::FirebaseApp::JoinWorkers();
-    h.stepFrames(1);
-  }
+  // Runs the frames in which the pending check answers on its thread and its completion runs.
+  static void finishChecks(Harness& h) { h.stepSeconds(0.1); }
 };
 
 TEST_F(FirebaseStart, CollectionIsSwitchedOnWhateverTheCheckReports) {

@@ -12,6 +12,7 @@ namespace {
 
 struct State {
   std::optional<int> memoryOverride;
+  std::optional<std::string> languageOverride;
   std::optional<int> measured;
   bool logged = false;
 };
@@ -67,6 +68,12 @@ int SystemInfo::systemMemorySize() {
 }
 
 void SystemInfo::overrideSystemMemorySize(int megabytes) { state().memoryOverride = megabytes; }
-void SystemInfo::clearOverrides() { state().memoryOverride.reset(); }
+std::string SystemInfo::systemLanguage() { return state().languageOverride.value_or("English"); }
+void SystemInfo::overrideSystemLanguage(std::string language) { state().languageOverride = std::move(language); }
+
+void SystemInfo::clearOverrides() {
+  state().memoryOverride.reset();
+  state().languageOverride.reset();
+}
 
 }  // namespace qv

@@ -1,7 +1,9 @@
 #pragma once
-// Facts about the device: the memory size (MemTotal of /proc/meminfo, in MB). Overridable for tests
-// and the scenario runner ("set-memory MB"). Process-wide, main thread only.
+// Facts about the device: the memory size (MemTotal of /proc/meminfo, in MB) and the system
+// language ("English" unless told otherwise). Overridable for tests and the scenario runner
+// ("set-memory MB"). Process-wide, main thread only.
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -14,6 +16,9 @@ class SystemInfo {
   // one "[SystemInfo]" line and reports kFallbackMemoryMb.
   static int systemMemorySize();
   static void overrideSystemMemorySize(int megabytes);
+  // The language's English name, as the engine reports it ("English", "French").
+  static std::string systemLanguage();
+  static void overrideSystemLanguage(std::string language);
   static void clearOverrides();
 
   // MemTotal in MB from the text of /proc/meminfo ("MemTotal:  16318480 kB"); nullopt when absent

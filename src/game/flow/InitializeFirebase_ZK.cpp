@@ -4,7 +4,6 @@
 
 #include "engine/device/Application.h"
 #include "engine/core/Log.h"
-#include "monetization/dispatcher/ThreadDispatcher.h"
 #include "monetization/services/MonetizationServices.h"
 #include "sdk/firebase/FirebaseAnalytics.h"
 #include "sdk/firebase/FirebaseApp.h"
@@ -15,9 +14,6 @@ Routine InitializeFirebase_ZK::StartWhenOnline() {
   while (Application::internetReachability() == NetworkReachability::NotReachable) {
     co_await WaitRealtime{kRetrySeconds};
   }
-  // Made before Firebase's first check, the dispatcher outlives Firebase's worker threads, which
-  // are joined when the process ends.
-  ThreadDispatcher::dispatcher();
   try {
     // The check completes on a Firebase thread; the log line and the switch follow on the main one.
     firebase::FirebaseApp::CheckAndFixDependenciesAsync([](firebase::DependencyStatus) {

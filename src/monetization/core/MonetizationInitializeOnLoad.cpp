@@ -3,6 +3,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/core/World.h"
+#include "monetization/analytics/AnalyticsManager.h"
 #include "monetization/analytics/AppMetricaAnalyticsNetwork.h"
 #include "monetization/configurations/AdUnitsConfiguration.h"
 #include "monetization/configurations/ConfigurationLoader.h"
@@ -11,7 +12,10 @@
 #include "monetization/configurations/PrivacyConfiguration.h"
 #include "monetization/configurations/RemoteConfiguration.h"
 #include "monetization/configurations/SDKConfiguration.h"
+#include "monetization/consent/ConsentManager.h"
 #include "monetization/core/MonetizationConstants.h"
+#include "monetization/internet/InternetPanelManager.h"
+#include "monetization/internet/InternetPanelPrefab.h"
 #include "monetization/core/MonetizationPreferences.h"
 #include "monetization/core/MonetizationRunner.h"
 #include "monetization/core/PrefabLibrary.h"
@@ -21,7 +25,12 @@
 #include "monetization/logger/Message.h"
 #include "monetization/privacy/PrivacyPolicyPanel.h"
 #include "monetization/services/MonetizationServices.h"
+#include "monetization/remote/RemoteConfigManager.h"
+#include "sdk/adjust/Adjust.h"
 #include "sdk/appmetrica/AppMetrica.h"
+#include "sdk/firebase/FirebaseApp.h"
+#include "sdk/firebase/FirebaseRemoteConfig.h"
+#include "sdk/ump/ConsentInformation.h"
 
 namespace qv {
 namespace {
@@ -34,7 +43,7 @@ void WaitForInternetThenStart() {
     DelayedActionManager::Add(WaitForInternetThenStart, 1.0f, true);
     return;
   }
-  // The analytics manager is not part of the build yet: its Initialize has no target.
+  AnalyticsManager::Initialize();
   analyticsStarted = true;
   DelayedActionManager::Add(MonetizationInitializeOnLoad::InitAds, 1.0f, true);
   DelayedActionManager::Add(MonetizationInitializeOnLoad::GatherConsent, 2.0f, true);
@@ -62,6 +71,7 @@ void OnRemoteFetchComplete() {
 
 void MonetizationInitializeOnLoad::Activate() {
   PrivacyPolicyPanelPrefab::Register();
+  InternetPanelPrefab::Register();
   MonetizationPreferences::SessionCount.Set(MonetizationPreferences::SessionCount.Get() + 1);
   Message::Log(Tag::SDK, "Session Count : " + std::to_string(MonetizationPreferences::SessionCount.Get()));
   AppMetricaAnalyticsNetwork::Activate();
@@ -112,8 +122,12 @@ void MonetizationInitializeOnLoad::InitAds() {
 
 void MonetizationInitializeOnLoad::GatherConsent() {
   Message::Log(Tag::Consent, "GatherConsent");
-  // The consent platform service is not part of the build yet: Initialize has no target.
-  ConfigurationLoader::Load<ConsentConfiguration>(MonetizationConfigurationsPath::Consent);
+  auto config = ConfigurationLoader::Load<ConsentConfiguration>(MonetizationConfigurationsPath::Consent);
+  if (!config) return;
+  ConsentManager::UMP().Initialize(*config, [](const std::string& message) {
+    Message::Log(Tag::Consent, "Response : " + message);
+    ConsentManager::UpdateConsentOnMainThread();
+  });
 }
 
 void MonetizationInitializeOnLoad::VisitPrivacyPolicy() {
@@ -132,7 +146,15 @@ void MonetizationInitializeOnLoad::ResetForLaunch() {
   DelayedActionManager::actionService().Clear();
   PrivacyPolicyPanel::ClearCallbacks();
   MonetizationRunner::ClearOnAppFocus();
+  AnalyticsManager::ResetForLaunch();
+  ConsentManager::ResetForLaunch();
+  InternetPanelManager::ResetForLaunch();
+  ump::ConsentInformation::Reset();
+  RemoteConfigManager::Dispose();
   appmetrica::AppMetrica::Reset();
+  adjust::Adjust::Reset();
+  firebase::FirebaseApp::Reset();
+  firebase::FirebaseRemoteConfig::Reset();
 }
 
 }  // namespace qv

@@ -8,7 +8,9 @@
 #include "monetization/core/RuntimeEvent.h"
 #include "monetization/delayed/DelayedActionManager.h"
 #include "monetization/dispatcher/ThreadDispatcher.h"
+#include "monetization/internet/InternetPanelManager.h"
 #include "monetization/logger/Message.h"
+#include "monetization/remote/RemoteConfigManager.h"
 
 namespace qv {
 namespace {
@@ -32,9 +34,11 @@ void MonetizationRunner::start() {
   tickables[tickablesCount++] = &DelayedActionManager::GetTickable();
   // A missing or bad record is logged by the loader; the two core services still tick.
   auto internet = ConfigurationLoader::Load<InternetPanelConfiguration>(MonetizationConfigurationsPath::Internet);
-  // With Visibility UpdateLoop and the remote ShowInternetPopup on, the internet panel manager
-  // joins the list here; it is not part of the build yet, so there is no third entry.
-  (void)internet;
+  if (internet && internet->Visibility == PanelVisibility::UpdateLoop &&
+      RemoteConfigManager::Configuration().ShowInternetPopup) {
+    internetPanel.emplace();
+    tickables[tickablesCount++] = &*internetPanel;
+  }
   world().dontDestroyOnLoad(gameObject());
   // The Google Mobile Ads application-state notifier is not part of the build yet: no subscription.
 }
@@ -53,7 +57,8 @@ void MonetizationRunner::onApplicationFocus(bool focused) {
 }
 
 void MonetizationRunner::onDestroy() {
-  // Disposing the remote configuration and leaving the notifier have no target yet.
+  RemoteConfigManager::Dispose();
+  // The Google Mobile Ads application-state notifier is not part of the build yet: nothing to leave.
 }
 
 }  // namespace qv

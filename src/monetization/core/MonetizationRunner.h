@@ -10,9 +10,11 @@
 //   focus    logged (tag AppCycle), then OnAppFocus(focused).
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "engine/core/Behaviour.h"
 #include "monetization/core/ITickable.h"
+#include "monetization/internet/InternetPanelManager.h"
 
 namespace qv {
 
@@ -33,6 +35,7 @@ class MonetizationRunner : public Script<MonetizationRunner> {
 
  private:
   std::array<ITickable*, 3> tickables{};
+  std::optional<InternetPanelManager> internetPanel;  // in the list when it watches
   int tickablesCount = 0;
 };
 

@@ -1,21 +1,16 @@
 #include "monetization/services/MonetizationServicesAnalytics.h"
 
+#include "monetization/analytics/AnalyticsManager.h"
+#include "monetization/analytics/AppMetricaAnalyticsNetwork.h"
 #include "monetization/logger/Message.h"
 
 namespace qv {
-namespace {
 
-// Reused for every call, as the runtime keeps one shared text buffer (main thread only).
-std::string& sharedBuffer() {
-  static std::string buffer;
-  return buffer;
+void MonetizationServices::Analytics::SendEvent(const std::string& eventName) { AnalyticsManager::SendEvent(eventName); }
+
+void MonetizationServices::Analytics::SendEvent(const std::string& eventName, const EventParameters& parameters) {
+  AnalyticsManager::SendEvent(eventName, parameters);
 }
-
-}  // namespace
-
-// No analytics manager in the build yet: sends have no target.
-void MonetizationServices::Analytics::SendEvent(const std::string&) {}
-void MonetizationServices::Analytics::SendEvent(const std::string&, const EventParameters&) {}
 
 std::optional<EventParameters> MonetizationServices::Analytics::AppMetricaParameterMap(
     const std::vector<std::string>& parameters) {
@@ -25,19 +20,9 @@ std::optional<EventParameters> MonetizationServices::Analytics::AppMetricaParame
     map[parameters.front()] = "";
     return map;
   }
-  std::string& text = sharedBuffer();
-  text.clear();
-  // Each string is written as a JSON string (quotes and backslashes escaped), so a name can never
-  // change the shape of the object.
-  for (size_t i = 0; i + 1 < parameters.size(); ++i) {
-    text += '{';
-    text += nlohmann::json(parameters[i]).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    text += ':';
-  }
-  text += nlohmann::json(parameters.back()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  text.append(parameters.size() - 1, '}');
+  // The strings are written as JSON strings, so a name can never change the shape of the object.
   std::string failure;
-  std::optional<EventParameters> map = ParseEventParameters(text, failure);
+  std::optional<EventParameters> map = ParseEventParameters(AppMetricaAnalyticsNetwork::PathText(parameters), failure);
   if (!map) Message::LogWarning(Tag::Appmetrica, "AppMetrica event parameters refused: " + failure);
   return map;
 }

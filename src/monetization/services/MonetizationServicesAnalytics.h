@@ -1,7 +1,6 @@
 #pragma once
 // MonetizationServices::Analytics: forwards to the analytics manager, which drops every send until
-// it is initialized (after the policy is accepted and the internet is reachable). Until the
-// analytics manager is part of the build the sends have no target.
+// it is initialized (after the policy is accepted and the internet is reachable).
 #include <string>
 #include <vector>
 

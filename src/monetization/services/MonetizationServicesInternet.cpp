@@ -1,6 +1,7 @@
 #include "monetization/services/MonetizationServicesInternet.h"
 
 #include "engine/device/Application.h"
+#include "monetization/internet/InternetPanelManager.h"
 
 namespace qv {
 
@@ -8,7 +9,6 @@ bool MonetizationServices::Internet::IsAvaialble() {
   return Application::internetReachability() != NetworkReachability::NotReachable;
 }
 
-// No internet panel in the build yet: no target.
-void MonetizationServices::Internet::ShowPanelIfRequired() {}
+void MonetizationServices::Internet::ShowPanelIfRequired() { InternetPanelManager::ShowIfNoInternetAvailable(); }
 
 }  // namespace qv

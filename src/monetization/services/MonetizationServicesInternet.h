@@ -7,7 +7,7 @@ namespace qv {
 struct MonetizationServices::Internet {
   // True unless the platform reports the network as not reachable.
   static bool IsAvaialble();
-  // Shows the no-internet panel when offline. No internet panel in the build yet: no target.
+  // Shows the no-internet panel when offline (one at most).
   static void ShowPanelIfRequired();
 };
 

@@ -1,12 +1,11 @@
 #pragma once
-// MonetizationServices::Remote: remote values with local defaults. Until the remote configuration
-// is part of the build: subscriptions are kept but never raised, defaults are dropped, and every
-// value reads as the type's zero value.
+// MonetizationServices::Remote: remote values with local defaults (RemoteConfigManager).
 #include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "monetization/remote/RemoteConfigManager.h"
 #include "monetization/services/MonetizationServices.h"
 
 namespace qv {
@@ -17,10 +16,10 @@ struct MonetizationServices::Remote {
   static void UnsubscribeOnFetchComplete(int id);
   // Registers `value` (bool, number or text) as the default of `key`.
   static void AddOrUpdateValue(const std::string& key, const nlohmann::json& value);
+  // The value only (its source is dropped).
   template <class T>
   static T GetRemoteValue(const std::string& key) {
-    (void)key;
-    return T{};
+    return RemoteConfigManager::GetRemoteValue<T>(key).Value;
   }
 };
 

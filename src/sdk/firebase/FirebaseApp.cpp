@@ -1,11 +1,8 @@
 #include "sdk/firebase/FirebaseApp.h"
 
-#include <chrono>
-#include <cstdlib>
 #include <mutex>
-#include <thread>
-#include <vector>
 
+#include "sdk/SdkClock.h"
 #include "sdk/firebase/FirebaseAnalytics.h"
 
 namespace qv::firebase {
@@ -16,16 +13,11 @@ struct FirebaseState {
   DependencyStatus result = DependencyStatus::Available;
   float latency = 0.05f;
   int checks = 0;
-  std::vector<std::thread> workers;
-  bool joinAtExit = false;
 };
 
-// Never destroyed: worker threads may still use it while the process ends; they are joined by an
-// exit handler registered at the first check, which runs before the destructors of everything a
-// continuation could reach that existed by then.
 FirebaseState& state() {
-  static FirebaseState* s = new FirebaseState();
-  return *s;
+  static FirebaseState s;
+  return s;
 }
 
 }  // namespace
@@ -45,17 +37,15 @@ const char* dependencyStatusName(DependencyStatus status) {
 }
 
 void FirebaseApp::CheckAndFixDependenciesAsync(Continuation continuation) {
-  FirebaseState& s = state();
-  std::lock_guard lock(s.mutex);
-  if (!s.joinAtExit) {
-    s.joinAtExit = true;
-    std::atexit([] { FirebaseApp::JoinWorkers(); });
+  DependencyStatus result;
+  float latency;
+  {
+    std::lock_guard lock(state().mutex);
+    ++state().checks;
+    result = state().result;
+    latency = state().latency;
   }
-  ++s.checks;
-  const DependencyStatus result = s.result;
-  const auto latency = std::chrono::duration<float>(s.latency);
-  s.workers.emplace_back([continuation = std::move(continuation), result, latency] {
-    std::this_thread::sleep_for(latency);
+  sdk::SdkClock::Schedule(latency, [continuation = std::move(continuation), result] {
     if (continuation) continuation(result);
   });
 }
@@ -76,22 +66,12 @@ int FirebaseApp::CheckCount() {
   return state().checks;
 }
 
-void FirebaseApp::JoinWorkers() {
-  std::vector<std::thread> workers;
-  {
-    std::lock_guard lock(state().mutex);
-    workers.swap(state().workers);
-  }
-  for (auto& t : workers) t.join();
-}
-
 void FirebaseApp::Reset() {
-  JoinWorkers();
   std::lock_guard lock(state().mutex);
   state().result = DependencyStatus::Available;
   state().latency = 0.05f;
   state().checks = 0;
-  FirebaseAnalytics::SetAnalyticsCollectionEnabled(false);
+  FirebaseAnalytics::Reset();
 }
 
 }  // namespace qv::firebase

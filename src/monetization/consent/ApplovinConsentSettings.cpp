@@ -1,0 +1,30 @@
+#include "monetization/consent/ApplovinConsentSettings.h"
+
+#include "engine/device/SystemInfo.h"
+#include "monetization/consent/ConsentManager.h"
+#include "monetization/logger/Message.h"
+#include "monetization/remote/RemoteConfigManager.h"
+
+namespace qv {
+namespace {
+const char* boolText(bool b) { return b ? "True" : "False"; }
+}  // namespace
+
+bool ApplovinConsentSettings::ApplovinSkipped() {
+  return RemoteConfigManager::Configuration().DisableMaxOn2GBDevices && SystemInfo::systemMemorySize() <= 2048;
+}
+
+void ApplovinConsentSettings::ApplySettings(const ConsentInfo& consentInfo) {
+  if (ApplovinSkipped()) return;
+  const bool doNotSell = !consentInfo.IsPersonalized;
+  const bool hasUserConsent = consentInfo.IsPersonalized;
+  if (IConsentAdsTarget* target = ConsentManager::AdsTarget()) {
+    target->SetApplovinConsent(hasUserConsent, doNotSell);
+  } else {
+    Message::LogWarning(Tag::Applovin, "No AppLovin network to take the consent flags");
+  }
+  Message::Log(Tag::Applovin, std::string("DoNotSell : ") + boolText(doNotSell));
+  Message::Log(Tag::Applovin, std::string("HasUserConsent : ") + boolText(hasUserConsent));
+}
+
+}  // namespace qv

@@ -1,0 +1,87 @@
+#include "monetization/remote/RemoteConfigManager.h"
+
+#include <memory>
+
+#include "monetization/logger/Message.h"
+
+namespace qv {
+namespace {
+
+struct RemoteState {
+  std::unique_ptr<FirebaseRemoteConfigService> remoteConfig;
+  RemoteConfiguration m_Configuration;
+  bool built = false;
+};
+
+RemoteState& state() {
+  static RemoteState s;
+  return s;
+}
+
+void CreateAndUpdateConfig() {
+  const std::string settings = RemoteConfigManager::GetRemoteValue<std::string>(RemoteConfigManager::REMOTE_KEY).Value;
+  if (settings.empty()) return;
+  RemoteConfigManager::ApplySettings(state().m_Configuration, settings);
+}
+
+}  // namespace
+
+FirebaseRemoteConfigService& RemoteConfigManager::Service() {
+  RemoteState& s = state();
+  if (!s.remoteConfig) s.remoteConfig = std::make_unique<FirebaseRemoteConfigService>();
+  return *s.remoteConfig;
+}
+
+void RemoteConfigManager::Initialize() {
+  Service().SubscribeOnFetchComplete(CreateAndUpdateConfig);
+  Service().Initialize();
+}
+
+int RemoteConfigManager::SubscribeOnFetchComplete(std::function<void()> handler) {
+  return Service().SubscribeOnFetchComplete(std::move(handler));
+}
+
+void RemoteConfigManager::UnsubscribeOnFetchComplete(int id) { Service().UnsubscribeOnFetchComplete(id); }
+
+void RemoteConfigManager::AddOrUpdateValue(const std::string& key, const nlohmann::json& value) {
+  Service().AddOrUpdateValue(key, value);
+}
+
+RemoteConfiguration& RemoteConfigManager::Configuration() {
+  RemoteState& s = state();
+  if (!s.built) {
+    s.built = true;
+    s.m_Configuration = RemoteConfiguration{};
+    CreateAndUpdateConfig();
+  }
+  return s.m_Configuration;
+}
+
+void RemoteConfigManager::Dispose() {
+  RemoteState& s = state();
+  if (s.built) {
+    s.m_Configuration = RemoteConfiguration{};
+    s.built = false;
+  }
+  s.remoteConfig = std::make_unique<FirebaseRemoteConfigService>();
+}
+
+bool RemoteConfigManager::ApplySettings(RemoteConfiguration& record, const std::string& json) {
+  const nlohmann::json object = nlohmann::json::parse(json, nullptr, false);
+  if (!object.is_object()) {
+    Message::LogError(Tag::Firebase, std::string("Remote \"") + REMOTE_KEY +
+                                         "\" is not a JSON object; the configuration keeps its values");
+    return false;
+  }
+  RemoteConfiguration updated = record;
+  RecordReader reader(object, std::string("remote ") + REMOTE_KEY);
+  updated.Read(reader);
+  if (!reader.ok()) {
+    Message::LogError(Tag::Firebase, reader.error() + "; the configuration keeps its values");
+    return false;
+  }
+  record = updated;
+  return true;
+}
+
+}  // namespace qv
