@@ -99,6 +99,7 @@ TEST(RemoteConfig, BadSettingsLeaveTheRecordAsItWasWithOneLine) {
       {R"({"InGameAd": "45"})", false, 30},
       {R"({"InGameAd": 45, "ShowInternetPopup": 1})", false, 30},
       {R"({"InGameAd": 1e30})", false, 30},
+      {R"({"InGameAd": 1e400})", false, 30},
   };
   for (const auto& c : cases) {
     Log::clearHistory();
@@ -108,6 +109,21 @@ TEST(RemoteConfig, BadSettingsLeaveTheRecordAsItWasWithOneLine) {
     EXPECT_TRUE(record.ShowInternetPopup) << c.json;
     EXPECT_EQ(static_cast<int>(Log::history().size()), c.applies ? 0 : 1) << c.json;
   }
+}
+
+// Text after a NUL byte or nesting past the reader's limit is refused as a whole; a key given twice
+// keeps the last value, with one line naming it.
+TEST(RemoteConfig, SettingsAreReadWhole) {
+  RemoteConfiguration record;
+  Log::clearHistory();
+  EXPECT_FALSE(RemoteConfigManager::ApplySettings(record, std::string("{\"InGameAd\": 45}\0{\"InGameAd\": 5}", 32)));
+  EXPECT_FALSE(RemoteConfigManager::ApplySettings(record, "{\"a\":" + std::string(200, '[') + std::string(200, ']') + "}"));
+  EXPECT_EQ(record.InGameAd, 30);
+  Log::clearHistory();
+  EXPECT_TRUE(RemoteConfigManager::ApplySettings(record, R"({"InGameAd": 45, "InGameAd": 50})"));
+  EXPECT_EQ(record.InGameAd, 50);
+  ASSERT_EQ(Log::history().size(), 1u);
+  EXPECT_NE(Log::history()[0].find("key \"InGameAd\" is given more than once"), std::string::npos);
 }
 
 TEST(RemoteConfig, DisposeForgetsTheDefaultsAndRebuildsTheRecordOnTheNextRead) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/resource/JsonText.h"
 #include "monetization/logger/Message.h"
 
 namespace qv {
@@ -67,11 +68,17 @@ void RemoteConfigManager::Dispose() {
 }
 
 bool RemoteConfigManager::ApplySettings(RemoteConfiguration& record, const std::string& json) {
-  const nlohmann::json object = nlohmann::json::parse(json, nullptr, false);
-  if (!object.is_object()) {
+  nlohmann::json object;
+  std::string failure;
+  std::vector<std::string> repeated;
+  if (!JsonText::parse(json, object, failure, repeated) || !object.is_object()) {
     Message::LogError(Tag::Firebase, std::string("Remote \"") + REMOTE_KEY +
                                          "\" is not a JSON object; the configuration keeps its values");
     return false;
+  }
+  for (const std::string& key : repeated) {
+    Message::LogWarning(Tag::Firebase, std::string("Remote \"") + REMOTE_KEY + "\": key \"" + key +
+                                           "\" is given more than once; the last one is used");
   }
   RemoteConfiguration updated = record;
   RecordReader reader(object, std::string("remote ") + REMOTE_KEY);

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/resource/JsonText.h"
 #include "engine/core/World.h"
 #include "engine/device/Reachability.h"
 #include "sdk/Outbox.h"
@@ -105,8 +106,10 @@ std::optional<std::map<std::string, std::string>> readServer() {
   }
   std::stringstream text;
   text << in.rdbuf();
-  nlohmann::json object = nlohmann::json::parse(text.str(), nullptr, false);
-  if (!object.is_object()) {
+  nlohmann::json object;
+  std::string failure;
+  std::vector<std::string> repeated;
+  if (!JsonText::parse(text.str(), object, failure, repeated) || !object.is_object()) {
     Log::warning(kTag, "fetch failed: the server file " + file + " is not a JSON object");
     return std::nullopt;
   }
