@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/device/UrlOpener.h"
+#include "engine/resource/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "game/state/GameManager.h"
 #include "monetization/core/MonetizationConstants.h"
@@ -17,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -92,6 +96,28 @@ TEST_F(LaunchFlow, FirstLaunchWaitsForThePolicyThenRuntimeServicesFollow) {
   EXPECT_EQ(h().scenes().activeScene().name, "MainSelection-AB1");
   EXPECT_EQ(GameManager::Instance().EventSelected, "Multi-Indian Princess-AB1");
   EXPECT_NE(h().find("MonetizationObject"), nullptr);  // survives the loads
+}
+
+// A configuration record that cannot be read (here numbers beyond a double) is logged and replaced
+// by a new record, so the runtime still starts by itself and shows the privacy panel.
+TEST_F(LaunchFlow, UnreadableRecordsFallBackToTheirInitialValues) {
+  test::TempDir broken{"launch-broken-records"};
+  std::filesystem::create_directories(broken.path() / "Configurations");
+  for (const char* name : {"SDKConfiguration", "AppMetricaSettings"}) {
+    std::ofstream(broken.file(std::string("Configurations/") + name + ".json")) << R"({"AutoInitialize": 1e400})";
+  }
+  std::vector<std::string> roots = Resources::dataRoots();
+  roots.insert(roots.begin(), broken.path().string());
+  Resources::setDataRoots(roots);
+  Log::clearHistory();
+  h().restart();
+  h().stepFrames(2);
+  EXPECT_TRUE(logged("SDKConfiguration.json"));
+  EXPECT_TRUE(logged("AppMetricaSettings.json"));
+  EXPECT_NE(h().find("MonetizationObject"), nullptr);
+  EXPECT_NE(h().find("PrivacyPolicyPanel"), nullptr);
+  roots.erase(roots.begin());
+  Resources::setDataRoots(roots);
 }
 
 TEST_F(LaunchFlow, WithoutInternetTheGameGoesOnAndServicesWaitForTheNetwork) {

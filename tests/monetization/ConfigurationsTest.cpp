@@ -34,51 +34,51 @@ class Shipped : public ::testing::Test {
 TEST_F(Shipped, EveryRecordIsPresentAndValid) {
   std::string error;
   auto sdk = ConfigurationLoader::Load<SDKConfiguration>(MonetizationConfigurationsPath::SDK, &error);
-  ASSERT_TRUE(sdk) << error;
-  EXPECT_TRUE(sdk->AutoInitialize);
+  ASSERT_EQ(error, "") << "sdk";
+  EXPECT_TRUE(sdk.AutoInitialize);
 
   auto adjust = ConfigurationLoader::Load<AdjustConfiguration>(MonetizationConfigurationsPath::Adjust, &error);
-  ASSERT_TRUE(adjust) << error;
-  EXPECT_FALSE(adjust->AppToken.empty());
-  EXPECT_EQ(adjust->LogLevel, AdjustLogLevel::Info);
+  ASSERT_EQ(error, "") << "adjust";
+  EXPECT_FALSE(adjust.AppToken.empty());
+  EXPECT_EQ(adjust.LogLevel, AdjustLogLevel::Info);
 
   auto units = ConfigurationLoader::Load<AdUnitsConfiguration>(MonetizationConfigurationsPath::AdUnits, &error);
-  ASSERT_TRUE(units) << error;
-  EXPECT_TRUE(units->ShowAppopenOnLoad);
-  EXPECT_FALSE(units->TestAds);
+  ASSERT_EQ(error, "") << "units";
+  EXPECT_TRUE(units.ShowAppopenOnLoad);
+  EXPECT_FALSE(units.TestAds);
   for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen, AdFormat::Banner, AdFormat::MRec}) {
     AdUnitIdInfo info;
-    EXPECT_TRUE(units->Applovin.TryGetAdUnitInfo(f, info)) << static_cast<int>(f);
-    EXPECT_TRUE(units->Admob.TryGetAdUnitInfo(f, info)) << static_cast<int>(f);
+    EXPECT_TRUE(units.Applovin.TryGetAdUnitInfo(f, info)) << static_cast<int>(f);
+    EXPECT_TRUE(units.Admob.TryGetAdUnitInfo(f, info)) << static_cast<int>(f);
     EXPECT_EQ(info.AdUnitId.rfind("ca-app-pub-", 0), 0u);
   }
-  EXPECT_NE(units->Admob.AppKey.find('~'), std::string::npos);
+  EXPECT_NE(units.Admob.AppKey.find('~'), std::string::npos);
 
   auto consent = ConfigurationLoader::Load<ConsentConfiguration>(MonetizationConfigurationsPath::Consent, &error);
-  ASSERT_TRUE(consent) << error;
-  EXPECT_EQ(consent->Geography, DebugGeography::Disabled);
-  ASSERT_EQ(consent->DeviceIds.size(), 3u);
-  EXPECT_EQ(consent->DeviceIds[0], "SIMULATOR");
+  ASSERT_EQ(error, "") << "consent";
+  EXPECT_EQ(consent.Geography, DebugGeography::Disabled);
+  ASSERT_EQ(consent.DeviceIds.size(), 3u);
+  EXPECT_EQ(consent.DeviceIds[0], "SIMULATOR");
 
   auto internet = ConfigurationLoader::Load<InternetPanelConfiguration>(MonetizationConfigurationsPath::Internet, &error);
-  ASSERT_TRUE(internet) << error;
-  EXPECT_EQ(internet->Visibility, PanelVisibility::ViaCode);
+  ASSERT_EQ(error, "") << "internet";
+  EXPECT_EQ(internet.Visibility, PanelVisibility::ViaCode);
 
   auto privacy = ConfigurationLoader::Load<PrivacyConfiguration>(MonetizationConfigurationsPath::Privacy, &error);
-  ASSERT_TRUE(privacy) << error;
-  EXPECT_EQ(privacy->PrivacyPolicyLink.rfind("https://www.example.com/", 0), 0u);
-  EXPECT_EQ(privacy->PanelPath, "QVMonetization/PrivacyPolicyPanel");
+  ASSERT_EQ(error, "") << "privacy";
+  EXPECT_EQ(privacy.PrivacyPolicyLink.rfind("https://www.example.com/", 0), 0u);
+  EXPECT_EQ(privacy.PanelPath, "QVMonetization/PrivacyPolicyPanel");
 
   auto remote = ConfigurationLoader::Load<RemoteConfiguration>(MonetizationConfigurationsPath::Remote, &error);
-  ASSERT_TRUE(remote) << error;
-  EXPECT_EQ(remote->ToJsonText(),
+  ASSERT_EQ(error, "") << "remote";
+  EXPECT_EQ(remote.ToJsonText(),
             R"({"ShowInternetPopup":true,"UseAdmobCollapsible":true,"DisableMaxOn2GBDevices":true,)"
             R"("NextInterstitialDelay":10,"InGameAd":30})");
 
   auto metrica = ConfigurationLoader::Load<AppMetricaConfiguration>(MonetizationConfigurationsPath::AppMetrica, &error);
-  ASSERT_TRUE(metrica) << error;
-  EXPECT_FALSE(metrica->ApiKey.empty());
-  EXPECT_EQ(metrica->SessionTimeout, 10);
+  ASSERT_EQ(error, "") << "metrica";
+  EXPECT_FALSE(metrica.ApiKey.empty());
+  EXPECT_EQ(metrica.SessionTimeout, 10);
 }
 
 // The test units serve sample ads only: each one belongs to the sample publisher, never to a real
@@ -132,7 +132,9 @@ TEST_F(BadRecords, FailuresNameTheFileAndTheFieldButNeverTheValue) {
     write("AdUnitsSettings", c.text);
     std::string error;
     Log::clearHistory();
-    EXPECT_FALSE(ConfigurationLoader::Load<AdUnitsConfiguration>("Configurations/AdUnitsSettings", &error)) << c.text;
+    const AdUnitsConfiguration units = ConfigurationLoader::Load<AdUnitsConfiguration>("Configurations/AdUnitsSettings", &error);
+    EXPECT_FALSE(error.empty()) << c.text;
+    EXPECT_EQ(units.Admob.AppKey, AdUnitsConfiguration{}.Admob.AppKey) << c.text;  // a new record, not half a file
     EXPECT_NE(error.find("AdUnitsSettings.json"), std::string::npos) << error;
     EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
     EXPECT_EQ(error.find("secret"), std::string::npos) << error;
@@ -140,23 +142,27 @@ TEST_F(BadRecords, FailuresNameTheFileAndTheFieldButNeverTheValue) {
     for (const auto& line : Log::history()) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
   }
   std::string error;
-  EXPECT_FALSE(ConfigurationLoader::Load<SDKConfiguration>("Configurations/Missing", &error));
+  EXPECT_TRUE(ConfigurationLoader::Load<SDKConfiguration>("Configurations/Missing", &error).AutoInitialize);
+  EXPECT_FALSE(error.empty());
   EXPECT_NE(error.find("Missing"), std::string::npos) << error;
 }
 
 // A key given twice keeps the last value, with one line naming it.
 TEST_F(BadRecords, ARepeatedKeyIsNamedAndTheLastOneWins) {
   write("DefaultRemoteSettings", R"({"InGameAd": 45, "NextInterstitialDelay": 5, "InGameAd": 60})");
-  auto record = ConfigurationLoader::Load<RemoteConfiguration>("Configurations/DefaultRemoteSettings");
-  ASSERT_TRUE(record);
-  EXPECT_EQ(record->InGameAd, 60);
-  EXPECT_EQ(record->NextInterstitialDelay, 5);
+  std::string error;
+  auto record = ConfigurationLoader::Load<RemoteConfiguration>("Configurations/DefaultRemoteSettings", &error);
+  ASSERT_EQ(error, "");
+  EXPECT_EQ(record.InGameAd, 60);
+  EXPECT_EQ(record.NextInterstitialDelay, 5);
   int lines = 0;
   for (const auto& line : Log::history()) lines += line.find("[SDK]") != std::string::npos;
   EXPECT_EQ(lines, 1);
   EXPECT_TRUE(Log::contains("DefaultRemoteSettings.json: key \"InGameAd\" is given more than once"));
 }
 
+// A field that does not read as an int fails the record, which then keeps a new record's values
+// (InGameAd 30), never half of the file.
 TEST_F(BadRecords, IntFieldsAreStrict) {
   const std::pair<const char*, bool> cases[] = {
       {R"({"InGameAd": 45})", true},        {R"({"InGameAd": 4.5})", false},
@@ -165,11 +171,10 @@ TEST_F(BadRecords, IntFieldsAreStrict) {
   };
   for (auto [text, ok] : cases) {
     write("DefaultRemoteSettings", text);
-    auto record = ConfigurationLoader::Load<RemoteConfiguration>("Configurations/DefaultRemoteSettings");
-    EXPECT_EQ(record.has_value(), ok) << text;
-    if (record) {
-      EXPECT_EQ(record->InGameAd, std::string(text) == "{}" ? 30 : 45);
-    }
+    std::string error;
+    auto record = ConfigurationLoader::Load<RemoteConfiguration>("Configurations/DefaultRemoteSettings", &error);
+    EXPECT_EQ(error.empty(), ok) << text;
+    EXPECT_EQ(record.InGameAd, ok && std::string(text) != "{}" ? 45 : 30) << text;
   }
 }
 
@@ -181,25 +186,22 @@ TEST_F(BadRecords, LeftOutFieldsKeepTheValuesOfANewRecord) {
   }
   const SDKConfiguration newSdk;
   auto sdk = ConfigurationLoader::Load<SDKConfiguration>(MonetizationConfigurationsPath::SDK);
-  ASSERT_TRUE(sdk);
-  EXPECT_EQ(sdk->AutoInitialize, newSdk.AutoInitialize);
+  EXPECT_EQ(sdk.AutoInitialize, newSdk.AutoInitialize);
 
   const ConsentConfiguration newConsent;
   auto consent = ConfigurationLoader::Load<ConsentConfiguration>(MonetizationConfigurationsPath::Consent);
-  ASSERT_TRUE(consent);
-  EXPECT_EQ(consent->PauseTimeScale, newConsent.PauseTimeScale);
-  EXPECT_EQ(consent->MuteAudioListener, newConsent.MuteAudioListener);
-  EXPECT_EQ(consent->Geography, newConsent.Geography);
-  EXPECT_EQ(consent->DeviceIds, newConsent.DeviceIds);
+  EXPECT_EQ(consent.PauseTimeScale, newConsent.PauseTimeScale);
+  EXPECT_EQ(consent.MuteAudioListener, newConsent.MuteAudioListener);
+  EXPECT_EQ(consent.Geography, newConsent.Geography);
+  EXPECT_EQ(consent.DeviceIds, newConsent.DeviceIds);
 
   const AppMetricaConfiguration newMetrica;
   auto metrica = ConfigurationLoader::Load<AppMetricaConfiguration>(MonetizationConfigurationsPath::AppMetrica);
-  ASSERT_TRUE(metrica);
-  EXPECT_EQ(metrica->Logs, newMetrica.Logs);
-  EXPECT_EQ(metrica->CrashReporting, newMetrica.CrashReporting);
-  EXPECT_EQ(metrica->NativeCrashReporting, newMetrica.NativeCrashReporting);
-  EXPECT_EQ(metrica->SessionsAutoTracking, newMetrica.SessionsAutoTracking);
-  EXPECT_EQ(metrica->SessionTimeout, newMetrica.SessionTimeout);
+  EXPECT_EQ(metrica.Logs, newMetrica.Logs);
+  EXPECT_EQ(metrica.CrashReporting, newMetrica.CrashReporting);
+  EXPECT_EQ(metrica.NativeCrashReporting, newMetrica.NativeCrashReporting);
+  EXPECT_EQ(metrica.SessionsAutoTracking, newMetrica.SessionsAutoTracking);
+  EXPECT_EQ(metrica.SessionTimeout, newMetrica.SessionTimeout);
   EXPECT_TRUE(Log::history().empty());
 }
 
@@ -224,7 +226,8 @@ TEST_F(BadRecords, MutatedRecordsNeverCrashTheLoader) {
     }
     write("AdUnitsSettings", text);
     std::string error;
-    if (!ConfigurationLoader::Load<AdUnitsConfiguration>("Configurations/AdUnitsSettings", &error)) {
+    ConfigurationLoader::Load<AdUnitsConfiguration>("Configurations/AdUnitsSettings", &error);
+    if (!error.empty()) {
       EXPECT_NE(error.find("AdUnitsSettings"), std::string::npos) << text;
     }
   }

@@ -11,13 +11,12 @@ namespace qv {
 
 void AdjustAnalyticsNetwork::Initialize() {
   Message::Log(Tag::Adjust, "Initiazling...");
-  auto record = ConfigurationLoader::Load<AdjustConfiguration>(MonetizationConfigurationsPath::Adjust);
-  if (!record) return;
+  const auto record = ConfigurationLoader::Load<AdjustConfiguration>(MonetizationConfigurationsPath::Adjust);
   adjust::AdjustConfig config;
-  config.appToken = record->AppToken;
-  config.environment = record->Environment == AdjustEnvironment::Production ? adjust::AdjustEnvironment::Production
+  config.appToken = record.AppToken;
+  config.environment = record.Environment == AdjustEnvironment::Production ? adjust::AdjustEnvironment::Production
                                                                              : adjust::AdjustEnvironment::Sandbox;
-  config.logLevel = static_cast<adjust::AdjustLogLevel>(static_cast<int>(record->LogLevel));
+  config.logLevel = static_cast<adjust::AdjustLogLevel>(static_cast<int>(record.LogLevel));
   config.attributionChangedDelegate = [](const adjust::AdjustAttribution& attribution) {
     appmetrica::AppMetrica::ReportExternalAttribution({appmetrica::AttributionSource::Adjust, attribution.ToJsonText()});
   };

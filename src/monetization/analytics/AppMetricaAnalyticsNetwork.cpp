@@ -30,15 +30,14 @@ appmetrica::AdType adTypeOf(AdFormat format) {
 }  // namespace
 
 void AppMetricaAnalyticsNetwork::Activate() {
-  auto record = ConfigurationLoader::Load<AppMetricaConfiguration>(MonetizationConfigurationsPath::AppMetrica);
-  if (!record) return;
+  const auto record = ConfigurationLoader::Load<AppMetricaConfiguration>(MonetizationConfigurationsPath::AppMetrica);
   appmetrica::AppMetricaConfig config;
-  config.apiKey = record->ApiKey;
-  config.sessionsAutoTracking = record->SessionsAutoTracking;
-  config.nativeCrashReporting = record->NativeCrashReporting;
-  config.crashReporting = record->CrashReporting;
-  config.sessionTimeout = record->SessionTimeout;
-  config.logs = record->Logs;
+  config.apiKey = record.ApiKey;
+  config.sessionsAutoTracking = record.SessionsAutoTracking;
+  config.nativeCrashReporting = record.NativeCrashReporting;
+  config.crashReporting = record.CrashReporting;
+  config.sessionTimeout = record.SessionTimeout;
+  config.logs = record.Logs;
   config.firstActivationAsUpdate = false;
   appmetrica::AppMetrica::Activate(config);
 }

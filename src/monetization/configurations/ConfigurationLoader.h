@@ -2,12 +2,13 @@
 // Loads a configuration record by resource path ("Configurations/SDKConfiguration", the file
 // data/Configurations/SDKConfiguration.json):
 //
-//   if (auto sdk = ConfigurationLoader::Load<SDKConfiguration>(MonetizationConfigurationsPath::SDK)) ...
+//   const SDKConfiguration sdk = ConfigurationLoader::Load<SDKConfiguration>(MonetizationConfigurationsPath::SDK);
 //
-// A record that is missing, not JSON, or holds a field of the wrong type gives nullopt after one
-// error line "[SDK] ..." naming the file and the field: the step that needs it does not run.
-// `T` has default member values (a new record) and `void Read(RecordReader&)`.
-#include <optional>
+// A record that is missing, not JSON, or holds a field of the wrong type logs one error line
+// "[SDK] ..." naming the file and the field, and gives a new record: the runtime goes on with the
+// record's initial values, never with half of a bad file. `error`, when given, receives the
+// failure ("" when the record loaded). `T` has default member values (a new record) and
+// `void Read(RecordReader&)`.
 #include <string>
 
 #include "monetization/configurations/RecordReader.h"
@@ -19,11 +20,11 @@ class ConfigurationLoader {
   ConfigurationLoader() = delete;
 
   template <class T>
-  static std::optional<T> Load(const std::string& path, std::string* error = nullptr) {
+  static T Load(const std::string& path, std::string* error = nullptr) {
     std::string file;
     std::string failure;
-    const nlohmann::json* object = Fetch(path, file, failure);
-    if (object) {
+    if (error) error->clear();
+    if (const nlohmann::json* object = Fetch(path, file, failure)) {
       T record;
       RecordReader reader(*object, file);
       record.Read(reader);
@@ -32,7 +33,7 @@ class ConfigurationLoader {
     }
     Report(failure);
     if (error) *error = failure;
-    return std::nullopt;
+    return T{};
   }
 
  private:

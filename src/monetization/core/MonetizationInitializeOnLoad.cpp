@@ -78,8 +78,7 @@ void MonetizationInitializeOnLoad::Activate() {
 }
 
 void MonetizationInitializeOnLoad::OnGameInitialized() {
-  auto config = ConfigurationLoader::Load<SDKConfiguration>(MonetizationConfigurationsPath::SDK);
-  if (config && config->AutoInitialize) Initialize();
+  if (ConfigurationLoader::Load<SDKConfiguration>(MonetizationConfigurationsPath::SDK).AutoInitialize) Initialize();
 }
 
 void MonetizationInitializeOnLoad::Initialize() {
@@ -92,9 +91,8 @@ void MonetizationInitializeOnLoad::Initialize() {
 }
 
 void MonetizationInitializeOnLoad::SetDefaultRemoteValues() {
-  if (auto remote = ConfigurationLoader::Load<RemoteConfiguration>(MonetizationConfigurationsPath::Remote)) {
-    MonetizationServices::Remote::AddOrUpdateValue("AdsSettings", remote->ToJsonText());
-  }
+  const auto remote = ConfigurationLoader::Load<RemoteConfiguration>(MonetizationConfigurationsPath::Remote);
+  MonetizationServices::Remote::AddOrUpdateValue("AdsSettings", remote.ToJsonText());
   MonetizationServices::Remote::AddOrUpdateValue("Vuvizu_Enabled", false);
   MonetizationServices::Remote::AddOrUpdateValue("Vuvizu_MaxValue", 0.15f);
   if (fetchHandlerId) MonetizationServices::Remote::UnsubscribeOnFetchComplete(fetchHandlerId);
@@ -107,9 +105,8 @@ void MonetizationInitializeOnLoad::LoadPrivacyPolicyPanel() {
     OnAccepted();
     return;
   }
-  auto config = ConfigurationLoader::Load<PrivacyConfiguration>(MonetizationConfigurationsPath::Privacy);
-  if (!config) return;
-  if (!PrefabLibrary::Instantiate(config->PanelPath)) return;
+  const auto config = ConfigurationLoader::Load<PrivacyConfiguration>(MonetizationConfigurationsPath::Privacy);
+  if (!PrefabLibrary::Instantiate(config.PanelPath)) return;
   PrivacyPolicyPanel::SubscribeOnPolicyAccepted(OnAccepted);
 }
 
@@ -122,9 +119,8 @@ void MonetizationInitializeOnLoad::InitAds() {
 
 void MonetizationInitializeOnLoad::GatherConsent() {
   Message::Log(Tag::Consent, "GatherConsent");
-  auto config = ConfigurationLoader::Load<ConsentConfiguration>(MonetizationConfigurationsPath::Consent);
-  if (!config) return;
-  ConsentManager::UMP().Initialize(*config, [](const std::string& message) {
+  const auto config = ConfigurationLoader::Load<ConsentConfiguration>(MonetizationConfigurationsPath::Consent);
+  ConsentManager::UMP().Initialize(config, [](const std::string& message) {
     Message::Log(Tag::Consent, "Response : " + message);
     ConsentManager::UpdateConsentOnMainThread();
   });
@@ -132,8 +128,8 @@ void MonetizationInitializeOnLoad::GatherConsent() {
 
 void MonetizationInitializeOnLoad::VisitPrivacyPolicy() {
   MonetizationServices::Ads::ExtendAppOpenTime();
-  auto config = ConfigurationLoader::Load<PrivacyConfiguration>(MonetizationConfigurationsPath::Privacy);
-  if (config) Application::openURL(config->PrivacyPolicyLink);
+  const auto config = ConfigurationLoader::Load<PrivacyConfiguration>(MonetizationConfigurationsPath::Privacy);
+  if (!config.PrivacyPolicyLink.empty()) Application::openURL(config.PrivacyPolicyLink);
 }
 
 bool MonetizationInitializeOnLoad::AnalyticsStarted() { return analyticsStarted; }

@@ -33,8 +33,8 @@ void MonetizationRunner::start() {
   tickables[tickablesCount++] = &ThreadDispatcher::GetTickable();
   tickables[tickablesCount++] = &DelayedActionManager::GetTickable();
   // A missing or bad record is logged by the loader; the two core services still tick.
-  auto internet = ConfigurationLoader::Load<InternetPanelConfiguration>(MonetizationConfigurationsPath::Internet);
-  if (internet && internet->Visibility == PanelVisibility::UpdateLoop &&
+  const auto internet = ConfigurationLoader::Load<InternetPanelConfiguration>(MonetizationConfigurationsPath::Internet);
+  if (internet.Visibility == PanelVisibility::UpdateLoop &&
       RemoteConfigManager::Configuration().ShowInternetPopup) {
     internetPanel.emplace();
     tickables[tickablesCount++] = &*internetPanel;

@@ -56,7 +56,6 @@ void InternetPanelManager::TogglePanel(bool internetAvailable) {
   if (s.panelObject.get()) return;
   if (!s.configuration) {
     s.configuration = ConfigurationLoader::Load<InternetPanelConfiguration>(MonetizationConfigurationsPath::Internet);
-    if (!s.configuration) return;
   }
   GameObject* object = PrefabLibrary::Instantiate(s.configuration->PanelPath);
   if (!object) return;

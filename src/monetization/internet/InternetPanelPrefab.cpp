@@ -49,9 +49,7 @@ GameObject& InternetPanelPrefab::Build(World& world) {
   root.addComponent<ui::Canvas>().sortingOrder = 1100;
   root.addComponent<EventSystemEnabler>();
   auto& panel = root.addComponent<InternetPanelObject>();
-  if (auto config = ConfigurationLoader::Load<InternetPanelConfiguration>(MonetizationConfigurationsPath::Internet)) {
-    panel.configuration = *config;
-  }
+  panel.configuration = ConfigurationLoader::Load<InternetPanelConfiguration>(MonetizationConfigurationsPath::Internet);
 
   box(world, root, "Dim", {0, 0}, {1080, 1920}, {0, 0, 0, 0.7f});
   GameObject& window = box(world, root, "Window", {0, 0}, {920, 1000}, Color::white());
