@@ -13,6 +13,7 @@
 #include "app/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/harness/ScenarioRunner.h"
+#include "sdk/adsim/SdkWorker.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ bool runWindow(Harness& harness) {
   }
   platform::SdlAudioBackend audio;
   if (audio.open()) AudioListener::setBackend(&audio);
+  sdk::SdkWorker::setRealTime(true);  // the ad SDKs' threads keep real time beside the window
   window->attach(harness.world());
   while (window->frame()) {
   }

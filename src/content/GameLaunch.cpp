@@ -5,6 +5,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/resource/Resources.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/core/Log.h"
 #include "engine/core/StartupHooks.h"
 #include "game/flow/InitializeFirebase_ZK.h"
 #include "game/flow/PerformanceHandler.h"
@@ -16,6 +17,8 @@
 #include "monetization/core/MonetizationInitializeOnLoad.h"
 #include "sdk/Outbox.h"
 #include "sdk/SdkEnvironment.h"
+#include "sdk/adsim/AdOverlayLayer.h"
+#include "sdk/adsim/AdProfile.h"
 #include "sdk/android/DeviceInfo.h"
 #include "sdk/android/PlatformOverlay.h"
 #include "sdk/android/ToastOverlayLayer.h"
@@ -54,6 +57,12 @@ void prepareGameLaunch(SceneManager& scenes) {
   android::PlatformOverlay::clear();
   android::DeviceInfo::forget();
   android::ToastOverlayLayer::install();
+  sdk::AdOverlayLayer::install();
+  sdk::AdProfiles::reset();
+  if (auto profile = Resources::text("AdSdkProfiles")) {
+    std::string error;
+    if (!sdk::AdProfiles::loadText(*profile, error)) Log::error("AdSdk", "AdSdkProfiles refused (" + error + "); every ad fills");
+  }
 
   StartupHooks::clear();
   StartupHooks::add(StartupStage::BeforeFirstScene, MonetizationInitializeOnLoad::Activate);

@@ -3,6 +3,8 @@
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/core/World.h"
+#include "monetization/ads/AdsManager.h"
+#include "monetization/ads/AdsSettings.h"
 #include "monetization/analytics/AppMetricaAnalyticsNetwork.h"
 #include "monetization/configurations/AdUnitsConfiguration.h"
 #include "monetization/configurations/ConfigurationLoader.h"
@@ -21,7 +23,11 @@
 #include "monetization/logger/Message.h"
 #include "monetization/privacy/PrivacyPolicyPanel.h"
 #include "monetization/services/MonetizationServices.h"
+#include "sdk/adsim/AdViews.h"
+#include "sdk/adsim/FullScreenAdScreen.h"
+#include "sdk/admob/MobileAds.h"
 #include "sdk/appmetrica/AppMetrica.h"
+#include "sdk/max/MaxSdk.h"
 
 namespace qv {
 namespace {
@@ -101,8 +107,9 @@ void MonetizationInitializeOnLoad::LoadPrivacyPolicyPanel() {
 void MonetizationInitializeOnLoad::OnAccepted() { WaitForInternetThenStart(); }
 
 void MonetizationInitializeOnLoad::InitAds() {
-  // The ads manager is not part of the build yet: the loaded record has no target.
-  ConfigurationLoader::Load<AdUnitsConfiguration>(MonetizationConfigurationsPath::AdUnits);
+  if (auto adUnits = ConfigurationLoader::Load<AdUnitsConfiguration>(MonetizationConfigurationsPath::AdUnits)) {
+    AdsManager::Initialize(*adUnits);
+  }
 }
 
 void MonetizationInitializeOnLoad::GatherConsent() {
@@ -128,6 +135,13 @@ void MonetizationInitializeOnLoad::ResetForLaunch() {
   PrivacyPolicyPanel::ClearCallbacks();
   MonetizationRunner::ClearOnAppFocus();
   appmetrica::AppMetrica::Reset();
+  // The SDKs first, so that no ad handler runs while the manager forgets its networks.
+  max::MaxSdk::Reset();
+  admob::MobileAds::Reset();
+  sdk::FullScreenAdScreen::clear();
+  sdk::AdViews::clear();
+  AdsManager::ResetForLaunch();
+  AdsSettings::Reset();
 }
 
 }  // namespace qv

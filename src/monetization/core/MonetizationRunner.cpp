@@ -1,7 +1,9 @@
 #include "monetization/core/MonetizationRunner.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "monetization/ads/AdsManager.h"
 #include "monetization/configurations/ConfigurationLoader.h"
 #include "monetization/configurations/InternetPanelConfiguration.h"
 #include "monetization/configurations/MonetizationConfigurationsPath.h"
@@ -9,6 +11,8 @@
 #include "monetization/delayed/DelayedActionManager.h"
 #include "monetization/dispatcher/ThreadDispatcher.h"
 #include "monetization/logger/Message.h"
+#include "sdk/adsim/SdkWorker.h"
+#include "sdk/admob/AppStateEventNotifier.h"
 
 namespace qv {
 namespace {
@@ -36,10 +40,16 @@ void MonetizationRunner::start() {
   // joins the list here; it is not part of the build yet, so there is no third entry.
   (void)internet;
   world().dontDestroyOnLoad(gameObject());
-  // The Google Mobile Ads application-state notifier is not part of the build yet: no subscription.
+  appStateSubscription = admob::AppStateEventNotifier::AppStateChanged().Add([](admob::AppState state) {
+    Message::Log(Tag::Admob, std::string("AppStateChanged: ") + admob::AppStateName(state));
+    if (state == admob::AppState::Foreground) AdsManager::ShowAppOpen();
+  });
 }
 
 void MonetizationRunner::update() {
+  // The ad timers read engine time from the SDK threads; the SDKs' clocks follow the frame.
+  AdsManager::PublishTime(Time::time());
+  sdk::SdkWorker::frame(world().time().unscaledTime);
   for (int i = 0; i < tickablesCount; ++i) tickables[static_cast<size_t>(i)]->Tick();
 }
 
@@ -53,7 +63,9 @@ void MonetizationRunner::onApplicationFocus(bool focused) {
 }
 
 void MonetizationRunner::onDestroy() {
-  // Disposing the remote configuration and leaving the notifier have no target yet.
+  // Disposing the remote configuration has no target yet.
+  if (appStateSubscription) admob::AppStateEventNotifier::AppStateChanged().Remove(appStateSubscription);
+  appStateSubscription = 0;
 }
 
 }  // namespace qv
