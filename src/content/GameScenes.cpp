@@ -8,6 +8,7 @@
 #include "content/scenes/FlowScenes.h"
 #include "content/scenes/LaunchScenes.h"
 #include "content/scenes/MainMenuScene.h"
+#include "content/scenes/TestAdsScene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/harness/ScenarioSteps.h"
 
@@ -23,6 +24,7 @@ void registerGameScenes(SceneManager& scenes) {
   scenes.registerScene("MainSelection-AB1", buildMainSelectionAB1Scene);
   registerFlowScenes(scenes);
   dressup::registerDressUpScenes(scenes);
+  scenes.registerScene("TestAds", buildTestAdsScene);  // developer scene
 }
 
 void registerGameScenarioSteps(ScenarioSteps& steps) {

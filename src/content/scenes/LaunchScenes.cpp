@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "monetization/ads/AvoidAppOpen.h"
 #include "game/flow/DummySplashLoading.h"
 #include "game/flow/InitializeFirebase_ZK.h"
 #include "game/flow/LoadPreviousLevel.h"
@@ -115,6 +116,7 @@ void buildMainSelectionAB1Scene(World& world) {
     bindOp(card, card.gameObject(), "LoadPreviousLevel", "LoadButton");
     ++i;
   }
+  world.create("AvoidAppOpen").addComponent<AvoidAppOpen>();
 }
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/ads/AdsSettings.h"
+#include "monetization/ads/AvoidAppOpen.h"
 #include "monetization/analytics/AppMetricaAnalyticsNetwork.h"
 #include "monetization/configurations/AdUnitsConfiguration.h"
 #include "monetization/configurations/ConfigurationLoader.h"
@@ -142,6 +143,7 @@ void MonetizationInitializeOnLoad::ResetForLaunch() {
   sdk::AdViews::clear();
   AdsManager::ResetForLaunch();
   AdsSettings::Reset();
+  AvoidAppOpen::flag = true;
 }
 
 }  // namespace qv
