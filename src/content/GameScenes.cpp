@@ -1,5 +1,6 @@
 #include "content/GameScenes.h"
 
+#include "content/AdScenarioSteps.h"
 #include "content/FlowScenarioSteps.h"
 #include "content/GameAssets.h"
 #include "content/GameLaunch.h"
@@ -30,6 +31,7 @@ void registerGameScenes(SceneManager& scenes) {
 void registerGameScenarioSteps(ScenarioSteps& steps) {
   addGameScenarioSteps(steps);
   addFlowScenarioSteps(steps);
+  addAdScenarioSteps(steps);
 }
 
 }  // namespace qv
