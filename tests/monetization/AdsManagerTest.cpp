@@ -5,6 +5,10 @@
 #include "engine/device/Application.h"
 #include "engine/device/Reachability.h"
 #include "engine/device/SystemInfo.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "monetization/ads/AvoidAppOpen.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/ads/AdsSettings.h"
 #include "monetization/ads/AppOpenAdUnit.h"
@@ -253,6 +257,25 @@ TEST_F(AdsManagerTest, TheOnLoadAppOpenAdIsArmedExceptOnTheFirstLaunchOrWithoutC
     EXPECT_EQ(presented().size(), 1u) << "disarmed for every network once shown";
     for (const auto& network : AdsManager::Networks()) EXPECT_FALSE(network->GetAdType<AppOpenAdUnit>()->ShowsOnLoad());
   }
+}
+
+TEST_F(AdsManagerTest, ThePlayersFirstTouchCancelsTheOnLoadAppOpenAdOncePerRun) {
+  test::AdsTestHarness ads({.loadSeconds = 3});
+  GameObject& avoid = ads.h().world().create("AvoidAppOpen");
+  avoid.addComponent<AvoidAppOpen>();
+  auto config = test::AdsTestHarness::Config();
+  config.ShowAppopenOnLoad = true;
+  AdsManager::Initialize(config);
+  ads.Step(0.5);
+  ASSERT_TRUE(avoid.activeSelf());
+  Input::feedPointerDown({100, 100});
+  ads.Step(0.1);
+  Input::feedPointerUp({100, 100});
+  EXPECT_FALSE(avoid.activeSelf());
+  EXPECT_FALSE(AvoidAppOpen::flag);
+  ads.Step(5);
+  EXPECT_TRUE(presented().empty()) << "the loaded app-open ad waits for a return to the foreground";
+  EXPECT_TRUE(Log::contains("ShowAppOpenOnLoad : False"));
 }
 
 TEST_F(AdsManagerTest, MaxIsNotStartedOnSmallDevicesWhenTheRemoteSettingsSaySo) {
