@@ -13,6 +13,7 @@
 #include "app/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/harness/ScenarioRunner.h"
+#include "sdk/adsim/AdProfile.h"
 #include "sdk/adsim/SdkWorker.h"
 
 namespace {
@@ -37,6 +38,8 @@ void launch(Harness& harness, const LaunchOptions& options) {
     // The sandbox follows the game's scenes, so that scenarios can load it by name.
     registerGameScenes(scenes);
     app::registerSandboxScene(scenes);
+    // A refused file is logged and leaves the shipped profile in use.
+    if (!options.adProfile.empty()) sdk::AdProfiles::loadFile(options.adProfile);
   }
   if (scenes.sceneCount() == 0) {
     Log::info("App", "engine started with an empty scene list");

@@ -14,7 +14,8 @@
 //   call PATH OPERATION [ARG]         the named operation of a behaviour on the object at PATH, as a
 //                                     button bound to it would (ARG: a number or a text)
 //
-// Unknown networks, formats or outcomes are refused before the scenario runs.
+// `ads` lasts until the next launch (`restart` starts from the profile file again). Unknown
+// networks, formats or outcomes are refused before the scenario runs.
 namespace qv {
 
 class ScenarioSteps;
