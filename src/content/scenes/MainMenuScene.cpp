@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/resource/Resources.h"
+#include "game/ads/BigBannerExit.h"
 #include "game/flow/GameLinks.h"
 #include "game/flow/MainMenu.h"
 #include "game/flow/MoodScript.h"
@@ -126,6 +127,7 @@ void buildMainMenuScene(World& world) {
 
   // PopUps[1]: the exit popup with its two faces.
   GameObject& exit = popup(world, c, "ExitPopup", {900, 900}, Color::white());
+  exit.addComponent<BigBannerExit>();  // an MRec while the popup is open
   GameObject& exitWindow = exit.transform().find("Window")->gameObject();
   label(world, exitWindow, "Question", {0, 330}, {800, 140}, "Do you really want to leave?", 56, kPlum).bold = true;
   ui::Image& happy = box(world, exitWindow, "happy", {0, 20}, {300, 300}, Color::white());
