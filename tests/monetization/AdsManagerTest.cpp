@@ -336,6 +336,7 @@ TEST_F(AdsManagerTest, AnEmptyOrMalformedIdLeavesOnlyThatUnitEmpty) {
     test::AdsTestHarness ads;
     auto config = test::AdsTestHarness::Config();
     config.Applovin.AdUnitsInfo[0].AdUnitId = id;  // the interstitial
+    config.Applovin.AdUnitsInfo[3].AdUnitId = id;  // the banner
     ads.Start(config);
     const auto& applovin = *AdsManager::Networks()[0];
     EXPECT_TRUE(applovin.GetAdType<IntersitialAdUnit>()->IsAdUnitEmpty()) << id;
@@ -343,6 +344,11 @@ TEST_F(AdsManagerTest, AnEmptyOrMalformedIdLeavesOnlyThatUnitEmpty) {
     EXPECT_EQ(logCount("AppLovin Interstitial: the ad-unit id is"), 1) << id;
     ads.Step(10);
     EXPECT_TRUE(AdsManager::HasInterstitial()) << "AdMob still serves";
+    AdsManager::ShowBanner();
+    ads.Step(1);
+    AdsManager::ShowBanner();
+    EXPECT_TRUE(sdk::AdViews::anyOnScreen(false)) << "AdMob's banner";
+    EXPECT_EQ(logCount("BANNER IS LOADING") + logCount("BANNER IS ALREADY LOADING"), 0) << "the empty AppLovin banner never loads";
   }
 }
 

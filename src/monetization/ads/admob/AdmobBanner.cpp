@@ -29,6 +29,7 @@ bool AdmobBanner::HasBanner() {
 }
 
 void AdmobBanner::LoadBanner() {
+  if (IsAdUnitEmpty()) return;
   if (isLoading.exchange(true)) {
     Message::LogWarning(Tag::Admob, "Banner is already loading");
     return;

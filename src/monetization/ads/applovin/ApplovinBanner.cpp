@@ -72,6 +72,7 @@ bool ApplovinBanner::HasBanner() {
 }
 
 void ApplovinBanner::LoadBanner() {
+  if (IsAdUnitEmpty()) return;
   if (isLoading.exchange(true)) {
     Message::LogWarning(Tag::Applovin, "BANNER IS ALREADY LOADING");
     return;
