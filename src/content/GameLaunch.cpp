@@ -27,6 +27,8 @@
 namespace qv {
 namespace {
 
+constexpr std::string_view kAdSdkLogTag = "AdSdk";
+
 // The shipped data folder of this source tree, for runs that did not name one.
 std::string sourceDataFolder() {
   return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data").string();
@@ -61,7 +63,7 @@ void prepareGameLaunch(SceneManager& scenes) {
   sdk::AdProfiles::reset();
   if (auto profile = Resources::text("AdSdkProfiles")) {
     std::string error;
-    if (!sdk::AdProfiles::loadText(*profile, error)) Log::error("AdSdk", "AdSdkProfiles refused (" + error + "); every ad fills");
+    if (!sdk::AdProfiles::loadText(*profile, error)) Log::error(kAdSdkLogTag, "AdSdkProfiles refused (" + error + "); every ad fills");
   }
 
   StartupHooks::clear();

@@ -18,6 +18,12 @@ std::vector<SdkWorker*>& registry() {
   return list;
 }
 
+// Called at the end of every frame; entries are only ever appended (capacity kept).
+std::vector<std::function<void()>>& frameHooks() {
+  static std::vector<std::function<void()>> hooks;
+  return hooks;
+}
+
 bool later(const auto& a, const auto& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
 
 }  // namespace
@@ -120,11 +126,6 @@ void SdkWorker::drainMain() {
     if (task) task();
   }
   mainRunning_.clear();
-}
-
-std::vector<std::function<void()>>& frameHooks() {
-  static std::vector<std::function<void()>> hooks;
-  return hooks;
 }
 
 void SdkWorker::frame(double now) {
