@@ -15,7 +15,9 @@
 #include "monetization/ads/IntersitialAdUnit.h"
 #include "monetization/ads/RewardedAdUnit.h"
 #include "monetization/core/MonetizationConstants.h"
+#include "sdk/Outbox.h"
 #include "sdk/adsim/AdProfile.h"
+#include "sdk/appmetrica/AppMetrica.h"
 #include "sdk/adsim/AdViews.h"
 #include "sdk/adsim/FullScreenAdScreen.h"
 #include "sdk/android/PlatformOverlay.h"
@@ -319,6 +321,28 @@ TEST_F(AdsManagerTest, AdmobRevenueIsReportedInCurrencyUnitsOfSinglePrecision) {
   EXPECT_TRUE(Log::contains("AdFormat : Banner Platform : Admob AdSource : Admob_Native"));
 }
 
+TEST_F(AdsManagerTest, MaxReportsItsStartAndWhetherItFoundTheCountryToAppMetrica) {
+  for (const std::string country : {"US", ""}) {
+    test::AdsTestHarness ads;
+    sdk::Outbox::clear();
+    appmetrica::AppMetricaConfig key;
+    key.apiKey = "test-key";
+    appmetrica::AppMetrica::Activate(key);
+    auto profile = AdProfiles::get("max");
+    profile.countryCode = country;
+    AdProfiles::set("max", profile);
+    ads.Start();
+    ASSERT_TRUE(sdk::Outbox::hasEvent("appmetrica", "Monetization")) << country;
+    nlohmann::json reported;
+    for (const auto& record : sdk::Outbox::records("appmetrica")) {
+      if (record.value("name", "") == "Monetization") reported = record["parameters"];
+    }
+    EXPECT_EQ(reported, (nlohmann::json{{"Applovin", {{"Initialized", true}, {"CountryFound", !country.empty()}}}}))
+        << country;
+    sdk::Outbox::clear();
+  }
+}
+
 TEST_F(AdsManagerTest, WithTestAdsAdmobUsesTheSampleUnitsWhateverTheConfigurationSays) {
   test::AdsTestHarness ads;
   auto config = test::AdsTestHarness::Config();
@@ -328,6 +352,9 @@ TEST_F(AdsManagerTest, WithTestAdsAdmobUsesTheSampleUnitsWhateverTheConfiguratio
   EXPECT_EQ(admob.GetAdType<IntersitialAdUnit>()->AdUnitId(), "ca-app-pub-3940256099942544/1033173712");
   EXPECT_EQ(admob.GetAdType<RewardedAdUnit>()->AdUnitId(), "ca-app-pub-3940256099942544/5224354917");
   EXPECT_TRUE(admob.GetAdType<AppOpenAdUnit>()->IsAdUnitEmpty()) << "the sample set has no app-open unit";
+  const auto testDevices = max::MaxSdk::TestDeviceAdvertisingIdentifiers();
+  ASSERT_EQ(testDevices.size(), 1u) << "the device is MAX's only test device";
+  EXPECT_EQ(testDevices[0], MonetizationConstants::GetAdvertisingID());
 }
 
 TEST_F(AdsManagerTest, AnEmptyOrMalformedIdLeavesOnlyThatUnitEmpty) {

@@ -86,8 +86,6 @@ class AdsManager {
   static bool TestAds() { return testAds.load(); }
   static bool BannerStatus() { return bannerStatus.load(); }
   static bool MRecStatus() { return mrecStatus.load(); }
-  static double InterstitialTimer() { return interstitialTimer.load(); }
-  static double AppOpenTimer() { return appOpenTimer.load(); }
   static constexpr int NextAppOpenDelay = 10;
 
   // Back to the state before Initialize (a new launch in the same process, tests). The SDKs are

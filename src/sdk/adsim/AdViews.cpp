@@ -49,12 +49,6 @@ void AdViews::setLoaded(int id, bool loaded) { with(id, [&](AdViewState& v) { v.
 void AdViews::setVisible(int id, bool visible) { with(id, [&](AdViewState& v) { v.visible = visible; }); }
 void AdViews::setWidth(int id, float widthDp) { with(id, [&](AdViewState& v) { v.widthDp = widthDp; }); }
 
-bool AdViews::exists(int id) {
-  bool found = false;
-  with(id, [&](AdViewState&) { found = true; });
-  return found;
-}
-
 bool AdViews::visible(int id) {
   bool on = false;
   with(id, [&](AdViewState& v) { on = v.loaded && v.visible; });

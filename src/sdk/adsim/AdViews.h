@@ -33,7 +33,6 @@ class AdViews {
   static void setLoaded(int id, bool loaded);
   static void setVisible(int id, bool visible);
   static void setWidth(int id, float widthDp);
-  static bool exists(int id);
   static bool visible(int id);
   // True when some banner (mrec false) or MRec (mrec true) is on screen: loaded and visible.
   static bool anyOnScreen(bool mrec);

@@ -36,7 +36,6 @@ class SdkWorker {
   void postToMain(std::function<void()> task);
   // Worker time in seconds.
   double now() const;
-  bool onWorkerThread() const { return std::this_thread::get_id() == thread_.get_id(); }
   // Drops every waiting task of both queues (a new launch, a test). A running task finishes.
   void clear();
 

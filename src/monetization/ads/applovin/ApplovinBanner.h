@@ -21,8 +21,6 @@ class ApplovinBanner : public BannerAdUnit {
   void HideBanner() override;
   void DestroyBanner() override;
 
-  AutoRefresh RefreshStatus() const { return refreshStatus.load(); }
-
  private:
   void SetAutoRefresh(AutoRefresh status);
   std::atomic<AutoRefresh> refreshStatus{AutoRefresh::NotSet};

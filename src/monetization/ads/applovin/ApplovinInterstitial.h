@@ -15,7 +15,6 @@ class ApplovinInterstitial : public IntersitialAdUnit {
   void ShowInterstitial(const std::string& placementName) override;
   bool HasInterstitial(bool doRequest) override;
 
-  int RetryAttempt() const { return retryAttempt.load(); }
   // Seconds before the retry after `failures` failed loads in a row: 2^min(6, failures).
   static float RetryDelay(int failures);
 

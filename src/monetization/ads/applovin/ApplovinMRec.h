@@ -18,8 +18,6 @@ class ApplovinMRec : public MRecAdUnit {
   void LoadMRec() override;
   void DestroyMRec() override;
 
-  bool IsCreated() const { return isCreated.load(); }
-
  private:
   std::atomic<bool> isCreated{false};
 };
