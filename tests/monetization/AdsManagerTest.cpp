@@ -197,6 +197,28 @@ TEST_F(AdsManagerTest, TheBannerFallsBackToAdmobWhenMaxHasNoFill) {
   EXPECT_FALSE(sdk::AdViews::anyOnScreen(false));
 }
 
+TEST_F(AdsManagerTest, ADestroyedMaxBannerComesBackWithoutALoadAndADestroyedMRecIsCreatedAnew) {
+  test::AdsTestHarness ads;
+  std::atomic<int> bannerLoads{0};
+  max::MaxSdkCallbacks::Banner().OnAdLoadedEvent.Add([&](const std::string&, const max::AdInfo&) { ++bannerLoads; });
+  ads.Start();
+  AdsManager::ShowBanner();
+  AdsManager::ShowMRec();
+  ads.Step(1);
+  ASSERT_EQ(bannerLoads.load(), 1);
+  AdsManager::DestroyBanner();
+  AdsManager::DestroyMRec();
+  EXPECT_FALSE(sdk::AdViews::anyOnScreen(false));
+  EXPECT_FALSE(sdk::AdViews::anyOnScreen(true));
+  AdsManager::ShowBanner();
+  AdsManager::ShowMRec();
+  EXPECT_TRUE(sdk::AdViews::anyOnScreen(false)) << "the kept banner view shows at once";
+  EXPECT_FALSE(sdk::AdViews::anyOnScreen(true)) << "the MRec is created again and loads first";
+  ads.Step(1);
+  EXPECT_EQ(bannerLoads.load(), 1);
+  EXPECT_TRUE(sdk::AdViews::anyOnScreen(true));
+}
+
 TEST_F(AdsManagerTest, AnAppOpenAdCoversBannerAndMRecAndBringsThemBack) {
   test::AdsTestHarness ads;
   ads.Start();
