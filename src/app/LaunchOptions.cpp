@@ -51,6 +51,8 @@ LaunchOptions LaunchOptions::parse(std::span<const std::string_view> args) {
       if (value(v)) o.scenario = v;
     } else if (arg == "--data-dir") {
       if (value(v)) o.dataDir = v;
+    } else if (arg == "--ad-profile") {
+      if (value(v)) o.adProfile = v;
     } else if (arg == "--screenshot") {
       if (value(v)) o.screenshot = v;
     } else if (arg == "--seed") {
@@ -97,6 +99,8 @@ std::string LaunchOptions::usage() {
          "  --fps N            frames per second of the stepped clock (default 60)\n"
          "  --demo             the headless autoplay demo\n"
          "  --screenshot FILE  write a PNG at the end of the demo\n"
+         "  --ad-profile FILE  what the ad SDK stand-ins do (fill, failures, revenue), instead of\n"
+         "                     data/AdSdkProfiles.json\n"
          "  --sandbox          the engine sandbox scene instead of the game\n"
          "  --verbose          echo every log line and scenario step\n"
          "  --help             this text\n";

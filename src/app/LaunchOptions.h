@@ -2,7 +2,7 @@
 // The game executable's command line.
 //
 //   princess [--headless] [--scenario FILE] [--data-dir DIR] [--fresh] [--seed N] [--fps N]
-//            [--demo] [--screenshot FILE] [--sandbox] [--verbose] [--help]
+//            [--demo] [--screenshot FILE] [--ad-profile FILE] [--sandbox] [--verbose] [--help]
 //
 // Values follow their option as the next word or after '=' ("--fps 30", "--fps=30"). A later
 // option of the same name wins. Bad input (an unknown option, a missing or malformed value, a
@@ -24,6 +24,7 @@ struct LaunchOptions {
   float fps = 60;            // frames per second of the stepped clock, 1 to 1000
   bool demo = false;         // the headless autoplay demo
   std::string screenshot{};  // PNG written at the end of the demo
+  std::string adProfile{};   // the ad SDK stand-ins' profile file; "" for the shipped one
   bool sandbox = false;      // the engine sandbox scene instead of the game
   bool verbose = false;      // echo info log lines and scenario steps
   bool help = false;

@@ -16,6 +16,8 @@
 #include "engine/core/Log.h"
 #include "engine/harness/ScenarioRunner.h"
 #include "sdk/SdkEnvironment.h"
+#include "sdk/adsim/AdProfile.h"
+#include "sdk/adsim/SdkWorker.h"
 
 namespace {
 
@@ -39,6 +41,8 @@ void launch(Harness& harness, const LaunchOptions& options) {
     // The sandbox follows the game's scenes, so that scenarios can load it by name.
     launchGame(scenes);
     app::registerSandboxScene(scenes);
+    // A refused file is logged and leaves the shipped profile in use.
+    if (!options.adProfile.empty()) sdk::AdProfiles::loadFile(options.adProfile);
   }
   if (scenes.sceneCount() == 0) {
     Log::info(LogTag::App, "engine started with an empty scene list");
@@ -83,6 +87,7 @@ bool runWindow(Harness& harness) {
   }
   platform::SdlAudioBackend audio;
   if (audio.open()) AudioListener::setBackend(&audio);
+  sdk::SdkWorker::setRealTime(true);  // the ad SDKs' threads keep real time beside the window
   window->attach(harness.world());
   while (window->frame()) {
   }

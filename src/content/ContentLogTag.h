@@ -6,6 +6,7 @@
 
 namespace qv::LogTag {
 
+inline constexpr std::string_view AdSdk = "AdSdk";
 inline constexpr std::string_view Art = "Art";
 
 }  // namespace qv::LogTag

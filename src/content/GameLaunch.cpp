@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "content/ContentLogTag.h"
 #include "content/GameAssets.h"
 #include "content/GameScenes.h"
+#include "engine/core/Log.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/resource/Resources.h"
 #include "engine/store/Prefs.h"
@@ -23,6 +25,8 @@
 #include "monetization/core/MonetizationInitializeOnLoad.h"
 #include "sdk/Outbox.h"
 #include "sdk/SdkEnvironment.h"
+#include "sdk/adsim/AdOverlayLayer.h"
+#include "sdk/adsim/AdProfile.h"
 #include "sdk/android/DeviceInfo.h"
 #include "sdk/android/PlatformOverlay.h"
 #include "sdk/android/ToastOverlayLayer.h"
@@ -60,6 +64,7 @@ void resetForLaunch() {
   sdk::Outbox::clear();
   android::PlatformOverlay::clear();
   android::DeviceInfo::forget();
+  sdk::AdProfiles::reset();
 }
 
 void launchGame(SceneManager& scenes) {
@@ -75,6 +80,13 @@ void launchGame(SceneManager& scenes) {
   resetForLaunch();
   registerGameAssets();
   android::ToastOverlayLayer::install();
+  sdk::AdOverlayLayer::install();
+  if (auto profile = Resources::text("AdSdkProfiles")) {
+    std::string error;
+    if (!sdk::AdProfiles::loadText(*profile, error)) {
+      Log::error(LogTag::AdSdk, "AdSdkProfiles refused (" + error + "); every ad fills");
+    }
+  }
 
   StartupHooks::clear();
   StartupHooks::add(StartupStage::BeforeFirstScene, MonetizationInitializeOnLoad::Activate);

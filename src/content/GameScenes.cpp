@@ -1,5 +1,6 @@
 #include "content/GameScenes.h"
 
+#include "content/AdScenarioSteps.h"
 #include "content/FlowScenarioSteps.h"
 #include "content/GameScenarioSteps.h"
 #include "content/MonetizationScenarioSteps.h"
@@ -8,6 +9,8 @@
 #include "content/scenes/LoadingScenes.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/PlaceholderScenes.h"
+#include "content/scenes/TestAdsScene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/harness/ScenarioSteps.h"
 
 namespace qv {
@@ -28,7 +31,7 @@ const std::vector<GameScene>& gameScenes() {
         {"Loading", buildCrossPromotionLoadingScene},
         {"Loading2", buildLoading2Scene},
         {"LuckyWheel", buildLuckyWheelScene},
-        {"AdsTest", buildAdsTestScene},
+        {"TestAds", buildTestAdsScene},  // developer scene of the ads test panel
     };
     // The dress-up scenes last, in the order of their theme table.
     for (const dressup::DressUpSceneEntry& e : dressup::dressUpScenes()) {
@@ -47,6 +50,7 @@ void registerGameScenarioSteps(ScenarioSteps& steps) {
   addGameScenarioSteps(steps);
   addFlowScenarioSteps(steps);
   addMonetizationScenarioSteps(steps);
+  addAdScenarioSteps(steps);
 }
 
 }  // namespace qv

@@ -14,7 +14,8 @@ LaunchOptions parse(std::vector<std::string_view> args) { return LaunchOptions::
 
 TEST(LaunchOptions, ReadsEveryOption) {
   const LaunchOptions o = parse({"--headless", "--scenario", "a b.scn", "--data-dir=/tmp/d", "--fresh", "--seed",
-                                 "7", "--fps", "30", "--demo", "--screenshot", "s.png", "--sandbox", "--verbose"});
+                                 "7", "--fps", "30", "--demo", "--screenshot", "s.png", "--sandbox", "--verbose",
+                                 "--ad-profile", "ads.json"});
   EXPECT_EQ(o.error, "");
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.scenario, "a b.scn");
@@ -25,6 +26,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
   EXPECT_EQ(o.fps, 30.f);
   EXPECT_TRUE(o.demo);
   EXPECT_EQ(o.screenshot, "s.png");
+  EXPECT_EQ(o.adProfile, "ads.json");
   EXPECT_TRUE(o.sandbox);
   EXPECT_TRUE(o.verbose);
   EXPECT_FALSE(o.help);

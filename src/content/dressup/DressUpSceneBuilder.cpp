@@ -7,6 +7,7 @@
 
 #include "content/art/ArtCatalogue.h"
 #include "content/art/ArtLibrary.h"
+#include "content/dressup/DressUpAdPlacement.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
@@ -317,6 +318,14 @@ void buildDressUpScene(World& world, const DressUpThemeTable& t, bool versus) {
   d.slots.Bg = bg.gameObject();
   buildCharacter(world, c, d, t);
   buildWardrobeUi(world, c, controller, d, t);
+  if (!t.categories.empty()) {
+    const OfferedCategory& first = t.categories.front();
+    const std::string grid = std::string(categoryRow(first.category).name) + "Grid";
+    const int locked = first.firstNumber + first.count - 2;  // the one before the last
+    if (Transform* item = c.transform().find("Grids/" + grid + "/Item" + num(locked))) {
+      placeDressUpAds(world, c, item->gameObject(), grid + "Lock" + num(locked));
+    }
+  }
   if (versus) {
     GameObject& panel = world.create("SubmittingPanel", &c);
     box(world, panel, {.name = "Backdrop", .size = {art::kBackgroundWidth, art::kBackgroundHeight}}).sprite =

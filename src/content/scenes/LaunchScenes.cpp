@@ -7,6 +7,7 @@
 #include "engine/scene/SceneAuthoring.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "monetization/ads/AvoidAppOpen.h"
 #include "game/flow/DummySplashLoading.h"
 #include "game/flow/InitializeFirebase_ZK.h"
 #include "game/flow/LoadPreviousLevel.h"
@@ -142,6 +143,7 @@ void buildMainSelectionAB1Scene(World& world) {
     card.onClick.addBinding(card.gameObject(), "LoadPreviousLevel", "LoadButton");
     ++i;
   }
+  world.create("AvoidAppOpen").addComponent<AvoidAppOpen>();
 }
 
 }  // namespace qv

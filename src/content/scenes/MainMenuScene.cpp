@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/SceneAuthoring.h"
+#include "game/ads/BigBannerExit.h"
 #include "game/flow/GameLinks.h"
 #include "game/flow/MainMenu.h"
 #include "game/flow/MoodScript.h"
@@ -162,6 +163,7 @@ void buildMainMenuScene(World& world) {
 
   // PopUps[1]: the exit popup with its two faces.
   GameObject& exit = popup(world, c, {.name = "ExitPopup", .size = {900, 900}});
+  exit.addComponent<BigBannerExit>();  // an MRec while the popup is open
   GameObject& exitWindow = exit.transform().find("Window")->gameObject();
   label(world, exitWindow,
         {.name = "Question",

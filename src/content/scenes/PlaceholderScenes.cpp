@@ -88,6 +88,5 @@ void buildEventSelectionScene(World& world) { selectionScene(world, "EventSelect
 void buildSelectionFreeModeScene(World& world) { selectionScene(world, "SelectionCanvas", "Free Mode"); }
 void buildSelectionMultiEventsScene(World& world) { selectionScene(world, "SelectionCanvas", "Challenges"); }
 void buildLuckyWheelScene(World& world) { titleScene(world, "LuckyWheelCanvas", "Lucky Wheel"); }
-void buildAdsTestScene(World& world) { titleScene(world, "AdsTestCanvas", "Ads Test"); }
 
 }  // namespace qv

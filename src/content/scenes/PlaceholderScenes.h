@@ -7,7 +7,6 @@
 //   "EventSelection-AB1", "EventSelection", "SelectionFreeMode", "SelectionMultiEvents"
 // The selection scenes carry the rate-us prompt (RateUsPrompt.h) and a "Rate" button.
 //   "LuckyWheel"
-//   "AdsTest"                the developer scene of the ads test panel
 namespace qv {
 
 class World;
@@ -18,6 +17,5 @@ void buildEventSelectionScene(World& world);
 void buildSelectionFreeModeScene(World& world);
 void buildSelectionMultiEventsScene(World& world);
 void buildLuckyWheelScene(World& world);
-void buildAdsTestScene(World& world);
 
 }  // namespace qv

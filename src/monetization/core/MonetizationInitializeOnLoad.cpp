@@ -1,8 +1,11 @@
 #include "monetization/core/MonetizationInitializeOnLoad.h"
 
+#include "engine/core/World.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
-#include "engine/core/World.h"
+#include "monetization/ads/AdsManager.h"
+#include "monetization/ads/AdsSettings.h"
+#include "monetization/ads/AvoidAppOpen.h"
 #include "monetization/analytics/AnalyticsManager.h"
 #include "monetization/analytics/AppMetricaAnalyticsNetwork.h"
 #include "monetization/configurations/AdUnitsConfiguration.h"
@@ -14,22 +17,26 @@
 #include "monetization/configurations/SDKConfiguration.h"
 #include "monetization/consent/ConsentManager.h"
 #include "monetization/core/MonetizationConstants.h"
-#include "monetization/internet/InternetPanelManager.h"
-#include "monetization/internet/InternetPanelPrefab.h"
 #include "monetization/core/MonetizationPreferences.h"
 #include "monetization/core/MonetizationRunner.h"
 #include "monetization/core/PrefabLibrary.h"
-#include "monetization/privacy/PrivacyPolicyPanelPrefab.h"
 #include "monetization/delayed/DelayedActionManager.h"
 #include "monetization/dispatcher/ThreadDispatcher.h"
+#include "monetization/internet/InternetPanelManager.h"
+#include "monetization/internet/InternetPanelPrefab.h"
 #include "monetization/logger/Message.h"
 #include "monetization/privacy/PrivacyPolicyPanel.h"
-#include "monetization/services/MonetizationServices.h"
+#include "monetization/privacy/PrivacyPolicyPanelPrefab.h"
 #include "monetization/remote/RemoteConfigManager.h"
+#include "monetization/services/MonetizationServices.h"
 #include "sdk/adjust/Adjust.h"
+#include "sdk/admob/MobileAds.h"
+#include "sdk/adsim/AdViews.h"
+#include "sdk/adsim/FullScreenAdScreen.h"
 #include "sdk/appmetrica/AppMetrica.h"
 #include "sdk/firebase/FirebaseApp.h"
 #include "sdk/firebase/FirebaseRemoteConfig.h"
+#include "sdk/max/MaxSdk.h"
 #include "sdk/ump/ConsentInformation.h"
 
 namespace qv {
@@ -113,8 +120,7 @@ void MonetizationInitializeOnLoad::LoadPrivacyPolicyPanel() {
 void MonetizationInitializeOnLoad::OnAccepted() { WaitForInternetThenStart(); }
 
 void MonetizationInitializeOnLoad::InitAds() {
-  // The ads manager is not part of the build yet: the loaded record has no target.
-  ConfigurationLoader::Load<AdUnitsConfiguration>(MonetizationConfigurationsPath::AdUnits);
+  AdsManager::Initialize(ConfigurationLoader::Load<AdUnitsConfiguration>(MonetizationConfigurationsPath::AdUnits));
 }
 
 void MonetizationInitializeOnLoad::GatherConsent() {
@@ -151,6 +157,14 @@ void MonetizationInitializeOnLoad::ResetForLaunch() {
   adjust::Adjust::Reset();
   firebase::FirebaseApp::Reset();
   firebase::FirebaseRemoteConfig::Reset();
+  // The SDKs first, so that no ad handler runs while the manager forgets its networks.
+  max::MaxSdk::Reset();
+  admob::MobileAds::Reset();
+  sdk::FullScreenAdScreen::clear();
+  sdk::AdViews::clear();
+  AdsManager::ResetForLaunch();
+  AdsSettings::Reset();
+  AvoidAppOpen::flag = true;
 }
 
 }  // namespace qv

@@ -1,7 +1,9 @@
 #include "monetization/core/MonetizationRunner.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "monetization/ads/AdsManager.h"
 #include "monetization/configurations/ConfigurationLoader.h"
 #include "monetization/configurations/InternetPanelConfiguration.h"
 #include "monetization/configurations/MonetizationConfigurationsPath.h"
@@ -11,6 +13,8 @@
 #include "monetization/internet/InternetPanelManager.h"
 #include "monetization/logger/Message.h"
 #include "monetization/remote/RemoteConfigManager.h"
+#include "sdk/adsim/SdkWorker.h"
+#include "sdk/admob/AppStateEventNotifier.h"
 
 namespace qv {
 namespace {
@@ -40,10 +44,16 @@ void MonetizationRunner::start() {
     tickables[tickablesCount++] = &*internetPanel;
   }
   world().dontDestroyOnLoad(gameObject());
-  // The Google Mobile Ads application-state notifier is not part of the build yet: no subscription.
+  appStateSubscription = admob::AppStateEventNotifier::AppStateChanged().Add([](admob::AppState state) {
+    Message::Log(Tag::Admob, std::string("AppStateChanged: ") + admob::AppStateName(state));
+    if (state == admob::AppState::Foreground) AdsManager::ShowAppOpen();
+  });
 }
 
 void MonetizationRunner::update() {
+  // The ad timers read engine time from the SDK threads; the SDKs' clocks follow the frame.
+  AdsManager::PublishTime(Time::time());
+  sdk::SdkWorker::frame(world().time().unscaledTime);
   for (int i = 0; i < tickablesCount; ++i) tickables[static_cast<size_t>(i)]->Tick();
 }
 
@@ -58,7 +68,8 @@ void MonetizationRunner::onApplicationFocus(bool focused) {
 
 void MonetizationRunner::onDestroy() {
   RemoteConfigManager::Dispose();
-  // The Google Mobile Ads application-state notifier is not part of the build yet: nothing to leave.
+  if (appStateSubscription) admob::AppStateEventNotifier::AppStateChanged().Remove(appStateSubscription);
+  appStateSubscription = 0;
 }
 
 }  // namespace qv

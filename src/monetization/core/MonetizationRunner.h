@@ -5,7 +5,10 @@
 //   start    tickables in order: the dispatcher, the delayed actions, then (only when the internet
 //            panel watches in the update loop and the remote ShowInternetPopup is on) the internet
 //            panel manager. The count is fixed here; the object survives scene loads.
-//   update   Tick() on the first tickablesCount entries, in order. Allocates nothing.
+//            Subscribes to the AdMob application-state notifier: "AppStateChanged: " and, on
+//            return to the foreground, the ads manager's ShowAppOpen.
+//   update   publishes engine time to the ad timers, steps the ad SDKs' clocks, then Tick() on
+//            the first tickablesCount entries, in order. Allocates nothing.
 //   pause    logged (tag AppCycle).
 //   focus    logged (tag AppCycle), then OnAppFocus(focused).
 #include <array>
@@ -37,6 +40,7 @@ class MonetizationRunner : public Script<MonetizationRunner> {
   std::array<ITickable*, 3> tickables{};
   std::optional<InternetPanelManager> internetPanel;  // in the list when it watches
   int tickablesCount = 0;
+  int appStateSubscription = 0;
 };
 
 }  // namespace qv

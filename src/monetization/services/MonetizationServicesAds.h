@@ -1,6 +1,5 @@
 #pragma once
-// MonetizationServices::Ads: forwards to the ads manager. Until the ads manager is part of the
-// build every call does nothing and both readiness reads are false.
+// MonetizationServices::Ads: forwards to the ads manager (monetization/ads/AdsManager.h).
 #include <functional>
 #include <string>
 

@@ -19,7 +19,7 @@ namespace qv::test {
 // The app-flow scenes of the game's table after the hub.
 inline const std::initializer_list<std::string_view> kFlowScenes = {
     "MainSelection", "EventSelection-AB1", "EventSelection", "SelectionFreeMode", "SelectionMultiEvents",
-    "Loading",       "Loading2",           "LuckyWheel",     "AdsTest"};
+    "Loading",       "Loading2",           "LuckyWheel",     "TestAds"};
 
 // Appends the rows of the game's scene table with these names, in the order given.
 inline void registerScenesOfTable(SceneManager& scenes, std::initializer_list<std::string_view> names) {
