@@ -22,6 +22,8 @@
 #include "sdk/adsim/FullScreenAdScreen.h"
 #include "sdk/android/PlatformOverlay.h"
 #include "sdk/max/MaxSdkCallbacks.h"
+#include "monetization/consent/ConsentManager.h"
+#include "sdk/max/MaxSdk.h"
 #include "support/AdsTestHarness.h"
 
 #include <gtest/gtest.h>
@@ -300,6 +302,25 @@ TEST_F(AdsManagerTest, ThePlayersFirstTouchCancelsTheOnLoadAppOpenAdOncePerRun) 
   ads.Step(5);
   EXPECT_TRUE(presented().empty()) << "the loaded app-open ad waits for a return to the foreground";
   EXPECT_TRUE(Log::contains("ShowAppOpenOnLoad : False"));
+}
+
+// The consent flow reaches the ads through the target the manager registers: AppLovin's flags, and
+// the on-load app-open ad held back while the form is up.
+TEST_F(AdsManagerTest, TheConsentFlowSetsMaxFlagsAndHoldsTheOnLoadAppOpenAd) {
+  test::AdsTestHarness ads({.sessionCount = 2, .hasUserConsent = true, .loadSeconds = 3});
+  auto config = test::AdsTestHarness::Config();
+  config.ShowAppopenOnLoad = true;
+  AdsManager::Initialize(config);
+  IConsentAdsTarget* target = ConsentManager::AdsTarget();
+  ASSERT_NE(target, nullptr);
+  for (bool personalized : {false, true}) {
+    target->SetApplovinConsent(personalized, !personalized);
+    EXPECT_EQ(max::MaxSdk::HasUserConsent(), personalized);
+  }
+  target->HoldAppOpenForConsentForm();
+  ads.Step(5);
+  EXPECT_TRUE(presented().empty()) << "the loaded app-open ad is not shown over the form";
+  for (const auto& network : AdsManager::Networks()) EXPECT_FALSE(network->GetAdType<AppOpenAdUnit>()->ShowsOnLoad());
 }
 
 TEST_F(AdsManagerTest, MaxIsNotStartedOnSmallDevicesWhenTheRemoteSettingsSaySo) {

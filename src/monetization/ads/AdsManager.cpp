@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "monetization/ads/AdPlatforms.h"
+#include "monetization/ads/AdsConsentTarget.h"
 #include "monetization/ads/AdsSettings.h"
 #include "monetization/ads/AppOpenAdUnit.h"
 #include "monetization/ads/BannerAdUnit.h"
@@ -24,6 +25,7 @@
 #include "monetization/ads/applovin/ApplovinMRec.h"
 #include "monetization/ads/applovin/ApplovinRewarded.h"
 #include "monetization/analytics/AnalyticsManager.h"
+#include "monetization/consent/ConsentManager.h"
 #include "monetization/core/MonetizationConstants.h"
 #include "monetization/core/MonetizationPreferences.h"
 #include "monetization/dispatcher/ThreadDispatcher.h"
@@ -102,6 +104,7 @@ void AdsManager::Initialize(const AdUnitsConfiguration& adUnits) {
 
   SetBannersPosition(adUnits.BannerSettings);
   ShowAppOpenOnLoad(adUnits.ShowAppopenOnLoad);
+  ConsentManager::SetAdsTarget(&AdsConsentTarget::Instance());
   for (const auto& controller : list) controller->Initialize();
   ExtendInterstitialTime();
 }
