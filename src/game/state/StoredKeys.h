@@ -58,13 +58,9 @@ inline constexpr const char* StartDate = "StartDate";          // string, presen
 inline constexpr const char* PermissionAccepted = "PermissionAccepted";
 inline constexpr const char* PermissionPopUpTrue = "PermissionPopUpTrue";
 
-// Monetization runtime (handles in MonetizationPreferences)
-inline constexpr const char* PrivacyPolicy = "QVPrefs_PrivacyPolicy";
-inline constexpr const char* HasUserConsent = "QVPrefs_HasUserConsent";
-inline constexpr const char* PersonalizedAds = "QVPrefs_PersonalizedAds";
-inline constexpr const char* ConsentEuropeanArea = "QVPrefs_ConsentEuropeanArea";
-inline constexpr const char* SessionCount = "QVPrefs_SessionCount";
-inline constexpr const char* UseLogs = "UseLogs";
-inline constexpr const char* RevenueAdd = "revenue_add";       // string, default "0"
+// The monetization runtime owns its keys: "QVPrefs_PrivacyPolicy", "QVPrefs_HasUserConsent",
+// "QVPrefs_PersonalizedAds", "QVPrefs_ConsentEuropeanArea" and "QVPrefs_SessionCount"
+// (monetization/core/MonetizationPreferences.h), "UseLogs" (MonetizationConstants) and
+// "revenue_add" (FirebaseVuvizuCampaign).
 
 }  // namespace qv::keys
