@@ -13,6 +13,7 @@
 #include "engine/platform/SdlWindow.h"
 #include "app/LaunchOptions.h"
 #include "engine/core/Log.h"
+#include "engine/resource/FileLocations.h"
 #include "engine/harness/ScenarioRunner.h"
 
 namespace {
@@ -103,6 +104,12 @@ int main(int argc, char** argv) {
   }
   // A scenario prints only its result unless asked; the demo shows what happens.
   Log::setEcho(options.verbose || options.scenario.empty());
+  const char* filesEnv = std::getenv(kFilesDirVariable);
+  const std::string filesDir = !options.filesDir.empty() ? options.filesDir : filesEnv ? filesEnv : "";
+  if (!filesDir.empty()) FileLocations::setOverride(filesDir);
+  const FileLocations& files = FileLocations::current();
+  constexpr const char* kSources[] = {"the override", "the install", "the build tree"};
+  Log::info(LogTag::App, "game files from " + files.root.string() + " (" + kSources[int(files.source)] + ")");
 
   Harness harness({.dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir,
                    .fresh = options.fresh,

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/store/Prefs.h"
+#include "engine/resource/FileLocations.h"
 #include "engine/resource/Resources.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/core/StartupHooks.h"
@@ -22,17 +23,9 @@
 #include "sdk/appmetrica/AppMetrica.h"
 
 namespace qv {
-namespace {
-
-// The shipped data folder of this source tree, for runs that did not name one.
-std::string sourceDataFolder() {
-  return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data").string();
-}
-
-}  // namespace
 
 void prepareGameLaunch(SceneManager& scenes) {
-  if (Resources::dataRoots().empty()) Resources::setDataRoots({sourceDataFolder()});
+  if (Resources::dataRoots().empty()) Resources::setDataRoots({FileLocations::current().data().string()});
 
   // The device's folder is the one the settings store lives in; a store in memory keeps the
   // stand-ins in memory too.

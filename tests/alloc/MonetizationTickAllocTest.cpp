@@ -1,5 +1,6 @@
 // Counts every heap allocation through a replaced global allocator and shows that the monetization
 // runtime's tick loop allocates nothing per frame: idle, and with delayed actions still waiting.
+#include "engine/resource/FileLocations.h"
 #include "engine/resource/Resources.h"
 #include "engine/core/World.h"
 #include "monetization/core/MonetizationRunner.h"
@@ -16,7 +17,7 @@
 namespace {
 
 TEST(MonetizationTickAlloc, TheTickLoopAllocatesNothingPerFrame) {
-  qv::Resources::setDataRoots({std::string(QV_SOURCE_DIR) + "/data"});
+  qv::Resources::setDataRoots({qv::FileLocations::current().data().string()});
   qv::World world;
   world.makeCurrent();
   auto& runner = world.create("MonetizationObject").addComponent<qv::MonetizationRunner>();
