@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
@@ -38,6 +39,15 @@ KeyCode keyOf(SDL_Keycode k) {
 std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::warning(LogTag::Window, std::string("no display: ") + SDL_GetError());
+    return nullptr;
+  }
+  // Without a display SDL falls back to drivers that draw where nobody can see (offscreen, dummy):
+  // that is no display, unless asked for by name through SDL_VIDEODRIVER.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    Log::warning(LogTag::Window, "no display: only the invisible \"" + driver + "\" video driver is available");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");

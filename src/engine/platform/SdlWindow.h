@@ -29,7 +29,8 @@ class SdlWindow : public System {
     std::string title = "Princess Dress Up";
     bool vsync = true;
   };
-  // Opens the window; nullptr (and one log line) when no display is available.
+  // Opens the window; nullptr (and one log line) when no display is available (an invisible
+  // fallback driver counts as none unless SDL_VIDEODRIVER names it).
   static std::unique_ptr<SdlWindow> open(const Options& options);
   ~SdlWindow() override;
 
