@@ -1,6 +1,9 @@
 #include "engine/harness/Harness.h"
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
+#include <mutex>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -89,8 +92,20 @@ bool isPrecious(const std::string& dir) {
 
 }  // namespace
 
-Harness::Harness(HarnessDef def) : def_(std::move(def)) {
+// The current launch's log lines; the log's listeners may be called on any thread.
+struct Harness::LaunchLog {
+  static constexpr size_t kLimit = 20000;
+  mutable std::mutex mutex;
+  std::deque<std::string> lines;
+};
+
+Harness::Harness(HarnessDef def) : def_(std::move(def)), launchLog_(std::make_shared<LaunchLog>()) {
   dt_ = def_.fps > 0 ? 1.f / def_.fps : 1.f / 60;
+  logListener_ = Log::addListener([log = launchLog_](LogLevel, std::string_view line) {
+    std::lock_guard lock(log->mutex);
+    log->lines.emplace_back(line);
+    if (log->lines.size() > LaunchLog::kLimit) log->lines.pop_front();
+  });
   if (def_.fresh && !def_.dataDir.empty()) {
     std::error_code ec;
     if (isPrecious(def_.dataDir)) {
@@ -105,6 +120,7 @@ Harness::Harness(HarnessDef def) : def_(std::move(def)) {
 
 Harness::~Harness() {
   quit();
+  Log::removeListener(logListener_);
   ScreenCapture::setSource(nullptr);
   Reachability::clearOverride();
   SystemInfo::clearOverrides();
@@ -123,6 +139,10 @@ SceneManager& Harness::scenes() const {
 
 void Harness::launch() {
   if (world_) quit();
+  {
+    std::lock_guard lock(launchLog_->mutex);
+    launchLog_->lines.clear();
+  }
   Application::setHeadless(true);
   Application::clearQuitRequest();
   if (!def_.dataDir.empty()) Application::setPersistentDataPath(def_.dataDir);
@@ -220,8 +240,16 @@ std::optional<std::string> Harness::describeKey(const std::string& key) const {
   return "string \"" + store_.getString(key) + "\"";
 }
 
-bool Harness::logContains(std::string_view text) { return Log::contains(text); }
-std::vector<std::string> Harness::logLines() { return Log::history(); }
+bool Harness::logContains(std::string_view text) const {
+  std::lock_guard lock(launchLog_->mutex);
+  return std::any_of(launchLog_->lines.begin(), launchLog_->lines.end(),
+                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+std::vector<std::string> Harness::logLines() const {
+  std::lock_guard lock(launchLog_->mutex);
+  return {launchLog_->lines.begin(), launchLog_->lines.end()};
+}
 
 }  // namespace qv
 

@@ -108,8 +108,10 @@ class Harness {
   // 4. Stored keys and log lines ------------------------------------------------------------------
   // "int 3", "float 0.5", "string \"Ann\"", or nullopt for a missing key.
   std::optional<std::string> describeKey(const std::string& key) const;
-  static bool logContains(std::string_view text);
-  static std::vector<std::string> logLines();
+  // The log lines of the current launch: written since launch() began, from any thread. Earlier
+  // launches' lines stay in Log::history() but are not read here.
+  bool logContains(std::string_view text) const;
+  std::vector<std::string> logLines() const;
 
   // 5. Pointer and keys --------------------------------------------------------------------------
   // Reference coordinates are the canvas's: origin at the centre of the 1080 x 1920 reference
@@ -157,6 +159,9 @@ class Harness {
   std::unique_ptr<render::Renderer> renderer_;  // made by the first screenshot
   SettingsStore store_;
   int launches_ = 0;
+  struct LaunchLog;
+  std::shared_ptr<LaunchLog> launchLog_;  // filled by a log listener, emptied at each launch
+  int logListener_ = 0;
 };
 
 }  // namespace qv
