@@ -15,6 +15,7 @@
 #include "engine/resource/PngCodec.h"
 #include "engine/store/Prefs.h"
 #include "engine/device/Reachability.h"
+#include "engine/device/Screen.h"
 #include "engine/device/ScreenCapture.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/device/UrlOpener.h"
@@ -99,7 +100,10 @@ struct Harness::LaunchLog {
   std::deque<std::string> lines;
 };
 
-Harness::Harness(HarnessDef def) : def_(std::move(def)), launchLog_(std::make_shared<LaunchLog>()) {
+Harness::Harness(HarnessDef def)
+    : def_(std::move(def)), launchLog_(std::make_shared<LaunchLog>()),
+      nativeWidth_(Screen::width()),
+      nativeHeight_(Screen::height()) {
   dt_ = def_.fps > 0 ? 1.f / def_.fps : 1.f / 60;
   logListener_ = Log::addListener([log = launchLog_](LogLevel, std::string_view line) {
     std::lock_guard lock(log->mutex);
@@ -121,6 +125,8 @@ Harness::Harness(HarnessDef def) : def_(std::move(def)), launchLog_(std::make_sh
 Harness::~Harness() {
   quit();
   Log::removeListener(logListener_);
+  Screen::setResolutionHandler(nullptr);
+  Screen::setSize(nativeWidth_, nativeHeight_);
   ScreenCapture::setSource(nullptr);
   Reachability::clearOverride();
   SystemInfo::clearOverrides();
@@ -151,6 +157,14 @@ void Harness::launch() {
   world_->random().seed(def_.seed);
   scenes_ = std::make_unique<SceneManager>(*world_);
   ui::EventSystem::of(*world_);  // input works from the first frame, as in the app
+  // One frame size for drawing, capture and input: the screen's. A launch starts at the device's
+  // own size, as a new process does; a resolution change (the game lowering it) resizes the frame.
+  Screen::setSize(nativeWidth_, nativeHeight_);
+  ui::EventSystem::of(*world_).input().setScreenSize(
+      {static_cast<float>(nativeWidth_), static_cast<float>(nativeHeight_)});
+  Screen::setResolutionHandler([world = world_.get()](int width, int height, bool) {
+    ui::EventSystem::of(*world).input().setScreenSize({static_cast<float>(width), static_cast<float>(height)});
+  });
   ScreenCapture::setSource([this] {
     std::string problem;
     return captureFrame(problem);

@@ -19,6 +19,10 @@
 // and the device settings scenarios change (internet, memory size, opened URLs) are restored
 // when the harness is destroyed; they survive a restart, as a device's would. Screen captures
 // (ScreenCapture.h) read the harness's frame.
+//
+// The frame is the screen's size (Screen.h): drawing, captures and the pointer's screen pixels all
+// follow a resolution the game sets (a low-memory device's halved one). Each launch starts at the
+// screen's size from when the harness was made, as a new process would; it is restored at the end.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -162,6 +166,7 @@ class Harness {
   struct LaunchLog;
   std::shared_ptr<LaunchLog> launchLog_;  // filled by a log listener, emptied at each launch
   int logListener_ = 0;
+  int nativeWidth_, nativeHeight_;  // the screen's size when the harness was made: each launch starts at it
 };
 
 }  // namespace qv

@@ -80,6 +80,7 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* sdlRenderer)
 
 SdlWindow::~SdlWindow() {
   detach();
+  if (frame_) SDL_DestroyTexture(frame_);
   renderer_.reset();
   SDL_DestroyRenderer(sdlRenderer_);
   SDL_DestroyWindow(window_);
@@ -91,7 +92,8 @@ void SdlWindow::attach(World& world) {
   world_ = &world;
   world.addSystem(this);
   layout();
-  ScreenCapture::setSource([this] { return renderer_->capture(); });
+  ScreenCapture::setSource([this] { return capture(); });
+  Screen::setResolutionHandler([this](int width, int height, bool) { setResolution(width, height); });
 }
 
 void SdlWindow::detach() {
@@ -99,6 +101,36 @@ void SdlWindow::detach() {
   world_->removeSystem(this);
   world_ = nullptr;
   ScreenCapture::setSource(nullptr);
+  Screen::setResolutionHandler(nullptr);
+}
+
+Vec2 SdlWindow::screenSize() const {
+  if (frame_) return {static_cast<float>(frameWidth_), static_cast<float>(frameHeight_)};
+  return {static_cast<float>(view_.w), static_cast<float>(view_.h)};
+}
+
+void SdlWindow::setResolution(int width, int height) {
+  SDL_Texture* frame =
+      SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!frame) {
+    Log::warning(LogTag::Window, "cannot draw at " + std::to_string(width) + "x" + std::to_string(height) + ": " +
+                                     SDL_GetError() + "; drawing at the window's size");
+  } else {
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = frame;
+    frameWidth_ = width;
+    frameHeight_ = height;
+  }
+  layout();
+}
+
+Image SdlWindow::capture() {
+  if (!frame_) return renderer_->capture();
+  SDL_Texture* before = SDL_GetRenderTarget(sdlRenderer_);
+  SDL_SetRenderTarget(sdlRenderer_, frame_);
+  Image out = renderer_->capture();
+  SDL_SetRenderTarget(sdlRenderer_, before);
+  return out;
 }
 
 void SdlWindow::layout() {
@@ -110,7 +142,8 @@ void SdlWindow::layout() {
     vw = static_cast<int>(h * kAspect);
   }
   view_ = {(w - vw) / 2, (h - vh) / 2, std::max(1, vw), std::max(1, vh)};
-  Screen::setSize(view_.w, view_.h);
+  const Vec2 size = screenSize();
+  Screen::setSize(static_cast<int>(size.x), static_cast<int>(size.y));
   if (world_) {
     World* previous = World::currentOrNull();
     world_->makeCurrent();
@@ -125,7 +158,9 @@ Vec2 SdlWindow::toScreen(float windowX, float windowY) const {
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
   const float px = windowX * ow / std::max(1, ww), py = windowY * oh / std::max(1, wh);
-  return {px - view_.x, py - view_.y};
+  // From the picture's pixels to the frame's (the same unless a resolution was set).
+  const Vec2 frame = screenSize();
+  return {(px - view_.x) * frame.x / view_.w, (py - view_.y) * frame.y / view_.h};
 }
 
 void SdlWindow::pumpEvents() {
@@ -180,16 +215,30 @@ bool SdlWindow::frame() {
 }
 
 void SdlWindow::onPhase(FramePhase phase) {
-  if (phase == FramePhase::Render) {
+  const SDL_Rect view{view_.x, view_.y, view_.w, view_.h};
+  auto clearWindow = [this] {
     SDL_RenderSetViewport(sdlRenderer_, nullptr);
     SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
     SDL_RenderClear(sdlRenderer_);
-    const SDL_Rect v{view_.x, view_.y, view_.w, view_.h};
-    SDL_RenderSetViewport(sdlRenderer_, &v);
+  };
+  if (phase == FramePhase::Render) {
+    if (frame_) {
+      SDL_SetRenderTarget(sdlRenderer_, frame_);
+      SDL_RenderSetViewport(sdlRenderer_, nullptr);
+    } else {
+      clearWindow();
+      SDL_RenderSetViewport(sdlRenderer_, &view);
+    }
     renderer_->drawScene(*world_, screenSize());
   } else if (phase == FramePhase::Gui) {
     renderer_->drawTop(*world_);
   } else if (phase == FramePhase::EndOfFrame) {
+    if (frame_) {
+      // The frame, scaled into the picture.
+      SDL_SetRenderTarget(sdlRenderer_, nullptr);
+      clearWindow();
+      SDL_RenderCopy(sdlRenderer_, frame_, nullptr, &view);
+    }
     SDL_RenderPresent(sdlRenderer_);
   }
 }

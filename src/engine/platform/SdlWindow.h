@@ -2,6 +2,11 @@
 // The desktop window: a portrait phone screen (540 x 960 by default, resizable, the 9:16 picture
 // kept and letterboxed), drawn by the same Renderer as the headless frames.
 //
+// The frame: the picture's size, until the game sets a resolution (Screen::setResolution, for
+// example a low-memory device's halved one). From then on the world is drawn at that resolution
+// into a texture that is scaled into the picture; captures read that texture, and pointer
+// positions are mapped into its pixels, so drawing, captures and input agree at every resolution.
+//
 // One frame, `frame(world)`:
 //   pump events  mouse and touch -> Input pointer (in screen pixels of the picture),
 //                Escape -> the back key, close -> Application::quit,
@@ -15,9 +20,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
+#include "engine/resource/Image.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace qv::platform {
 
@@ -39,8 +46,10 @@ class SdlWindow : public System {
   void detach();
   bool frame();
   render::Renderer& renderer() { return *renderer_; }
-  // The picture's size in pixels (the letterboxed 9:16 area).
-  Vec2 screenSize() const { return {static_cast<float>(view_.w), static_cast<float>(view_.h)}; }
+  // The frame's size in pixels: the resolution set, else the picture's (the letterboxed 9:16 area).
+  Vec2 screenSize() const;
+  // The finished frame at the frame's size.
+  Image capture();
   SDL_Window* sdl() const { return window_; }
 
   void onPhase(FramePhase phase) override;
@@ -53,12 +62,15 @@ class SdlWindow : public System {
   void layout();
   void pumpEvents();
   Vec2 toScreen(float windowX, float windowY) const;
+  void setResolution(int width, int height);
 
   SDL_Window* window_;
   SDL_Renderer* sdlRenderer_;
   std::unique_ptr<render::Renderer> renderer_;
   World* world_ = nullptr;
   View view_;
+  SDL_Texture* frame_ = nullptr;  // the frame at the resolution set; nullptr: drawn straight into the view
+  int frameWidth_ = 0, frameHeight_ = 0;
   uint64_t lastCounter_ = 0;
 };
 
