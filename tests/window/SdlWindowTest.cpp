@@ -79,6 +79,18 @@ TEST(SdlWindow, OpensDrawsTakesAPressAndQuitsOnClose) {
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(qv::Screen::width(), 270);
 
+  // F3 shows the debug overlay on the window only (captures stay the game's frame), F3 again hides it.
+  const qv::Image before = qv::ScreenCapture::capture();
+  for (bool shown : {true, false}) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F3;
+    SDL_PushEvent(&key);
+    for (int i = 0; i < 40; ++i) ASSERT_TRUE(window->frame());
+    EXPECT_EQ(window->debugOverlay(), shown);
+    EXPECT_EQ(qv::ScreenCapture::capture().at(10, 10), before.at(10, 10));
+  }
+
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);

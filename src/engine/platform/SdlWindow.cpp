@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "engine/device/Application.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/ScreenCapture.h"
 #include "engine/device/Screen.h"
+#include "engine/render/Painter.h"
 
 namespace qv::platform {
 namespace {
@@ -69,11 +71,17 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  return std::unique_ptr<SdlWindow>(new SdlWindow(window, sdl));
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window);
+  const double hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+  return std::unique_ptr<SdlWindow>(new SdlWindow(window, sdl, hz));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* sdlRenderer)
-    : window_(window), sdlRenderer_(sdlRenderer), renderer_(std::make_unique<render::Renderer>(sdlRenderer)) {
+SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* sdlRenderer, double refreshHz)
+    : window_(window),
+      sdlRenderer_(sdlRenderer),
+      renderer_(std::make_unique<render::Renderer>(sdlRenderer)),
+      pacer_(refreshHz) {
   Application::setHeadless(false);
   layout();
 }
@@ -180,7 +188,9 @@ void SdlWindow::pumpEvents() {
         Input::feedPointerMove(toScreen(e.motion.x, e.motion.y));
         break;
       case SDL_KEYDOWN:
-        if (!e.key.repeat) {
+        if (e.key.keysym.sym == SDLK_F3) {
+          if (!e.key.repeat) overlay_ = !overlay_;
+        } else if (!e.key.repeat) {
           if (KeyCode k = keyOf(e.key.keysym.sym); k != KeyCode::None) Input::feedKeyDown(k);
         }
         break;
@@ -205,13 +215,34 @@ void SdlWindow::pumpEvents() {
 }
 
 bool SdlWindow::frame() {
+  const auto seconds = [] { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); };
+  // SDL_Delay rounds down to whole milliseconds; the pacer's schedule absorbs the rest.
+  if (const double idle = pacer_.idleTime(seconds()); idle > 0) SDL_Delay(static_cast<Uint32>(idle * 1000));
+  pacer_.frameStarted(seconds());
   pumpEvents();
   if (Application::quitRequested() || !world_) return false;
   const uint64_t now = SDL_GetPerformanceCounter();
   const float dt = lastCounter_ ? static_cast<float>(now - lastCounter_) / SDL_GetPerformanceFrequency() : 1 / 60.f;
   lastCounter_ = now;
   world_->tick(dt);
+  pacer_.frameFinished(seconds());
   return !Application::quitRequested();
+}
+
+void SdlWindow::drawOverlay() {
+  char line[96];
+  if (pacer_.framesPerSecond() > 0) {
+    std::snprintf(line, sizeof line, "%.0f fps  %.1f ms  (busy %.1f ms)", pacer_.framesPerSecond(),
+                  pacer_.frameMilliseconds(), pacer_.busyMilliseconds());
+  } else {
+    std::snprintf(line, sizeof line, "measuring...");
+  }
+  const SDL_Rect view{view_.x, view_.y, view_.w, view_.h};
+  SDL_RenderSetViewport(sdlRenderer_, &view);
+  render::Painter& painter = renderer_->painter();
+  painter.fillRect({8, 8}, {260, 34}, Color{0, 0, 0, 0.6f});
+  painter.text(line, 16, false, Color{1, 1, 1, 1}, {16, 8}, {244, 34}, render::HAlign::Left, render::VAlign::Middle,
+               false);
 }
 
 void SdlWindow::onPhase(FramePhase phase) {
@@ -239,6 +270,7 @@ void SdlWindow::onPhase(FramePhase phase) {
       clearWindow();
       SDL_RenderCopy(sdlRenderer_, frame_, nullptr, &view);
     }
+    if (overlay_) drawOverlay();
     SDL_RenderPresent(sdlRenderer_);
   }
 }

@@ -13,12 +13,16 @@
 //                focus gained/lost -> Application::setFocus, minimise/restore -> setPaused;
 //   tick         world.tick(measured real seconds), during which the Render phase draws the
 //                world and the EndOfFrame phase presents it (so captures read the finished frame).
-// `frame` returns false once quit was requested.
+// `frame` returns false once quit was requested. Frames are capped at the display's refresh rate
+// (60 where it is unknown), idling in between, so a loop without vertical sync does not spin.
+// F3 toggles a debug overlay in the picture's top-left corner: frames a second and frame times
+// (drawn on the window only, not in captures).
 #include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/render/Renderer.h"
 #include "engine/resource/Image.h"
 
@@ -51,6 +55,8 @@ class SdlWindow : public System {
   // The finished frame at the frame's size.
   Image capture();
   SDL_Window* sdl() const { return window_; }
+  const FramePacer& pacer() const { return pacer_; }
+  bool debugOverlay() const { return overlay_; }
 
   void onPhase(FramePhase phase) override;
 
@@ -58,7 +64,7 @@ class SdlWindow : public System {
   struct View {
     int x = 0, y = 0, w = 0, h = 0;
   };
-  SdlWindow(SDL_Window* window, SDL_Renderer* sdlRenderer);
+  SdlWindow(SDL_Window* window, SDL_Renderer* sdlRenderer, double refreshHz);
   void layout();
   void pumpEvents();
   Vec2 toScreen(float windowX, float windowY) const;
@@ -69,6 +75,10 @@ class SdlWindow : public System {
   std::unique_ptr<render::Renderer> renderer_;
   World* world_ = nullptr;
   View view_;
+  void drawOverlay();
+
+  FramePacer pacer_;
+  bool overlay_ = false;
   SDL_Texture* frame_ = nullptr;  // the frame at the resolution set; nullptr: drawn straight into the view
   int frameWidth_ = 0, frameHeight_ = 0;
   uint64_t lastCounter_ = 0;
