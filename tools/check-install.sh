@@ -40,6 +40,10 @@ grep -qF "game files from $prefix/share/princess-dressup (the install)" "$tmp/in
 }
 cp -r "$prefix/share/princess-dressup/data" "$tmp/no-art/data"
 play "$tmp/without-art" PRINCESS_FILES_DIR="$tmp/no-art"
+grep -qF "files folder $tmp/no-art: no art" "$tmp/without-art.log" || {
+  echo "install: an override folder without art is not named in the log"
+  exit 1
+}
 (cd "$tmp/elsewhere" && "$build/princess" --headless --scenario "$tmp/hub.scn" --data-dir "$tmp/built" --fresh >/dev/null)
 
 cmp -s "$tmp/installed/hub.png" "$tmp/built/hub.png" || {

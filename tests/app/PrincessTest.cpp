@@ -19,7 +19,8 @@ struct ExeRun {
 
 // `env`: "NAME=value ..." words for the environment (run through env(1)).
 ExeRun princess(const std::string& args, const std::string& env = "") {
-  const std::string command = (env.empty() ? "" : "env " + env + " ") + std::string(QV_PRINCESS_EXE) + " " + args + " 2>&1";
+  const std::string command =
+      (env.empty() ? "" : "env " + env + " ") + std::string(QV_PRINCESS_EXE) + " " + args + " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return {-1, "popen failed"};
   std::string out;
@@ -93,7 +94,8 @@ TEST(Princess, AHeadlessRunThatNamesNoFolderKeepsOutOfThePlayersGame) {
   fs::create_directories(dir.file("tmp"));
   const std::string env = "-u DISPLAY -u WAYLAND_DISPLAY HOME=" + dir.file("home") + " XDG_DATA_HOME=" +
                           dir.file("xdg") + " TMPDIR=" + dir.file("tmp");
-  write(dir.file("accept.scn"), "frames 2\nexpect-active PrivacyPolicyPanel\ntap PrivacyPolicyPanel/Window/AcceptButton\n");
+  write(dir.file("accept.scn"),
+        "frames 2\nexpect-active PrivacyPolicyPanel\ntap PrivacyPolicyPanel/Window/AcceptButton\n");
 
   struct Case {
     const char* what;

@@ -285,7 +285,12 @@ struct ArtLibrary::State {
 ArtLibrary::ArtLibrary(ArtDef def) {
   if (def.svgFolder.empty()) {
     def.svgFolder = findSvgFolder();
-    if (def.svgFolder.empty()) Log::warning(LogTag::Art, "no art templates in " + (FileLocations::current().assets() / "svg").string() + "; pictures will be missing");
+    // An override folder without art has been named already, with what it lacks.
+    const FileLocations& files = FileLocations::current();
+    if (def.svgFolder.empty() && files.source != FileLocations::Source::Override) {
+      Log::warning(LogTag::Art,
+                   "no art templates in " + (files.assets() / "svg").string() + "; pictures will be missing");
+    }
   }
   state_ = std::make_shared<State>(std::move(def));
 }

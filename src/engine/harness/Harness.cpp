@@ -101,7 +101,8 @@ struct Harness::LaunchLog {
 };
 
 Harness::Harness(HarnessDef def)
-    : def_(std::move(def)), launchLog_(std::make_shared<LaunchLog>()),
+    : def_(std::move(def)),
+      launchLog_(std::make_shared<LaunchLog>()),
       nativeWidth_(Screen::width()),
       nativeHeight_(Screen::height()) {
   dt_ = def_.fps > 0 ? 1.f / def_.fps : 1.f / 60;
@@ -125,7 +126,6 @@ Harness::Harness(HarnessDef def)
 Harness::~Harness() {
   quit();
   Log::removeListener(logListener_);
-  Screen::setResolutionHandler(nullptr);
   Screen::setSize(nativeWidth_, nativeHeight_);
   ScreenCapture::setSource(nullptr);
   Reachability::clearOverride();
@@ -180,6 +180,7 @@ void Harness::launch() {
 
 void Harness::quit() {
   if (!world_) return;
+  Screen::setResolutionHandler(nullptr);  // it reaches this world's input
   world_->makeCurrent();
   world_->sendQuit();
   store_.flush();

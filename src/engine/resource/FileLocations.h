@@ -9,6 +9,7 @@
 //   3. a build: the root CMake set for this build tree (the source folder).
 // An override that does not exist or lacks a part logs one line naming the folder and what is
 // missing; it still wins, so the program runs with what that folder has.
+// Process-wide; set the override on the main thread before the first current().
 #include <filesystem>
 #include <string>
 
