@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite: a debug build, then the address+undefined sanitizer build,
-# then the thread-safety tests under ThreadSanitizer. Usage: tools/test.sh [--quick]
+# then the thread-safety tests under ThreadSanitizer; the debug build is also checked as an
+# installed program and a Debian package (tools/check-install.sh). Usage: tools/test.sh [--quick]
 #   --quick   only the debug build (for the edit-test loop)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +21,8 @@ run_preset() {
   "${display_wrap[@]}" ctest --preset "$preset" -j "$jobs"
 }
 run_preset debug
+# The debug build once more as an installed program (no rebuild): a temporary prefix, another folder.
+tools/check-install.sh build/debug
 if [ "${1:-}" != "--quick" ]; then
   run_preset asan
   # ThreadSanitizer runs the thread-safety tests only, so it builds only their program.

@@ -53,6 +53,8 @@ LaunchOptions LaunchOptions::parse(std::span<const std::string_view> args) {
       if (value(v)) o.dataDir = v;
     } else if (arg == "--ad-profile") {
       if (value(v)) o.adProfile = v;
+    } else if (arg == "--files-dir") {
+      if (value(v)) o.filesDir = v;
     } else if (arg == "--screenshot") {
       if (value(v)) o.screenshot = v;
     } else if (arg == "--seed") {
@@ -95,6 +97,8 @@ std::string LaunchOptions::usage() {
          "  --scenario FILE    run a scenario file and exit with its result (0 passed)\n"
          "  --data-dir DIR     the folder of saved settings and files\n"
          "  --fresh            empty the data folder first\n"
+         "  --files-dir DIR    the game's art and data from DIR/assets and DIR/data instead of\n"
+         "                     the installed or built ones (also $PRINCESS_FILES_DIR)\n"
          "  --seed N           seed of every random draw (default 12345)\n"
          "  --fps N            frames per second of the stepped clock (default 60)\n"
          "  --demo             the headless autoplay demo\n"

@@ -1,8 +1,8 @@
 #pragma once
 // The game executable's command line.
 //
-//   princess [--headless] [--scenario FILE] [--data-dir DIR] [--fresh] [--seed N] [--fps N]
-//            [--demo] [--screenshot FILE] [--ad-profile FILE] [--sandbox] [--verbose] [--help]
+//   princess [--headless] [--scenario FILE] [--data-dir DIR] [--fresh] [--files-dir DIR] [--seed N]
+//            [--fps N] [--demo] [--screenshot FILE] [--ad-profile FILE] [--sandbox] [--verbose] [--help]
 //
 // Values follow their option as the next word or after '=' ("--fps 30", "--fps=30"). A later
 // option of the same name wins. Bad input (an unknown option, a missing or malformed value, a
@@ -14,11 +14,15 @@
 
 namespace qv {
 
+// The environment variable that sets the program's files folder when --files-dir is not given.
+inline constexpr const char* kFilesDirVariable = "PRINCESS_FILES_DIR";
+
 struct LaunchOptions {
   bool headless = false;     // no window: the stepped clock
   std::string scenario{};    // run this scenario file, then exit with its result
   std::string dataDir{};     // the persistent data folder; "" for the platform's default
   bool fresh = false;        // empty the data folder first
+  std::string filesDir{};    // the program's own files (assets/, data/); "" for the usual place
   uint32_t seed = 12345;     // seed of every random draw
   bool seedGiven = false;
   float fps = 60;            // frames per second of the stepped clock, 1 to 1000

@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <system_error>
 
 #include "app/AppLogTag.h"
 #include "app/DemoBot.h"
@@ -14,6 +16,7 @@
 #include "engine/platform/SdlWindow.h"
 #include "app/LaunchOptions.h"
 #include "engine/core/Log.h"
+#include "engine/resource/FileLocations.h"
 #include "engine/harness/ScenarioRunner.h"
 #include "sdk/SdkEnvironment.h"
 #include "sdk/adsim/AdProfile.h"
@@ -78,22 +81,22 @@ int runDemo(Harness& harness, const LaunchOptions& options) {
   return 0;
 }
 
-// Plays in a desktop window until it is closed; false when no window can be opened.
-bool runWindow(Harness& harness) {
-  auto window = platform::SdlWindow::open({});
-  if (!window) {
-    Log::info(LogTag::App, "no display: running the headless demo instead");
-    return false;
-  }
+// Plays in the desktop window until it is closed.
+void runWindow(Harness& harness, platform::SdlWindow& window) {
   platform::SdlAudioBackend audio;
   if (audio.open()) AudioListener::setBackend(&audio);
   sdk::SdkWorker::setRealTime(true);  // the ad SDKs' threads keep real time beside the window
-  window->attach(harness.world());
-  while (window->frame()) {
+  window.attach(harness.world());
+  while (window.frame()) {
   }
-  window->detach();
+  window.detach();
   AudioListener::setBackend(nullptr);
-  return true;
+}
+
+// A new empty folder under the system's temporary folder; "" when none can be made.
+std::string makeScratchFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "princess-XXXXXX").string();
+  return ::mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
 }  // namespace
@@ -110,8 +113,26 @@ int main(int argc, char** argv) {
   }
   // A scenario prints only its result unless asked; the demo shows what happens.
   Log::setEcho(options.verbose || options.scenario.empty());
+  const char* filesEnv = std::getenv(kFilesDirVariable);
+  const std::string filesDir = !options.filesDir.empty() ? options.filesDir : filesEnv ? filesEnv : "";
+  if (!filesDir.empty()) FileLocations::setOverride(filesDir);
+  const FileLocations& files = FileLocations::current();
+  constexpr const char* kSources[] = {"the override", "the install", "the build tree"};
+  Log::info(LogTag::App, "game files from " + files.root.string() + " (" + kSources[int(files.source)] + ")");
 
-  const std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+  // Only the player's own game in a window uses the player's data folder; a headless run (a
+  // scenario, the demo, a start without a display) that names no folder plays on a scratch one.
+  const bool wantsWindow = options.scenario.empty() && !options.headless && !options.demo;
+  std::unique_ptr<platform::SdlWindow> window = wantsWindow ? platform::SdlWindow::open({}) : nullptr;
+  if (wantsWindow && !window) Log::info(LogTag::App, "no display: running the headless demo instead");
+  std::string dataDir = options.dataDir, scratch;
+  if (dataDir.empty() && window) dataDir = defaultDataDir();
+  if (dataDir.empty()) {
+    dataDir = scratch = makeScratchFolder();
+    if (scratch.empty()) Log::warning(LogTag::App, "cannot make a temporary data folder; the settings stay in memory");
+    else Log::info(LogTag::App, "data folder " + scratch + " (temporary, removed at exit)");
+  }
+
   const HarnessDef defaults;
   std::string problem;
   if (options.fresh && !Harness::emptyDataFolder(dataDir, defaults.storeFile, sdk::SdkEnvironment::folders(), problem)) {
@@ -125,9 +146,15 @@ int main(int argc, char** argv) {
   int code = 0;
   if (!options.scenario.empty()) {
     code = runScenario(harness, options);
-  } else if (options.headless || options.demo || !runWindow(harness)) {
+  } else if (window) {
+    runWindow(harness, *window);
+  } else {
     code = runDemo(harness, options);
   }
   harness.quit();
+  if (!scratch.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(scratch, ec);
+  }
   return code;
 }

@@ -6,6 +6,7 @@
 #include "content/GameAssets.h"
 #include "content/GameScenes.h"
 #include "engine/core/Log.h"
+#include "engine/resource/FileLocations.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/resource/Resources.h"
 #include "engine/store/Prefs.h"
@@ -33,14 +34,6 @@
 #include "sdk/playreview/ReviewManager.h"
 
 namespace qv {
-namespace {
-
-// The shipped data folder of this source tree, for runs that did not name one.
-std::string sourceDataFolder() {
-  return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data").string();
-}
-
-}  // namespace
 
 void resetForLaunch() {
   // Session state.
@@ -68,7 +61,7 @@ void resetForLaunch() {
 }
 
 void launchGame(SceneManager& scenes) {
-  if (Resources::dataRoots().empty()) Resources::setDataRoots({sourceDataFolder()});
+  if (Resources::dataRoots().empty()) Resources::setDataRoots({FileLocations::current().data().string()});
 
   // The device's folder is the one the settings store lives in; a store in memory keeps the
   // stand-ins in memory too.

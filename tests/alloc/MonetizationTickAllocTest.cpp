@@ -1,6 +1,7 @@
 // Counts every heap allocation through a replaced global allocator and shows that the monetization
 // runtime's tick loop allocates nothing per frame: idle, with delayed actions still waiting, and
 // with a banner on screen while both ad SDKs are idle.
+#include "engine/resource/FileLocations.h"
 #include "engine/resource/Resources.h"
 #include "monetization/ads/AdsManager.h"
 #include "sdk/adsim/AdProfile.h"
@@ -21,7 +22,7 @@
 namespace {
 
 TEST(MonetizationTickAlloc, TheTickLoopAllocatesNothingPerFrame) {
-  qv::Resources::setDataRoots({std::string(QV_SOURCE_DIR) + "/data"});
+  qv::Resources::setDataRoots({qv::FileLocations::current().data().string()});
   qv::World world;
   world.makeCurrent();
   auto& runner = world.create("MonetizationObject").addComponent<qv::MonetizationRunner>();

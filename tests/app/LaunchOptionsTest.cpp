@@ -13,14 +13,15 @@ using qv::LaunchOptions;
 LaunchOptions parse(std::vector<std::string_view> args) { return LaunchOptions::parse(args); }
 
 TEST(LaunchOptions, ReadsEveryOption) {
-  const LaunchOptions o = parse({"--headless", "--scenario", "a b.scn", "--data-dir=/tmp/d", "--fresh", "--seed",
-                                 "7", "--fps", "30", "--demo", "--screenshot", "s.png", "--sandbox", "--verbose",
-                                 "--ad-profile", "ads.json"});
+  const LaunchOptions o =
+      parse({"--headless", "--scenario", "a b.scn", "--data-dir=/tmp/d", "--fresh", "--files-dir", "/opt/pd", "--seed",
+             "7", "--fps", "30", "--demo", "--screenshot", "s.png", "--sandbox", "--verbose", "--ad-profile", "ads.json"});
   EXPECT_EQ(o.error, "");
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.scenario, "a b.scn");
   EXPECT_EQ(o.dataDir, "/tmp/d");
   EXPECT_TRUE(o.fresh);
+  EXPECT_EQ(o.filesDir, "/opt/pd");
   EXPECT_EQ(o.seed, 7u);
   EXPECT_TRUE(o.seedGiven);
   EXPECT_EQ(o.fps, 30.f);

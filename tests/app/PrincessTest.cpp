@@ -2,6 +2,7 @@
 #include <array>
 #include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -17,8 +18,10 @@ struct ExeRun {
   std::string output;  // standard output and error
 };
 
-ExeRun princess(const std::string& args) {
-  const std::string command = std::string(QV_PRINCESS_EXE) + " " + args + " 2>&1";
+// `env`: "NAME=value ..." words for the environment (run through env(1)).
+ExeRun princess(const std::string& args, const std::string& env = "") {
+  const std::string command =
+      (env.empty() ? "" : "env " + env + " ") + std::string(QV_PRINCESS_EXE) + " " + args + " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return {-1, "popen failed"};
   std::string out;
@@ -94,6 +97,35 @@ TEST(Princess, OptionsAndTheDemo) {
   ExeRun sandbox = princess("--headless --sandbox --data-dir " + dir.file("data"));
   EXPECT_EQ(sandbox.exitCode, 0) << sandbox.output;
   EXPECT_NE(sandbox.output.find("[Demo] scene \"Sandbox\""), std::string::npos) << sandbox.output;
+}
+
+TEST(Princess, AHeadlessRunThatNamesNoFolderKeepsOutOfThePlayersGame) {
+  namespace fs = std::filesystem;
+  qv::test::TempDir dir("princess-scratch");
+  fs::create_directories(dir.file("tmp"));
+  const std::string env = "-u DISPLAY -u WAYLAND_DISPLAY HOME=" + dir.file("home") + " XDG_DATA_HOME=" +
+                          dir.file("xdg") + " TMPDIR=" + dir.file("tmp");
+  write(dir.file("accept.scn"),
+        "frames 2\nexpect-active PrivacyPolicyPanel\ntap PrivacyPolicyPanel/Window/AcceptButton\n");
+
+  struct Case {
+    const char* what;
+    std::string args;
+  };
+  const Case cases[] = {
+      {"the demo", "--headless --demo"},
+      {"a start without a display", ""},
+      {"a scenario accepting the policy", "--scenario " + dir.file("accept.scn")},
+      {"the same scenario again: the panel shows again", "--scenario " + dir.file("accept.scn")},
+  };
+  for (const Case& c : cases) {
+    const ExeRun run = princess(c.args + " --verbose", env);
+    EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.output;
+    EXPECT_NE(run.output.find("data folder " + dir.file("tmp") + "/princess-"), std::string::npos) << c.what;
+    EXPECT_FALSE(fs::exists(dir.file("xdg") + "/princess-dressup")) << c.what;
+    EXPECT_FALSE(fs::exists(dir.file("home"))) << c.what;
+    EXPECT_TRUE(fs::is_empty(dir.file("tmp"))) << c.what << ": the scratch folder is removed at exit";
+  }
 }
 
 }  // namespace

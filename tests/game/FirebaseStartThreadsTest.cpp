@@ -1,3 +1,4 @@
+#include "engine/resource/FileLocations.h"
 #include "engine/harness/Harness.h"
 #include "engine/core/Log.h"
 #include "engine/device/Reachability.h"
@@ -19,7 +20,7 @@ using namespace qv;
 class FirebaseStart : public ::testing::Test {
  protected:
   void SetUp() override {
-    Resources::setDataRoots({std::string(QV_SOURCE_DIR) + "/data"});
+    Resources::setDataRoots({qv::FileLocations::current().data().string()});
     MonetizationInitializeOnLoad::ResetForLaunch();
     firebase::FirebaseApp::Reset();
     firebase::FirebaseAnalytics::SetAnalyticsCollectionEnabled(false);

@@ -1,3 +1,4 @@
+#include "engine/resource/FileLocations.h"
 #include "engine/core/Log.h"
 #include "engine/resource/Resources.h"
 #include "monetization/configurations/AdUnitsConfiguration.h"
@@ -25,7 +26,7 @@ using namespace qv;
 
 class Shipped : public ::testing::Test {
  protected:
-  void SetUp() override { Resources::setDataRoots({std::string(QV_SOURCE_DIR) + "/data"}); }
+  void SetUp() override { Resources::setDataRoots({qv::FileLocations::current().data().string()}); }
   void TearDown() override { Resources::reset(); }
 };
 

@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/device/Reachability.h"
 #include "engine/device/SystemInfo.h"
+#include "engine/core/Log.h"
+#include "engine/resource/FileLocations.h"
 #include "engine/resource/Resources.h"
 #include "monetization/core/MonetizationRunner.h"
 #include "monetization/internet/InternetPanelObject.h"
@@ -54,7 +56,7 @@ class WatchingPanel : public ::testing::Test {
                "PanelPath": "QVMonetization/InternetPanel"})";
     InternetPanelPrefab::Register();
     run = std::make_unique<test::RuntimeRun>();
-    Resources::setDataRoots({data.path().string(), std::string(QV_SOURCE_DIR) + "/data"});
+    Resources::setDataRoots({data.path().string(), FileLocations::current().data().string()});
     run->startAnalytics();
     run->harness().world().create("WatchingRunner").addComponent<MonetizationRunner>();
     run->step(0.05);
@@ -133,7 +135,7 @@ TEST(InternetPanel, ViaCodeShowsNothingUntilAskedAndTheRemoteSwitchCanForbidIt) 
   RemoteConfigManager::Configuration().ShowInternetPopup = false;
   MonetizationServices::Internet::ShowPanelIfRequired();
   EXPECT_EQ(InternetPanelManager::Panel(), nullptr);
-  EXPECT_TRUE(Harness::logContains(
+  EXPECT_TRUE(Log::contains(
       "[SDK] Failed to show internet panel because panel is disabled via remote config!"));
   AudioListener::setPause(false);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/device/Reachability.h"
 #include "engine/device/SystemInfo.h"
+#include "engine/resource/FileLocations.h"
 #include "engine/resource/Resources.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/core/MonetizationInitializeOnLoad.h"
@@ -17,7 +18,7 @@ namespace qv::test {
 AdsTestHarness::AdsTestHarness() : AdsTestHarness(Options{}) {}
 
 AdsTestHarness::AdsTestHarness(Options options) {
-  Resources::setDataRoots({std::string(QV_SOURCE_DIR) + "/data"});
+  Resources::setDataRoots({FileLocations::current().data().string()});
   Reachability::setOverride(NetworkReachability::ViaLocalAreaNetwork);
   SystemInfo::overrideSystemMemorySize(4096);
   MonetizationInitializeOnLoad::ResetForLaunch();

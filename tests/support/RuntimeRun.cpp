@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/device/Reachability.h"
+#include "engine/resource/FileLocations.h"
 #include "engine/resource/Resources.h"
 #include "monetization/analytics/AnalyticsManager.h"
 #include "monetization/analytics/AppMetricaAnalyticsNetwork.h"
@@ -18,7 +19,7 @@
 namespace qv::test {
 
 RuntimeRun::RuntimeRun() {
-  Resources::setDataRoots({std::string(QV_SOURCE_DIR) + "/data"});
+  Resources::setDataRoots({FileLocations::current().data().string()});
   sdk::SdkEnvironment::setDataFolder(dir_.path().string());
   MonetizationInitializeOnLoad::ResetForLaunch();
   sdk::Outbox::clear();

@@ -13,6 +13,7 @@
 #include "content/ContentLogTag.h"
 #include "content/art/ArtCatalogue.h"
 #include "engine/core/Log.h"
+#include "engine/resource/FileLocations.h"
 #include "engine/resource/Resources.h"
 #include "engine/resource/SpriteCache.h"
 #include "engine/resource/SvgRasterizer.h"
@@ -284,7 +285,12 @@ struct ArtLibrary::State {
 ArtLibrary::ArtLibrary(ArtDef def) {
   if (def.svgFolder.empty()) {
     def.svgFolder = findSvgFolder();
-    if (def.svgFolder.empty()) Log::warning(LogTag::Art, "no assets/svg folder found; pictures will be missing");
+    // An override folder without art has been named already, with what it lacks.
+    const FileLocations& files = FileLocations::current();
+    if (def.svgFolder.empty() && files.source != FileLocations::Source::Override) {
+      Log::warning(LogTag::Art,
+                   "no art templates in " + (files.assets() / "svg").string() + "; pictures will be missing");
+    }
   }
   state_ = std::make_shared<State>(std::move(def));
 }
@@ -330,21 +336,8 @@ std::string ArtLibrary::itemPath(std::string_view set, std::string_view category
 }
 
 std::filesystem::path ArtLibrary::findSvgFolder() {
-  if (const char* env = std::getenv("QV_ASSETS_DIR"); env && *env) {
-    if (hasBody(std::filesystem::path(env) / "svg")) return std::filesystem::path(env) / "svg";
-  }
-  std::error_code ec;
-  std::vector<std::filesystem::path> starts;
-  if (auto exe = std::filesystem::read_symlink("/proc/self/exe", ec); !ec) starts.push_back(exe.parent_path());
-  if (auto cwd = std::filesystem::current_path(ec); !ec) starts.push_back(cwd);
-  for (auto dir : starts) {
-    for (int up = 0; up < 8 && !dir.empty(); ++up) {
-      if (hasBody(dir / "assets" / "svg")) return dir / "assets" / "svg";
-      if (dir == dir.parent_path()) break;
-      dir = dir.parent_path();
-    }
-  }
-  return {};
+  const std::filesystem::path svg = FileLocations::current().assets() / "svg";
+  return hasBody(svg) ? svg : std::filesystem::path();
 }
 
 }  // namespace qv

@@ -85,8 +85,7 @@ class ArtLibrary {
   static std::string itemPath(std::string_view set, std::string_view category, int n);
   static std::string iconPath(std::string_view path) { return "Icons/" + std::string(path); }
 
-  // $QV_ASSETS_DIR/svg, else the first "assets/svg" found from the executable's folder or the
-  // working folder upwards; empty when none is found.
+  // The svg folder of the program's assets (FileLocations.h); empty when it holds no templates.
   static std::filesystem::path findSvgFolder();
 
   struct State;

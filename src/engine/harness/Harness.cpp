@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <deque>
+#include <mutex>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include "engine/resource/PngCodec.h"
 #include "engine/store/Prefs.h"
 #include "engine/device/Reachability.h"
+#include "engine/device/Screen.h"
 #include "engine/device/ScreenCapture.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/device/UrlOpener.h"
@@ -145,8 +148,24 @@ bool Harness::emptyDataFolder(const std::string& dir, const std::string& storeFi
   return true;
 }
 
-Harness::Harness(HarnessDef def) : def_(std::move(def)) {
+// The current launch's log lines; the log's listeners may be called on any thread.
+struct Harness::LaunchLog {
+  static constexpr size_t kLimit = 20000;
+  mutable std::mutex mutex;
+  std::deque<std::string> lines;
+};
+
+Harness::Harness(HarnessDef def)
+    : def_(std::move(def)),
+      launchLog_(std::make_shared<LaunchLog>()),
+      nativeWidth_(Screen::width()),
+      nativeHeight_(Screen::height()) {
   dt_ = def_.fps > 0 ? 1.f / def_.fps : 1.f / 60;
+  logListener_ = Log::addListener([log = launchLog_](LogLevel, std::string_view line) {
+    std::lock_guard lock(log->mutex);
+    log->lines.emplace_back(line);
+    if (log->lines.size() > LaunchLog::kLimit) log->lines.pop_front();
+  });
   std::string problem;
   if (def_.fresh && !emptyDataFolder(def_.dataDir, def_.storeFile, def_.ownFolders, problem)) {
     Log::warning(LogTag::Harness, problem);
@@ -156,6 +175,8 @@ Harness::Harness(HarnessDef def) : def_(std::move(def)) {
 
 Harness::~Harness() {
   quit();
+  Log::removeListener(logListener_);
+  Screen::setSize(nativeWidth_, nativeHeight_);
   ScreenCapture::setSource(nullptr);
   Reachability::clearOverride();
   SystemInfo::clearOverrides();
@@ -174,6 +195,10 @@ SceneManager& Harness::scenes() const {
 
 void Harness::launch() {
   if (world_) quit();
+  {
+    std::lock_guard lock(launchLog_->mutex);
+    launchLog_->lines.clear();
+  }
   Application::setHeadless(true);
   Application::clearQuitRequest();
   if (!def_.dataDir.empty()) Application::setPersistentDataPath(def_.dataDir);
@@ -182,6 +207,14 @@ void Harness::launch() {
   world_->random().seed(def_.seed);
   scenes_ = std::make_unique<SceneManager>(*world_);
   ui::EventSystem::of(*world_);  // input works from the first frame, as in the app
+  // One frame size for drawing, capture and input: the screen's. A launch starts at the device's
+  // own size, as a new process does; a resolution change (the game lowering it) resizes the frame.
+  Screen::setSize(nativeWidth_, nativeHeight_);
+  ui::EventSystem::of(*world_).input().setScreenSize(
+      {static_cast<float>(nativeWidth_), static_cast<float>(nativeHeight_)});
+  Screen::setResolutionHandler([world = world_.get()](int width, int height, bool) {
+    ui::EventSystem::of(*world).input().setScreenSize({static_cast<float>(width), static_cast<float>(height)});
+  });
   ScreenCapture::setSource([this] {
     std::string problem;
     return captureFrame(problem);
@@ -197,6 +230,7 @@ void Harness::launch() {
 
 void Harness::quit() {
   if (!world_) return;
+  Screen::setResolutionHandler(nullptr);  // it reaches this world's input
   world_->makeCurrent();
   world_->sendQuit();
   store_.flush();
@@ -275,8 +309,16 @@ std::optional<std::string> Harness::describeKey(const std::string& key) const {
   return "string \"" + store_.getString(key) + "\"";
 }
 
-bool Harness::logContains(std::string_view text) { return Log::contains(text); }
-std::vector<std::string> Harness::logLines() { return Log::history(); }
+bool Harness::logContains(std::string_view text) const {
+  std::lock_guard lock(launchLog_->mutex);
+  return std::any_of(launchLog_->lines.begin(), launchLog_->lines.end(),
+                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+std::vector<std::string> Harness::logLines() const {
+  std::lock_guard lock(launchLog_->mutex);
+  return {launchLog_->lines.begin(), launchLog_->lines.end()};
+}
 
 }  // namespace qv
 

@@ -19,6 +19,10 @@
 // and the device settings scenarios change (internet, memory size, opened URLs) are restored
 // when the harness is destroyed; they survive a restart, as a device's would. Screen captures
 // (ScreenCapture.h) read the harness's frame.
+//
+// The frame is the screen's size (Screen.h): drawing, captures and the pointer's screen pixels all
+// follow a resolution the game sets (a low-memory device's halved one). Each launch starts at the
+// screen's size from when the harness was made, as a new process would; it is restored at the end.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -119,8 +123,10 @@ class Harness {
   // 4. Stored keys and log lines ------------------------------------------------------------------
   // "int 3", "float 0.5", "string \"Ann\"", or nullopt for a missing key.
   std::optional<std::string> describeKey(const std::string& key) const;
-  static bool logContains(std::string_view text);
-  static std::vector<std::string> logLines();
+  // The log lines of the current launch: written since launch() began, from any thread. Earlier
+  // launches' lines stay in Log::history() but are not read here.
+  bool logContains(std::string_view text) const;
+  std::vector<std::string> logLines() const;
 
   // 5. Pointer and keys --------------------------------------------------------------------------
   // Reference coordinates are the canvas's: origin at the centre of the 1080 x 1920 reference
@@ -168,6 +174,10 @@ class Harness {
   std::unique_ptr<render::Renderer> renderer_;  // made by the first screenshot
   SettingsStore store_;
   int launches_ = 0;
+  struct LaunchLog;
+  std::shared_ptr<LaunchLog> launchLog_;  // filled by a log listener, emptied at each launch
+  int logListener_ = 0;
+  int nativeWidth_, nativeHeight_;  // the screen's size when the harness was made: each launch starts at it
 };
 
 }  // namespace qv

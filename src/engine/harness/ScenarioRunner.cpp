@@ -1,5 +1,6 @@
 #include "engine/harness/ScenarioRunner.h"
 
+#include <cstdio>
 #include <exception>
 #include <fstream>
 #include <sstream>
@@ -32,7 +33,11 @@ ScenarioOutcome ScenarioRunner::runText(std::string_view text, const std::string
   ScenarioContext ctx{harness_, steps_, fileName, 0};
   for (const auto& line : lines) {
     ctx.line = line.number;
-    if (trace_) Log::info(LogTag::Scenario, where(line.number) + ScenarioParser::format(line));
+    // The echo goes to the console only, so that no expect-log can match its own step line.
+    if (trace_) {
+      const std::string echo = where(line.number) + ScenarioParser::format(line);
+      std::fprintf(stderr, "I [%.*s] %s\n", int(LogTag::Scenario.size()), LogTag::Scenario.data(), echo.c_str());
+    }
     StepResult result;
     if (!harness_.running()) {
       result = StepResult::fail("the game is not running");

@@ -37,7 +37,8 @@ class ScenarioRunner {
   ScenarioOutcome runFile(const std::string& path);
   // `fileName` is only used in messages.
   ScenarioOutcome runText(std::string_view text, const std::string& fileName);
-  // Each step is logged as "[Scenario] FILE:LINE: step ..." when on. Default: off.
+  // Each step is echoed to standard error as "I [Scenario] FILE:LINE: step ..." when on (not into
+  // the log, which expect-log reads). Default: off.
   void setTrace(bool on) { trace_ = on; }
 
  private:

@@ -255,8 +255,9 @@ void addStoreSteps(ScenarioSteps& s) {
          .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
            if (ctx.harness.logContains(line.arg(0))) return StepResult::pass();
            const auto lines = ctx.harness.logLines();
-           return StepResult::expected("a log line containing " + quote(line.arg(0)),
-                                       lines.empty() ? "no log lines" : "last line " + quote(lines.back()));
+           return StepResult::expected(
+               "a log line of this launch containing " + quote(line.arg(0)),
+               lines.empty() ? "no log lines since the launch" : "last line " + quote(lines.back()));
          }});
 }
 

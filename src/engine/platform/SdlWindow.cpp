@@ -3,12 +3,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
 #include "engine/device/ScreenCapture.h"
 #include "engine/device/Screen.h"
+#include "engine/render/Painter.h"
 
 namespace qv::platform {
 namespace {
@@ -40,6 +43,15 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options) {
     Log::warning(LogTag::Window, std::string("no display: ") + SDL_GetError());
     return nullptr;
   }
+  // Without a display SDL falls back to drivers that draw where nobody can see (offscreen, dummy):
+  // that is no display, unless asked for by name through SDL_VIDEODRIVER.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    Log::warning(LogTag::Window, "no display: only the invisible \"" + driver + "\" video driver is available");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // a touch also arrives as the mouse: one pointer path
@@ -59,17 +71,24 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  return std::unique_ptr<SdlWindow>(new SdlWindow(window, sdl));
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window);
+  const double hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+  return std::unique_ptr<SdlWindow>(new SdlWindow(window, sdl, hz));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* sdlRenderer)
-    : window_(window), sdlRenderer_(sdlRenderer), renderer_(std::make_unique<render::Renderer>(sdlRenderer)) {
+SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* sdlRenderer, double refreshHz)
+    : window_(window),
+      sdlRenderer_(sdlRenderer),
+      renderer_(std::make_unique<render::Renderer>(sdlRenderer)),
+      pacer_(refreshHz) {
   Application::setHeadless(false);
   layout();
 }
 
 SdlWindow::~SdlWindow() {
   detach();
+  if (frame_) SDL_DestroyTexture(frame_);
   renderer_.reset();
   SDL_DestroyRenderer(sdlRenderer_);
   SDL_DestroyWindow(window_);
@@ -81,7 +100,8 @@ void SdlWindow::attach(World& world) {
   world_ = &world;
   world.addSystem(this);
   layout();
-  ScreenCapture::setSource([this] { return renderer_->capture(); });
+  ScreenCapture::setSource([this] { return capture(); });
+  Screen::setResolutionHandler([this](int width, int height, bool) { setResolution(width, height); });
 }
 
 void SdlWindow::detach() {
@@ -89,6 +109,36 @@ void SdlWindow::detach() {
   world_->removeSystem(this);
   world_ = nullptr;
   ScreenCapture::setSource(nullptr);
+  Screen::setResolutionHandler(nullptr);
+}
+
+Vec2 SdlWindow::screenSize() const {
+  if (frame_) return {static_cast<float>(frameWidth_), static_cast<float>(frameHeight_)};
+  return {static_cast<float>(view_.w), static_cast<float>(view_.h)};
+}
+
+void SdlWindow::setResolution(int width, int height) {
+  SDL_Texture* frame =
+      SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!frame) {
+    Log::warning(LogTag::Window, "cannot draw at " + std::to_string(width) + "x" + std::to_string(height) + ": " +
+                                     SDL_GetError() + "; drawing at the window's size");
+  } else {
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = frame;
+    frameWidth_ = width;
+    frameHeight_ = height;
+  }
+  layout();
+}
+
+Pixmap SdlWindow::capture() {
+  if (!frame_) return renderer_->capture();
+  SDL_Texture* before = SDL_GetRenderTarget(sdlRenderer_);
+  SDL_SetRenderTarget(sdlRenderer_, frame_);
+  Pixmap out = renderer_->capture();
+  SDL_SetRenderTarget(sdlRenderer_, before);
+  return out;
 }
 
 void SdlWindow::layout() {
@@ -100,7 +150,8 @@ void SdlWindow::layout() {
     vw = static_cast<int>(h * kAspect);
   }
   view_ = {(w - vw) / 2, (h - vh) / 2, std::max(1, vw), std::max(1, vh)};
-  Screen::setSize(view_.w, view_.h);
+  const Vec2 size = screenSize();
+  Screen::setSize(static_cast<int>(size.x), static_cast<int>(size.y));
   if (world_) {
     World* previous = World::currentOrNull();
     world_->makeCurrent();
@@ -115,7 +166,9 @@ Vec2 SdlWindow::toScreen(float windowX, float windowY) const {
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
   const float px = windowX * ow / std::max(1, ww), py = windowY * oh / std::max(1, wh);
-  return {px - view_.x, py - view_.y};
+  // From the picture's pixels to the frame's (the same unless a resolution was set).
+  const Vec2 frame = screenSize();
+  return {(px - view_.x) * frame.x / view_.w, (py - view_.y) * frame.y / view_.h};
 }
 
 void SdlWindow::pumpEvents() {
@@ -135,7 +188,9 @@ void SdlWindow::pumpEvents() {
         Input::feedPointerMove(toScreen(e.motion.x, e.motion.y));
         break;
       case SDL_KEYDOWN:
-        if (!e.key.repeat) {
+        if (e.key.keysym.sym == SDLK_F3) {
+          if (!e.key.repeat) overlay_ = !overlay_;
+        } else if (!e.key.repeat) {
           if (KeyCode k = keyOf(e.key.keysym.sym); k != KeyCode::None) Input::feedKeyDown(k);
         }
         break;
@@ -160,26 +215,62 @@ void SdlWindow::pumpEvents() {
 }
 
 bool SdlWindow::frame() {
+  const auto seconds = [] { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); };
+  // SDL_Delay rounds down to whole milliseconds; the pacer's schedule absorbs the rest.
+  if (const double idle = pacer_.idleTime(seconds()); idle > 0) SDL_Delay(static_cast<Uint32>(idle * 1000));
+  pacer_.frameStarted(seconds());
   pumpEvents();
   if (Application::quitRequested() || !world_) return false;
   const uint64_t now = SDL_GetPerformanceCounter();
   const float dt = lastCounter_ ? static_cast<float>(now - lastCounter_) / SDL_GetPerformanceFrequency() : 1 / 60.f;
   lastCounter_ = now;
   world_->tick(dt);
+  pacer_.frameFinished(seconds());
   return !Application::quitRequested();
 }
 
+void SdlWindow::drawOverlay() {
+  char line[96];
+  if (pacer_.framesPerSecond() > 0) {
+    std::snprintf(line, sizeof line, "%.0f fps  %.1f ms  (busy %.1f ms)", pacer_.framesPerSecond(),
+                  pacer_.frameMilliseconds(), pacer_.busyMilliseconds());
+  } else {
+    std::snprintf(line, sizeof line, "measuring...");
+  }
+  const SDL_Rect view{view_.x, view_.y, view_.w, view_.h};
+  SDL_RenderSetViewport(sdlRenderer_, &view);
+  render::Painter& painter = renderer_->painter();
+  painter.fillRect({8, 8}, {260, 34}, Color{0, 0, 0, 0.6f});
+  painter.text(line, 16, false, Color{1, 1, 1, 1}, {16, 8}, {244, 34}, render::HAlign::Left, render::VAlign::Middle,
+               false);
+}
+
 void SdlWindow::onPhase(FramePhase phase) {
-  if (phase == FramePhase::Render) {
+  const SDL_Rect view{view_.x, view_.y, view_.w, view_.h};
+  auto clearWindow = [this] {
     SDL_RenderSetViewport(sdlRenderer_, nullptr);
     SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
     SDL_RenderClear(sdlRenderer_);
-    const SDL_Rect v{view_.x, view_.y, view_.w, view_.h};
-    SDL_RenderSetViewport(sdlRenderer_, &v);
+  };
+  if (phase == FramePhase::Render) {
+    if (frame_) {
+      SDL_SetRenderTarget(sdlRenderer_, frame_);
+      SDL_RenderSetViewport(sdlRenderer_, nullptr);
+    } else {
+      clearWindow();
+      SDL_RenderSetViewport(sdlRenderer_, &view);
+    }
     renderer_->drawScene(*world_, screenSize());
   } else if (phase == FramePhase::Gui) {
     renderer_->drawTop(*world_);
   } else if (phase == FramePhase::EndOfFrame) {
+    if (frame_) {
+      // The frame, scaled into the picture.
+      SDL_SetRenderTarget(sdlRenderer_, nullptr);
+      clearWindow();
+      SDL_RenderCopy(sdlRenderer_, frame_, nullptr, &view);
+    }
+    if (overlay_) drawOverlay();
     SDL_RenderPresent(sdlRenderer_);
   }
 }

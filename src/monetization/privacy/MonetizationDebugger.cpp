@@ -8,7 +8,9 @@
 
 namespace qv {
 
-void MonetizationDebugger::awake() {
+void MonetizationDebugger::awake() { layout(); }
+
+void MonetizationDebugger::layout() {
   const float w = static_cast<float>(Screen::width());
   const float h = static_cast<float>(Screen::height());
   bottomRight = {w - w * width, h - h * height, w * width, h * height};
@@ -17,6 +19,7 @@ void MonetizationDebugger::awake() {
 void MonetizationDebugger::start() { world().destroy(gameObject(), kLifetimeSeconds); }
 
 void MonetizationDebugger::onGUI() {
+  layout();  // the screen may have changed size since (a low-memory device lowers it at start)
   const Color before = ui::Gui::color();
   ui::Gui::setColor(transparent);
   const bool pressed = ui::Gui::button(bottomRight, "Use Logs");

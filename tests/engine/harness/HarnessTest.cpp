@@ -6,11 +6,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/TempDir.h"
@@ -364,3 +366,38 @@ TEST(Harness, ReadsTextsAndImages) {
 }
 
 }  // namespace
+
+// A GUI button over the lower-right fifth of the screen, laid out from the screen's size when
+// drawn, counting presses.
+struct CornerButton : qv::Script<CornerButton> {
+  static inline int presses = 0;
+  void onGUI() override {
+    const float w = static_cast<float>(qv::Screen::width()), h = static_cast<float>(qv::Screen::height());
+    if (qv::ui::Gui::button({0.8f * w, 0.75f * h, 0.2f * w, 0.25f * h}, "Corner")) ++presses;
+  }
+};
+
+TEST(Harness, ALowerResolutionIsTheFrameForDrawingCaptureAndInput) {
+  Harness h({.onLaunch = [](Harness& harness) { harness.world().create("Corner").addComponent<CornerButton>(); }});
+  struct Case {
+    int width, height;
+  };
+  for (const Case c : {Case{1080, 1920}, Case{720, 1280}, Case{540, 960}}) {
+    qv::Screen::setResolution(c.width, c.height, true);
+    h.stepFrames(1);
+    std::string problem;
+    const qv::Pixmap frame = h.captureFrame(problem);
+    EXPECT_EQ(frame.width(), c.width) << problem;
+    EXPECT_EQ(frame.height(), c.height);
+    // The lower-right corner in reference units is the same place at every resolution.
+    EXPECT_EQ(h.referenceToScreen({540, -960}).x, static_cast<float>(c.width));
+    CornerButton::presses = 0;
+    h.tapAt({480, -880});
+    h.tapAt({0, 0});
+    EXPECT_EQ(CornerButton::presses, 1) << c.width << "x" << c.height;
+  }
+  // A new launch starts at the device's own size, as a new process does.
+  h.restart();
+  EXPECT_EQ(qv::Screen::width(), 1080);
+  EXPECT_EQ(h.events().screenSize().y, 1920.f);
+}

@@ -1,6 +1,7 @@
 #include "engine/harness/ScenarioRunner.h"
 
 #include <random>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
@@ -448,7 +449,25 @@ TEST(ScenarioRunner, ExpectLog) {
   qv::Log::info("Shop", "bought hat");
   EXPECT_EQ(f.run("expect-log \"[Shop] bought\"").exitCode, 0);
   EXPECT_EQ(f.run("expect-log \"sold hat\"").message,
-            "t.scn:1: expected a log line containing \"sold hat\", found last line \"[Shop] bought hat\"");
+            "t.scn:1: expected a log line of this launch containing \"sold hat\", found last line \"[Shop] bought "
+            "hat\"");
+}
+
+TEST(ScenarioRunner, ExpectLogReadsTheCurrentLaunchWithoutTheStepEcho) {
+  Fixture f;
+  f.runner.setTrace(true);
+  qv::Log::info("Shop", "bought hat");
+  EXPECT_EQ(f.run("expect-log \"[Shop] bought\"").exitCode, 0);
+  // The echo of a step is no log line: an expect-log never finds its own text.
+  EXPECT_EQ(f.run("expect-log \"nobody logged this\"").exitCode, 1);
+  // After a restart the lines of the run before are not read; they stay in the log's history.
+  const ScenarioOutcome after = f.run("restart\nexpect-log \"bought hat\"");
+  EXPECT_EQ(after.exitCode, 1);
+  EXPECT_EQ(after.line, 2);
+  EXPECT_TRUE(qv::Log::contains("[Shop] bought hat"));
+  // Lines of this launch count from whichever thread wrote them.
+  std::thread([] { qv::Log::info("Shop", "sold hat"); }).join();
+  EXPECT_EQ(f.run("expect-log \"[Shop] sold hat\"").exitCode, 0);
 }
 
 TEST(ScenarioRunner, GameLayersAddAndReplaceSteps) {

@@ -10,6 +10,7 @@
 
 #include "content/GameLaunch.h"
 #include "content/GameScenes.h"
+#include "engine/resource/FileLocations.h"
 #include "engine/harness/Harness.h"
 #include "engine/resource/Resources.h"
 #include "game/state/GameManager.h"
@@ -54,7 +55,7 @@ inline HarnessDef flowTestBuild(const std::string& dataDir = "", float fps = 60)
 class FlowTestResources {
  public:
   FlowTestResources() {
-    Resources::setDataRoots({std::string(QV_SOURCE_DIR) + "/data"});
+    Resources::setDataRoots({qv::FileLocations::current().data().string()});
     provider_ = Resources::addProvider({.sprite = [](std::string_view path) -> SpritePtr {
       auto sprite = std::make_shared<Sprite>();
       sprite->name = std::string(path);

@@ -1,5 +1,6 @@
 #include "game/flow/FlowTestBuild.h"
 #include "content/scenes/LoadingScenes.h"
+#include "engine/resource/FileLocations.h"
 #include "engine/harness/Harness.h"
 #include "engine/core/Log.h"
 #include "engine/resource/Resources.h"
@@ -49,7 +50,7 @@ HarnessDef flowBuild(float fps) {
 
 class LoadingScreens : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { Resources::setDataRoots({std::string(QV_SOURCE_DIR) + "/data"}); }
+  static void SetUpTestSuite() { Resources::setDataRoots({qv::FileLocations::current().data().string()}); }
   void SetUp() override {
     Log::clearHistory();
     UrlOpener::clearRecord();
