@@ -127,6 +127,23 @@ T parseNumber(const std::string& text, bool& ok) {
   return ok ? out : T{};
 }
 
+// The value of `key` read as a number; a text that is not one reads 0 with a static source.
+template <class T>
+T getNumber(const std::string& key, ValueInfo* info) {
+  ValueInfo local;
+  ValueInfo& out = info ? *info : local;
+  out = {};
+  std::optional<std::string> text = lookup(key, out.source);
+  if (!text) return 0;
+  bool ok = false;
+  const T value = parseNumber<T>(*text, ok);
+  if (!ok) {
+    out.source = ValueSource::StaticValue;
+    out.conversion_successful = false;
+  }
+  return value;
+}
+
 }  // namespace
 
 const char* lastFetchStatusName(LastFetchStatus status) {
@@ -222,34 +239,10 @@ bool FirebaseRemoteConfig::GetBoolean(const std::string& key, ValueInfo* info) {
 }
 
 std::int64_t FirebaseRemoteConfig::GetLong(const std::string& key, ValueInfo* info) {
-  ValueInfo local;
-  ValueInfo& out = info ? *info : local;
-  out = {};
-  std::optional<std::string> text = lookup(key, out.source);
-  if (!text) return 0;
-  bool ok = false;
-  const std::int64_t value = parseNumber<std::int64_t>(*text, ok);
-  if (!ok) {
-    out.source = ValueSource::StaticValue;
-    out.conversion_successful = false;
-  }
-  return value;
+  return getNumber<std::int64_t>(key, info);
 }
 
-double FirebaseRemoteConfig::GetDouble(const std::string& key, ValueInfo* info) {
-  ValueInfo local;
-  ValueInfo& out = info ? *info : local;
-  out = {};
-  std::optional<std::string> text = lookup(key, out.source);
-  if (!text) return 0;
-  bool ok = false;
-  const double value = parseNumber<double>(*text, ok);
-  if (!ok) {
-    out.source = ValueSource::StaticValue;
-    out.conversion_successful = false;
-  }
-  return value;
-}
+double FirebaseRemoteConfig::GetDouble(const std::string& key, ValueInfo* info) { return getNumber<double>(key, info); }
 
 std::string FirebaseRemoteConfig::GetString(const std::string& key, ValueInfo* info) {
   ValueInfo local;
