@@ -124,13 +124,12 @@ PrivacyOptionsRequirementStatus ConsentInformation::GetPrivacyOptionsRequirement
   return state().privacy;
 }
 
-void ConsentInformation::LoadAndShowConsentFormIfRequired(ErrorCallback done) {
-  if (GetConsentStatus() != ConsentStatus::Required) {
-    answerLater(std::move(done), std::nullopt);
-    return;
-  }
-  sdk::SdkClock::ScheduleOnMain(kFormLoadSeconds, [done = std::move(done)]() mutable {
-    if (FormShowing()) {
+namespace {
+
+// Loads a form (a short latency), then shows it unless one is already on screen.
+void loadForm(ErrorCallback done) {
+  sdk::SdkClock::ScheduleOnMain(ConsentInformation::kFormLoadSeconds, [done = std::move(done)]() mutable {
+    if (ConsentInformation::FormShowing()) {
       answerLater(std::move(done), FormError{kInvalidOperation, "A form is already on screen."});
       return;
     }
@@ -138,18 +137,22 @@ void ConsentInformation::LoadAndShowConsentFormIfRequired(ErrorCallback done) {
   });
 }
 
+}  // namespace
+
+void ConsentInformation::LoadAndShowConsentFormIfRequired(ErrorCallback done) {
+  if (GetConsentStatus() != ConsentStatus::Required) {
+    answerLater(std::move(done), std::nullopt);
+    return;
+  }
+  loadForm(std::move(done));
+}
+
 void ConsentInformation::ShowPrivacyOptionsForm(ErrorCallback done) {
   if (GetPrivacyOptionsRequirementStatus() != PrivacyOptionsRequirementStatus::Required) {
     answerLater(std::move(done), FormError{kInvalidOperation, "Privacy options form is not required."});
     return;
   }
-  sdk::SdkClock::ScheduleOnMain(kFormLoadSeconds, [done = std::move(done)]() mutable {
-    if (FormShowing()) {
-      answerLater(std::move(done), FormError{kInvalidOperation, "A form is already on screen."});
-      return;
-    }
-    showForm(std::move(done));
-  });
+  loadForm(std::move(done));
 }
 
 bool ConsentInformation::FormShowing() {
