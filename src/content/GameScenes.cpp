@@ -6,6 +6,7 @@
 #include "content/scenes/LaunchScenes.h"
 #include "content/scenes/LoadingScenes.h"
 #include "content/scenes/MainMenuScene.h"
+#include "content/scenes/MainSelectionScene.h"
 #include "content/scenes/PlaceholderScenes.h"
 #include "engine/harness/ScenarioSteps.h"
 

@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "game/flow/DummySplashLoading.h"
 #include "game/flow/InitializeFirebase_ZK.h"
-#include "game/flow/LoadPreviousLevel.h"
 #include "game/flow/PerformanceHandler.h"
 #include "game/flow/PersistAcrossScenes.h"
 #include "game/flow/SplashAnmation.h"
@@ -100,48 +99,6 @@ void buildSplashScene(World& world) {
   box(world, c, {.name = "BarFrame", .position = {0, -600}, .size = {820, 64}});
   ui::Image& bar = fillBar(world, c, {.name = "Bar", .position = {0, -600}, .size = {800, 44}, .color = kGold});
   world.create("Splashoading").addComponent<Splashoading>().Bar = &bar.gameObject();
-}
-
-// Until the hub's own mode cards are built, it lists every event: each card goes to its
-// dress-up scene through "Loading2", as the hub's cards will.
-struct HubEvent {
-  const char* scene;
-  const char* caption;
-  const char* face;  // the button's picture
-};
-constexpr HubEvent kHubEvents[] = {
-    {"Multi-Indian Princess-AB1", "Indian contest", "UI/Button/Pink"},
-    {"Multi-Velmoran Princess-AB1", "Velmoran contest", "UI/Button/Pink"},
-    {"Multi-Formal Princess-AB1", "Formal contest", "UI/Button/Pink"},
-    {"Multi-Egyption Princess-AB1", "Egyption contest", "UI/Button/Pink"},
-    {"Multi-Arabic Princess-AB1", "Arabic contest", "UI/Button/Pink"},
-    {"Indian Princess", "Indian", "UI/Button/Purple"},
-    {"Velmoran Princess", "Velmoran", "UI/Button/Purple"},
-    {"Formal Princess", "Formal", "UI/Button/Purple"},
-    {"Egyption Princess", "Egyption", "UI/Button/Purple"},
-    {"Arabic Princess", "Arabic", "UI/Button/Purple"},
-    {"HighSchool Princess", "High school", "UI/Button/Purple"},
-};
-
-void buildMainSelectionAB1Scene(World& world) {
-  titleScene(world, "MainSelectionCanvas", "Mode Selection", kRose);
-  GameObject& c = *world.find("MainSelectionCanvas");
-  int i = 0;
-  for (const HubEvent& e : kHubEvents) {
-    const Vec2 at{i % 2 == 0 ? -250.f : 250.f, 60.f - static_cast<float>(i / 2) * 170.f};
-    ui::Button& card = button(world, c,
-                              {.name = e.scene,
-                               .position = at,
-                               .size = {460, 150},
-                               .color = kPlum,
-                               .sprite = e.face,
-                               .caption = e.caption,
-                               .fontSize = 44});
-    card.gameObject().addComponent<LoadPreviousLevel>();
-    card.onClick.addBinding(card.gameObject(), "LoadPreviousLevel", "PreviousLevelLoad", std::string(e.scene));
-    card.onClick.addBinding(card.gameObject(), "LoadPreviousLevel", "LoadButton");
-    ++i;
-  }
 }
 
 }  // namespace qv

@@ -205,7 +205,7 @@ TEST_F(LoadingScreens, BothKindsOfScreenGoOnWhileGameTimeIsStopped) {
 
 TEST_F(LoadingScreens, AnEventCardStartsTheEventThroughLoading2) {
   harness.loadScene("MainSelection");
-  ASSERT_TRUE(harness.press("IndianEventCard").reachedTarget());
+  ASSERT_TRUE(harness.press("ModeCarousel/Viewport/Content/Page1/IndianCard").reachedTarget());
   EXPECT_EQ(GameManager::Instance().EventSelected, "Multi-Indian Princess-AB1");
   EXPECT_TRUE(Log::contains(" Level is Multi-Indian Princess-AB1"));
   harness.stepFrames(2);
