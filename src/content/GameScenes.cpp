@@ -8,6 +8,7 @@
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/MainSelectionScene.h"
 #include "content/scenes/PlaceholderScenes.h"
+#include "content/scenes/SelectionScenes.h"
 #include "engine/harness/ScenarioSteps.h"
 
 namespace qv {

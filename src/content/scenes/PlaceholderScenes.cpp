@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "content/scenes/RateUsPrompt.h"
 #include "engine/scene/SceneAuthoring.h"
 
 namespace qv {
@@ -29,22 +28,8 @@ GameObject& titleScene(World& world, const char* canvasName, const char* title) 
   return c;
 }
 
-// A selection scene: the title, a "Rate" button and the rate-us prompt above everything.
-GameObject& selectionScene(World& world, const char* canvasName, const char* title) {
-  GameObject& c = titleScene(world, canvasName, title);
-  ui::Button& rate = button(
-      world, c,
-      {.name = "Rate", .position = {400, 860}, .size = {200, 110}, .color = kPlum, .caption = "Rate", .fontSize = 40});
-  rate.onClick.addBinding(addRateUsPrompt(world, c), "PopupHandler_ZK", "RateUs");
-  return c;
-}
-
 }  // namespace
 
-void buildEventSelectionAB1Scene(World& world) { selectionScene(world, "EventSelectionCanvas", "Event Selection"); }
-void buildEventSelectionScene(World& world) { selectionScene(world, "EventSelectionCanvas", "Event Selection"); }
-void buildSelectionFreeModeScene(World& world) { selectionScene(world, "SelectionCanvas", "Free Mode"); }
-void buildSelectionMultiEventsScene(World& world) { selectionScene(world, "SelectionCanvas", "Challenges"); }
 void buildLuckyWheelScene(World& world) { titleScene(world, "LuckyWheelCanvas", "Lucky Wheel"); }
 void buildAdsTestScene(World& world) { titleScene(world, "AdsTestCanvas", "Ads Test"); }
 

@@ -1,6 +1,7 @@
 #include "game/flow/MainSelection.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioListener.h"
@@ -13,9 +14,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTweens.h"
 #include "game/analytics/AppMetrica_Calling.h"
+#include "game/flow/CoinLock.h"
 #include "game/flow/GameLinks.h"
 #include "game/flow/SceneNames.h"
-#include "game/flow/Vibration.h"
 #include "game/state/GameManager.h"
 #include "game/state/StoredKeys.h"
 
@@ -141,27 +142,12 @@ void MainSelection::LockedItems(int price) {
     Log::write(LogLevel::Warning, "LockedItems: no lock button is pressed");
     return;
   }
-  if (price < 0) {
-    Log::write(LogLevel::Warning, "LockedItems: price " + std::to_string(price) + " of \"" + pressed->name() +
-                                      "\" is below zero; nothing bought");
-    return;
+  if (price >= 0) {
+    Objbtn = lock;
+    ObjName = pressed->name();
+    count1 = price;
   }
-  Objbtn = lock;
-  ObjName = pressed->name();
-  count1 = price;
-  const int coins = Prefs::getInt(keys::TotalCoins, 0);
-  if (coins < price) {
-    if (pressed->transform().childCount() > 0) pressed->transform().child(0)->gameObject().setActive(true);
-    Vibration::Vibrate(kVibrateMilliseconds);
-    return;
-  }
-  Prefs::setInt(keys::TotalCoins, coins - price);
-  if (Transform* card = pressed->transform().parent()) {
-    if (auto* cardButton = card->gameObject().getComponent<ui::Button>()) cardButton->setEnabled(true);
-  }
-  Prefs::setInt(ObjName, 1);
-  pressed->setActive(false);
-  SoundsPlay();
+  if (CoinLock::Buy(*pressed, price) == CoinLock::Result::Bought) SoundsPlay();
 }
 
 void MainSelection::YesRateApp() {

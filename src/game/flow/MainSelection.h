@@ -14,10 +14,7 @@
 //   LoadSelectedScene   ScenetoLoad = EventSelected, loaded a frame later; at once "GamePlay"
 //                       {theme: "Start"} for the five versus scenes (AppMetrica_Calling)
 //   GoToWheelPlay       loads "LuckyWheel"
-//   LockedItems(price)  on the pressed lock button: too few "TotalCoins" shows its first child
-//                       (the not-enough mark) and vibrates 50 ms; else spends the price, enables
-//                       the card's button, writes the key named like the lock object = 1, hides
-//                       the lock, click. A price below zero is refused (logged).
+//   LockedItems(price)  buys the pressed lock button (CoinLock.h); a click when bought
 //   soundsclick         flips GameManager::SoundOn: listener volume 1 or 0, soundBtn OnS or OffS
 //   YesRateApp, VisitSite, MoreGames  the store page, the privacy page, the developer page
 //   ActivePressdBtnGlow disables AnimatorContent's animator
@@ -60,7 +57,6 @@ class MainSelection : public Script<MainSelection> {
   bool Check = false;
 
   static constexpr float kFillSeconds = 0.3f;
-  static constexpr int kVibrateMilliseconds = 50;
 
   void awake() override { Instance = this; }
   void start() override;

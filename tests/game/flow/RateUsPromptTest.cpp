@@ -19,6 +19,7 @@ class RateUsPrompt : public ::testing::Test {
   void SetUp() override {
     Log::clearHistory();
     UrlOpener::clearRecord();
+    GameManager::Instance().PopOnHandler = true;  // the lists run the prompt once something was picked
   }
   bool shown(const std::string& path) const {
     GameObject* o = harness.find(path, true);
@@ -50,6 +51,22 @@ TEST_F(RateUsPrompt, ShowsOnEveryThirdStartUntilThePlayerRates) {
   visit();
   EXPECT_FALSE(shown("RateUsPopup"));
   EXPECT_EQ(harness.store().getInt("ratePopupCount"), 12);
+}
+
+TEST_F(RateUsPrompt, TheListsRunThePromptOnlyOnceThePlayerHasPickedSomething) {
+  GameManager::Instance().PopOnHandler = false;
+  harness.store().setInt("ratePopupCount", 3);
+  for (const char* scene : {"EventSelection-AB1", "SelectionFreeMode", "SelectionMultiEvents", "EventSelection"}) {
+    visit(scene);
+    EXPECT_FALSE(shown("RateUsPopup")) << scene;
+    EXPECT_FALSE(harness.find("PopupHandler")->getComponent<PopupHandler_ZK>()->enabled()) << scene;
+  }
+  EXPECT_EQ(harness.store().getInt("ratePopupCount"), 3);
+  EXPECT_FALSE(harness.store().hasKey("StartDate"));
+
+  GameManager::Instance().PopOnHandler = true;
+  visit("SelectionFreeMode");
+  EXPECT_TRUE(shown("RateUsPopup"));
 }
 
 TEST_F(RateUsPrompt, TheFirstVisitStampsTheStartDateOnce) {
