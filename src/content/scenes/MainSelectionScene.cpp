@@ -11,6 +11,9 @@
 #include "engine/scene/SceneAuthoring.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/flow/BoxAnimSelection.h"
+#include "game/flow/CardsShuffle.h"
+#include "game/flow/DemoPosition.h"
 #include "game/flow/LoadPreviousLevel.h"
 #include "game/flow/MainSelection.h"
 #include "game/flow/ModeCardLock.h"
@@ -66,16 +69,9 @@ void topBar(World& world, GameObject& c, MainSelection& hub) {
 }
 
 // A card of the carousel: its picture takes the press; a lock over it buys it open.
-// The hub in force starts the page's event directly; the standard one through "Loading2".
-void hubCard(World& world, GameObject& page, GameObject& hubObject, const HubCard& def, bool throughLoading) {
+void hubCard(World& world, GameObject& page, GameObject& hubObject, const HubCard& def) {
   ui::Button& card = button(world, page, {.name = def.card, .size = {560, 784}, .sprite = def.picture});
-  if (throughLoading) {
-    card.gameObject().addComponent<LoadPreviousLevel>();
-    card.onClick.addBinding(card.gameObject(), "LoadPreviousLevel", "PreviousLevelLoad", std::string(def.scene));
-    card.onClick.addBinding(card.gameObject(), "LoadPreviousLevel", "LoadButton");
-  } else {
-    card.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
-  }
+  card.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
   box(world, card.gameObject(), {.name = "Banner", .position = {0, -300}, .size = {520, 120}, .color = Color{1, 1, 1, 0.85f}, .raycastTarget = false});
   label(world, card.gameObject(), {.name = "Caption", .position = {0, -282}, .size = {520, 60}, .text = def.caption, .fontSize = 46, .color = kPlum, .bold = true});
   label(world, card.gameObject(), {.name = "Hint", .position = {0, -330}, .size = {520, 40}, .text = "Tap to play", .fontSize = 30, .color = kPink});
@@ -95,7 +91,7 @@ void hubCard(World& world, GameObject& page, GameObject& hubObject, const HubCar
 
 // The paged carousel with its arrows and indicator; its viewport slides in from below, then the
 // pager is turned on.
-void carousel(World& world, GameObject& c, GameObject& hubObject, bool throughLoading) {
+void carousel(World& world, GameObject& c, GameObject& hubObject) {
   GameObject& view = world.create("ModeCarousel", &c);
   view.transform().setLocalPosition({0, 60, 0});
   view.transform().setSize(kViewport);
@@ -112,7 +108,7 @@ void carousel(World& world, GameObject& c, GameObject& hubObject, bool throughLo
     GameObject& page = world.create("Page" + std::to_string(i + 1), &content);
     page.transform().setSize(kViewport);
     page.transform().setLocalPosition({kViewport.x * (static_cast<float>(i) + 0.5f), 0, 0});
-    hubCard(world, page, hubObject, kHubCards[i], throughLoading);
+    hubCard(world, page, hubObject, kHubCards[i]);
   }
   auto& scroll = view.addComponent<ui::ScrollRect>();
   scroll.content = &content;
@@ -144,6 +140,103 @@ void carousel(World& world, GameObject& c, GameObject& hubObject, bool throughLo
   slideIn.Pos = {0, 0, 0};
 }
 
+// The surprise box: it appears, opens and lifts out the drawn event's card; the thumbnails below
+// choose another event, the start button plays the chosen one.
+void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
+  box(world, c, {.name = "BoxPanel", .position = {-265, 120}, .size = {500, 900}, .color = Color{1, 1, 1, 0.6f}, .raycastTarget = false});
+  GameObject& boxObject = world.create("BoxSelection", &c);
+  boxObject.transform().setLocalPosition({-265, 200, 0});
+  box(world, boxObject, {.name = "Gift", .position = {0, -120}, .size = {300, 300}, .sprite = "UI/Gift", .raycastTarget = false});
+  auto& picker = boxObject.addComponent<BoxAnimSelection>();
+  auto& animator = boxObject.addComponent<Animator>();
+  auto appear = std::make_shared<AnimationClip>("BoxAppear", 1.f);
+  appear->addScale("Gift", {{0, {0.1f, 0.1f, 1}}, {0.6f, {1.15f, 1.15f, 1}}, {0.8f, {0.95f, 0.95f, 1}}, {1.f, Vec3::one()}});
+  appear->addEvent(1.f, "PlaySelectedSceneAnim");
+  animator.addState("BoxAppear", appear);
+  for (size_t i = 0; i < std::size(kHubCards); ++i) {
+    const std::string card = "Card" + std::to_string(i + 1);
+    box(world, boxObject, {.name = card, .position = {0, 120}, .size = {300, 420}, .sprite = kHubCards[i].picture, .raycastTarget = false})
+        .gameObject()
+        .setActive(false);
+    auto lift = std::make_shared<AnimationClip>("Scene" + std::to_string(i + 1), 1.f);
+    lift->addActive(card, {{0, true}});
+    lift->addPosition(card, {{0, {0, -120, 0}}, {0.8f, {0, 150, 0}}});
+    lift->addScale(card, {{0, {0.2f, 0.2f, 1}}, {0.8f, {1.05f, 1.05f, 1}}, {1.f, Vec3::one()}});
+    lift->addScale("Gift", {{0, Vec3::one()}, {0.3f, {1.1f, 0.8f, 1}}, {0.6f, Vec3::one()}});
+    lift->addEvent(1.f, "StartBtnAppear");
+    animator.addState(lift->name(), lift);
+    picker.SceneClip.push_back(lift->name());
+    picker.LevelsNameToBeAssigned.push_back(kHubCards[i].scene);
+  }
+  animator.setEnabled(false);
+  picker.BoxSelection = &boxObject;
+
+  for (size_t i = 0; i < std::size(kHubCards); ++i) {
+    const Vec2 at{-265.f + (static_cast<float>(i) - 2.f) * 92.f, -250};
+    ui::Image& glow = box(world, c, {.name = "Glow" + std::to_string(i + 1), .position = at, .size = {96, 126}, .color = kGold, .raycastTarget = false});
+    glow.gameObject().setActive(false);
+    picker.SelectedSceneGlow.push_back(&glow.gameObject());
+    ui::Button& change = button(world, c, {.name = "Change" + std::to_string(i + 1), .position = at, .size = {80, 112}, .sprite = kHubCards[i].picture});
+    change.onClick.addBinding(boxObject, "BoxAnimSelection", "ChangeSceneCard", static_cast<int>(i + 1));
+    change.onClick.addBinding(boxObject, "BoxAnimSelection", "GiveRewardOfScene");
+    picker.ChangeBtns.push_back(&change.gameObject());
+  }
+  ui::Button& start = button(world, c, {.name = "BoxStart", .position = {-265, -380}, .size = {360, 120}, .color = kPink, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = 52});
+  start.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
+  start.gameObject().setActive(false);
+  picker.StartBtn = &start.gameObject();
+}
+
+// The card shuffle: nine card backs gather and deal, then the dealt card shows the event of the
+// rotation; the card starts it through "Loading2", the button directly, "Again" deals anew.
+void cardShuffle(World& world, GameObject& c, GameObject& hubObject, MainSelection& hub) {
+  box(world, c, {.name = "ShufflePanel", .position = {265, 120}, .size = {500, 900}, .color = Color{1, 1, 1, 0.6f}, .raycastTarget = false});
+  GameObject& shuffleObject = world.create("CardShuffle", &c);
+  shuffleObject.transform().setLocalPosition({265, 200, 0});
+  GameObject& deck = world.create("Deck", &shuffleObject);
+  auto& deal = deck.addComponent<DemoPosition>();
+  for (int i = 0; i < DemoPosition::kCards; ++i) {
+    const Vec3 slot{(static_cast<float>(i % 3) - 1.f) * 140.f, 180.f - static_cast<float>(i / 3) * 170.f, 0};
+    ui::Image& back = box(world, deck, {.name = "Back" + std::to_string(i + 1), .position = {slot.x, slot.y}, .size = {120, 160}, .color = kPurple, .sprite = "UI/Frame", .raycastTarget = false});
+    deal.Cards_Array[static_cast<size_t>(i)] = &back.gameObject();
+    deal.Position_Card_Array[static_cast<size_t>(i)] = slot;
+  }
+  auto& picker = shuffleObject.addComponent<CardsShuffle>();
+  for (const HubCard& e : kHubCards) {
+    picker.Cards.push_back(Resources::sprite(e.picture));
+    picker.LevelsNameToBeAssigned.push_back(e.scene);
+  }
+  picker.LastCard = &box(world, shuffleObject, {.name = "LastCard", .position = {0, 340}, .size = {90, 126}, .sprite = kHubCards[0].picture, .raycastTarget = false});
+  ui::Button& dealt = button(world, shuffleObject, {.name = "CardBtn", .position = {0, 20}, .size = {300, 420}, .sprite = kHubCards[0].picture});
+  dealt.gameObject().addComponent<LoadPreviousLevel>();
+  dealt.onClick.addBinding(dealt.gameObject(), "LoadPreviousLevel", "LoadButton");
+  dealt.gameObject().setActive(false);
+  picker.CardBtn = &dealt.gameObject();
+
+  // The deal takes 4.8 s (DemoPosition); "Cards2" deals again with a wobble of the deck.
+  auto& animator = shuffleObject.addComponent<Animator>();
+  auto shuffle = std::make_shared<AnimationClip>("Shuffle", 4.9f);
+  shuffle->addEvent(4.9f, "ShufflingComplete");
+  auto again = std::make_shared<AnimationClip>("Cards2", 1.2f);
+  again->addActive("CardBtn", {{0, false}, {1.2f, true}});
+  again->addRotation("Deck", {{0, 0}, {0.3f, 8}, {0.6f, -8}, {0.9f, 4}, {1.2f, 0}});
+  again->addEvent(1.2f, "ShufflingComplete");
+  animator.addState("Shuffle", shuffle);
+  animator.addState("Cards2", again);
+  animator.setDefaultState("Shuffle");
+
+  ui::Button& change = button(world, c, {.name = "ShuffleAgain", .position = {265, -250}, .size = {300, 110}, .color = kPurple, .sprite = "UI/Button/Purple", .caption = "Again", .fontSize = 44});
+  change.onClick.addBinding(shuffleObject, "CardsShuffle", "Changebtnpresed");
+  change.onClick.addBinding(shuffleObject, "CardsShuffle", "GiveRewardOfScene");
+  change.setInteractable(false);
+  picker.ChangeBtn = &change.gameObject();
+  ui::Button& start = button(world, c, {.name = "ShuffleStart", .position = {265, -380}, .size = {360, 120}, .color = kPink, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = 52});
+  start.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
+  start.gameObject().setActive(false);
+  picker.Startbtn = &start.gameObject();
+  hub.StartBtn = &start.gameObject();
+}
+
 GameObject& roundLink(World& world, GameObject& c, const char* name, float x, const char* icon, const char* caption) {
   ui::Button& b = button(world, c, {.name = name, .position = {x, -820}, .size = {150, 150}, .color = kPurple, .sprite = "UI/ButtonRound/Purple"});
   box(world, b.gameObject(), {.name = "Icon", .size = {90, 90}, .sprite = icon, .raycastTarget = false});
@@ -164,7 +257,7 @@ void cardHolder(World& world, GameObject& parent, const char* name) {
   animator.setEnabled(false);
 }
 
-void buildHub(World& world, bool throughLoading) {
+void buildHub(World& world, bool carouselLayout) {
   mainCamera(world);
   GameObject& c = canvas(world, "MainSelectionCanvas");
   box(world, c, {.name = "Background", .size = {1080, 1920}, .color = kRose, .raycastTarget = false});
@@ -177,9 +270,16 @@ void buildHub(World& world, bool throughLoading) {
   for (const HubCard& e : kHubCards) hub.LevelsNameToBeAssigned.push_back(e.scene);
 
   topBar(world, c, hub);
-  label(world, c, {.name = "Title", .position = {60, 660}, .size = {880, 110}, .text = "Choose your contest", .fontSize = 64, .color = kPlum, .bold = true});
-  carousel(world, c, hubObject, throughLoading);
-  hub.AnimatorContent = world.find("ModeCarousel");
+  if (carouselLayout) {
+    label(world, c, {.name = "Title", .position = {60, 660}, .size = {880, 110}, .text = "Choose your contest", .fontSize = 64, .color = kPlum, .bold = true});
+    carousel(world, c, hubObject);
+    hub.AnimatorContent = world.find("ModeCarousel");
+  } else {
+    label(world, c, {.name = "Title", .position = {60, 660}, .size = {880, 110}, .text = "Let fate choose!", .fontSize = 64, .color = kPlum, .bold = true});
+    surpriseBox(world, c, hubObject);
+    cardShuffle(world, c, hubObject, hub);
+    hub.AnimatorContent = world.find("CardShuffle");
+  }
 
   const auto modeButton = [&](const char* name, float x, const char* face, const char* caption) -> ui::Button& {
     return button(world, c, {.name = name, .position = {x, -620}, .size = {320, 130}, .color = kPink, .sprite = face, .caption = caption, .fontSize = 40});
@@ -210,7 +310,7 @@ void buildHub(World& world, bool throughLoading) {
 
 }  // namespace
 
-void buildMainSelectionAB1Scene(World& world) { buildHub(world, false); }
-void buildMainSelectionScene(World& world) { buildHub(world, true); }
+void buildMainSelectionAB1Scene(World& world) { buildHub(world, true); }
+void buildMainSelectionScene(World& world) { buildHub(world, false); }
 
 }  // namespace qv

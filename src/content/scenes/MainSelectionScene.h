@@ -10,8 +10,11 @@
 //                        switch "SoundBtn", the links "Rate", "Privacy", "More", the avatar in the
 //                        card frame "MyPic2", the rate-us prompt and the card trigger PlayAnimAfter
 //                        (card holders "IndiObj" / "VelmoranObj")
-//   "MainSelection"      the standard layout: the same hub, whose cards start their own event
-//                        through "Loading2" (LoadPreviousLevel)
+//   "MainSelection"      the standard layout: the same top bar, buttons and links, with the surprise
+//                        box "BoxSelection" (thumbnails "Change1".."Change5", glows "Glow1".."Glow5",
+//                        "BoxStart") and the card shuffle "CardShuffle" (nine backs in "Deck",
+//                        the dealt card "CardBtn", which starts its event through "Loading2",
+//                        "ShuffleAgain", "ShuffleStart") instead of the carousel
 namespace qv {
 
 class World;
