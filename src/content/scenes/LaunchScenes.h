@@ -1,7 +1,8 @@
 #pragma once
 // Builders of the scenes the launch passes through (their build positions: GameScenes.cpp):
 //   "Launch"             privacy-gated loader (DummySplashLoading, loadingDuration 2 s)
-//   "LogoIntro"          publisher-logo intro (a logo until the intro is built)
+//   "LogoIntro"          publisher-logo intro (NewLoadingPlomixScript)
+// Each carries the back key's exit panel (SceneServices.h).
 //   "Splash"             animated splash (Splashoading, SplashAnmation)
 // The main menu and the hub, which the launch passes through too, have their own files
 // (MainMenuScene.h, MainSelectionScene.h).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/RateUsPrompt.h"
+#include "content/scenes/SceneServices.h"
 #include "content/scenes/SceneSounds.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -11,15 +12,21 @@
 #include "engine/scene/SceneAuthoring.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/flow/ActivateDepthRendering.h"
 #include "game/flow/BoxAnimSelection.h"
 #include "game/flow/CardsShuffle.h"
+#include "game/flow/CountryCheck.h"
 #include "game/flow/DemoPosition.h"
 #include "game/flow/LoadPreviousLevel.h"
 #include "game/flow/MainSelection.h"
 #include "game/flow/ModeCardLock.h"
+#include "game/flow/MultiResolution.h"
 #include "game/flow/PlayAnimAfter.h"
 #include "game/flow/ScrollSnapRect.h"
 #include "game/flow/SelectionContent.h"
+#include "game/effects/ScaleObject.h"
+#include "game/effects/Z.h"
+#include "game/effects/hidepanle.h"
 
 namespace qv {
 
@@ -51,6 +58,7 @@ constexpr HubCard kHubCards[] = {
     {"Multi-Arabic Princess-AB1", "ArabicCard", "UI/Card/Arabic", "Arabic Princess", "Arabiclock", 1200},
 };
 constexpr Vec2 kViewport{800, 1000};
+constexpr float kMarkSeconds = 2.f;  // the not-enough mark blinks, then hides
 
 // The top bar: avatar, level star, experience bar and the coin counter.
 void topBar(World& world, GameObject& c, MainSelection& hub) {
@@ -80,6 +88,8 @@ void hubCard(World& world, GameObject& page, GameObject& hubObject, const HubCar
   ui::Button& lock = button(world, card.gameObject(), {.name = def.lock, .size = {530, 756}, .color = Color{0.15f, 0.05f, 0.15f, 0.7f}});
   // The lock's first child is the not-enough-coins mark.
   GameObject& mark = label(world, lock.gameObject(), {.name = "NotEnough", .position = {0, -250}, .size = {540, 70}, .text = "Not enough coins!", .fontSize = 44, .color = Color::rgb(0xFF8A80), .bold = true}).gameObject();
+  mark.addComponent<ScaleObject>();
+  mark.addComponent<hidepanle>().time = kMarkSeconds;
   mark.setActive(false);
   box(world, lock.gameObject(), {.name = "Padlock", .position = {0, 120}, .size = {220, 220}, .sprite = "UI/Lock", .raycastTarget = false});
   box(world, lock.gameObject(), {.name = "PriceTag", .position = {0, -90}, .size = {360, 120}, .color = kGold, .raycastTarget = false});
@@ -146,6 +156,8 @@ void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
   box(world, c, {.name = "BoxPanel", .position = {-265, 120}, .size = {500, 900}, .color = Color{1, 1, 1, 0.6f}, .raycastTarget = false});
   GameObject& boxObject = world.create("BoxSelection", &c);
   boxObject.transform().setLocalPosition({-265, 200, 0});
+  GameObject& rays = box(world, boxObject, {.name = "Rays", .position = {0, -120}, .size = {380, 380}, .color = Color{1, 0.85f, 0.3f, 0.8f}, .sprite = "UI/Sparkle", .raycastTarget = false}).gameObject();
+  rays.addComponent<Z>().multiple = 60;
   box(world, boxObject, {.name = "Gift", .position = {0, -120}, .size = {300, 300}, .sprite = "UI/Gift", .raycastTarget = false});
   auto& picker = boxObject.addComponent<BoxAnimSelection>();
   auto& animator = boxObject.addComponent<Animator>();
@@ -183,6 +195,7 @@ void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
   }
   ui::Button& start = button(world, c, {.name = "BoxStart", .position = {-265, -380}, .size = {360, 120}, .color = kPink, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = 52});
   start.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
+  start.gameObject().addComponent<ScaleObject>();
   start.gameObject().setActive(false);
   picker.StartBtn = &start.gameObject();
 }
@@ -232,6 +245,7 @@ void cardShuffle(World& world, GameObject& c, GameObject& hubObject, MainSelecti
   picker.ChangeBtn = &change.gameObject();
   ui::Button& start = button(world, c, {.name = "ShuffleStart", .position = {265, -380}, .size = {360, 120}, .color = kPink, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = 52});
   start.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
+  start.gameObject().addComponent<ScaleObject>();
   start.gameObject().setActive(false);
   picker.Startbtn = &start.gameObject();
   hub.StartBtn = &start.gameObject();
@@ -286,7 +300,9 @@ void buildHub(World& world, bool carouselLayout) {
   };
   modeButton("FreeMode", -345, "UI/Button/Pink", "Free Style").onClick.addBinding(hubObject, "MainSelection", "SceneSelection", std::string("SelectionFreeMode"));
   modeButton("Challenges", 0, "UI/Button/Purple", "Challenges").onClick.addBinding(hubObject, "MainSelection", "SceneSelection", std::string("SelectionMultiEvents"));
-  modeButton("Wheel", 345, "UI/Button/Orange", "Lucky Wheel").onClick.addBinding(hubObject, "MainSelection", "GoToWheelPlay");
+  ui::Button& wheel = modeButton("Wheel", 345, "UI/Button/Orange", "Lucky Wheel");
+  wheel.onClick.addBinding(hubObject, "MainSelection", "GoToWheelPlay");
+  wheel.gameObject().addComponent<ScaleObject>();
 
   GameObject& sound = roundLink(world, c, "SoundBtn", -390, "bag/On", "Sound");
   sound.getComponent<ui::Button>()->onClick.addBinding(hubObject, "MainSelection", "soundsclick");
@@ -305,6 +321,16 @@ void buildHub(World& world, bool carouselLayout) {
   cardHolder(world, c, "VelmoranObj");
   trigger.IndiObj = world.find("IndiObj");
   trigger.VelmoranObj = world.find("VelmoranObj");
+  auto& country = c.addComponent<CountryCheck>();
+  country.IndiObj = trigger.IndiObj;
+  country.VelmoranObj = trigger.VelmoranObj;
+  // Narrow screens shrink the hub's middle a little; the camera renders depth for the effects.
+  auto& fit = c.addComponent<MultiResolution>();
+  fit.Scale_Minus_Amount = 0.1f;
+  fit.Objects_To_ReScale_Array = {world.find(carouselLayout ? "ModeCarousel" : "BoxSelection"), world.find(carouselLayout ? "PageIcons" : "CardShuffle")};
+  world.find("Main Camera")->addComponent<ActivateDepthRendering>();
+  addInternetNotice(world, c);
+  addExitPanel(world, c);
   addRateUsPrompt(world, c);
 }
 

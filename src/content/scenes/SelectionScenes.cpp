@@ -4,9 +4,13 @@
 #include <string>
 
 #include "content/scenes/RateUsPrompt.h"
+#include "content/scenes/SceneServices.h"
 #include "content/scenes/SceneSounds.h"
 #include "engine/scene/SceneAuthoring.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/effects/Blink2.h"
+#include "game/effects/ScaleObject.h"
+#include "game/effects/hidepanle.h"
 #include "game/flow/PopupHandler_ZK.h"
 #include "game/flow/SelectionScene.h"
 
@@ -64,6 +68,8 @@ GameObject& eventCard(World& world, GameObject& row, GameObject& controller, con
     card.setEnabled(false);  // opened by its level key
     ui::Button& lock = button(world, card.gameObject(), {.name = e.levelKey, .size = {440, 500}, .color = Color{0.15f, 0.05f, 0.15f, 0.7f}});
     GameObject& mark = label(world, lock.gameObject(), {.name = "NotEnough", .position = {0, -185}, .size = {430, 60}, .text = "Not enough coins!", .fontSize = 38, .color = Color::rgb(0xFF8A80), .bold = true}).gameObject();
+    mark.addComponent<ScaleObject>();
+    mark.addComponent<hidepanle>().time = 2.f;
     mark.setActive(false);  // the lock's first child
     box(world, lock.gameObject(), {.name = "Padlock", .position = {0, 70}, .size = {170, 170}, .sprite = "UI/Lock", .raycastTarget = false});
     box(world, lock.gameObject(), {.name = "PriceTag", .position = {0, -80}, .size = {280, 100}, .color = kGold, .raycastTarget = false});
@@ -143,6 +149,7 @@ void buildList(World& world, const char* canvasName, const char* title, std::spa
   };
   list.Leftbtn = arrow("Left", -470, "UI/Icon/Back", "LeftClick");
   list.Rightbtn = arrow("Right", 470, "UI/Icon/Next", "RightClick");
+  list.Rightbtn.get()->transform().find("Icon")->gameObject().addComponent<Blink2>();  // more events this way
 
   ui::Button& home = button(world, c, {.name = "Home", .position = {-440, 850}, .size = {140, 140}, .color = kPink, .sprite = "UI/ButtonRound/Pink"});
   box(world, home.gameObject(), {.name = "Icon", .size = {80, 80}, .sprite = "UI/Icon/Home", .raycastTarget = false});
@@ -158,6 +165,7 @@ void buildList(World& world, const char* canvasName, const char* title, std::spa
   button(world, rate.transform().find("Window")->gameObject(), {.name = "Yes", .position = {0, -180}, .size = {320, 120}, .color = kPink, .sprite = "UI/Button/Pink", .caption = "Rate", .fontSize = 48})
       .onClick.addBinding(controller, "SelectionScene", "YesRateApp");
   list.PopUps = {&full, &half, &rate};
+  addInternetNotice(world, c);
   // The prompt above everything.
   if (Transform* prompt = c.transform().find("RateUsPopup")) prompt->setAsLastSibling();
 }

@@ -93,7 +93,6 @@ std::string MainSelection::TwoDigits(int value) {
 
 void MainSelection::update() {
   if (ui::Text* coins = CoinsAre.get()) coins->text = TwoDigits(Prefs::getInt(keys::TotalCoins, 0));
-  if (Input::getKeyUp(KeyCode::Escape)) SceneManager::current().loadScene(sceneNames::MainMenu);
 }
 
 void MainSelection::SoundsPlay() {

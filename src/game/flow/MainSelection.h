@@ -18,7 +18,6 @@
 //   soundsclick         flips GameManager::SoundOn: listener volume 1 or 0, soundBtn OnS or OffS
 //   YesRateApp, VisitSite, MoreGames  the store page, the privacy page, the developer page
 //   ActivePressdBtnGlow disables AnimatorContent's animator
-//   back key            (on release) loads "MainMenu"
 #include <string>
 #include <vector>
 

@@ -272,7 +272,7 @@ TEST_F(Hub, AFailedSendIsLoggedAndTheEventStillStarts) {
   EXPECT_EQ(harness.scenes().activeScene().name, "Multi-Arabic Princess-AB1");
 }
 
-TEST_F(Hub, TheModeButtonsTheWheelTheSoundSwitchAndTheBackKey) {
+TEST_F(Hub, TheModeButtonsTheWheelTheSoundSwitchAndTheExitQuestion) {
   open();
   ASSERT_TRUE(harness.press("FreeMode").ok());
   EXPECT_EQ(GameManager::Instance().EventSelected, "SelectionFreeMode");
@@ -294,9 +294,11 @@ TEST_F(Hub, TheModeButtonsTheWheelTheSoundSwitchAndTheBackKey) {
   EXPECT_EQ(AudioListener::volume(), 1.f);
   EXPECT_EQ(picture("SoundBtn/Icon"), "bag/On");
 
-  harness.back();
-  harness.stepFrames(2);
-  EXPECT_EQ(harness.scenes().activeScene().name, "MainMenu");
+  harness.back();  // the exit question; "No" closes it
+  EXPECT_TRUE(shown("ExitPanel"));
+  ASSERT_TRUE(harness.press("ExitPanel/Window/No").ok());
+  EXPECT_FALSE(shown("ExitPanel"));
+  EXPECT_EQ(harness.scenes().activeScene().name, "MainSelection-AB1");
 }
 
 }  // namespace
