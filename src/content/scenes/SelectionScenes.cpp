@@ -13,6 +13,8 @@
 #include "game/effects/hidepanle.h"
 #include "game/flow/PopupHandler_ZK.h"
 #include "game/flow/SelectionScene.h"
+#include "game/flow/UnlockMultiplayerChar.h"
+#include "game/flow/UnlockThemeGirls.h"
 
 namespace qv {
 
@@ -161,10 +163,25 @@ void buildList(World& world, const char* canvasName, const char* title, std::spa
 
   GameObject& full = popupWith(world, c, controller, "FullPopup", {900, 700}, "New events every week!", "CrossFull");
   GameObject& half = popupWith(world, c, controller, "HalfPopup", {900, 500}, "Unlock events with coins", "Crosshalf");
+  // Its cross comes a moment later, so the offer is read first.
+  GameObject& noThanks = half.transform().find("Window/Close")->gameObject();
+  noThanks.setActive(false);
+  half.addComponent<UnlockThemeGirls>().NothanksBtn = &noThanks;
   GameObject& rate = popupWith(world, c, controller, "RatePopup", {900, 600}, "Do you like the game?", "CrossRate");
   button(world, rate.transform().find("Window")->gameObject(), {.name = "Yes", .position = {0, -180}, .size = {320, 120}, .color = kPink, .sprite = "UI/Button/Pink", .caption = "Rate", .fontSize = 48})
       .onClick.addBinding(controller, "SelectionScene", "YesRateApp");
   list.PopUps = {&full, &half, &rate};
+  if (!freeMode) {
+    // The contest lists' rivals slide in from both sides above the list.
+    GameObject& rivals = world.create("VersusGirls", &c);
+    rivals.transform().setLocalPosition({0, 640, 0});
+    box(world, rivals, {.name = "Player", .position = {-700, 0}, .size = {170, 170}, .sprite = "Avatars/1", .raycastTarget = false});
+    box(world, rivals, {.name = "Rival", .position = {700, 0}, .size = {170, 170}, .sprite = "Opponents/Round/1", .raycastTarget = false});
+    box(world, rivals, {.name = "Versus", .size = {180, 120}, .sprite = "UI/Versus", .raycastTarget = false});
+    auto& slide = rivals.addComponent<UnlockMultiplayerChar>();
+    slide.girlsPos1 = {-190, 0, 0};
+    slide.girlsPos2 = {190, 0, 0};
+  }
   addInternetNotice(world, c);
   // The prompt above everything.
   if (Transform* prompt = c.transform().find("RateUsPopup")) prompt->setAsLastSibling();

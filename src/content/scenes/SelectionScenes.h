@@ -6,8 +6,9 @@
 // "EventScroll") with its halves "Content1" / "Content2" holding the event cards (named like
 // their dress-up scenes; the locked ones under a coin lock named like their level key, with the
 // not-enough mark "NotEnough"); the browse arrows "Left" / "Right"; "Multi"; "Rate" (the rate-us
-// handler's store link); the popups "FullPopup", "HalfPopup", "RatePopup"; the rate-us prompt,
-// whose handler object carries the controller.
+// handler's store link); the popups "FullPopup", "HalfPopup" (its cross after 2.5 s,
+// UnlockThemeGirls), "RatePopup"; in the contest lists the rivals "VersusGirls" sliding in
+// (UnlockMultiplayerChar); the rate-us prompt, whose handler object carries the controller.
 namespace qv {
 
 class World;

@@ -157,6 +157,7 @@ TEST_F(EventLists, HomeMultiThePopupsAndTheBackKey) {
   visit("SelectionFreeMode");
   for (const char* popup : {"FullPopup", "HalfPopup", "RatePopup"}) {
     harness.find(popup, true)->setActive(true);
+    harness.stepSeconds(2.6);  // the offer's cross comes late
     ASSERT_TRUE(harness.press(std::string(popup) + "/Window/Close").ok());
     EXPECT_FALSE(shown(popup)) << popup;
   }
@@ -171,6 +172,21 @@ TEST_F(EventLists, HomeMultiThePopupsAndTheBackKey) {
   harness.back();
   harness.stepFrames(1);
   EXPECT_EQ(scene(), "MainSelection");
+}
+
+TEST_F(EventLists, TheCharacterCardsSlideInAndTheOfferShowsItsCrossLater) {
+  ASSERT_TRUE(harness.loadScene("SelectionMultiEvents"));
+  harness.stepSeconds(0.45);
+  EXPECT_NEAR(harness.find("VersusGirls/Player")->transform().localPosition().x, -190, 1e-3);
+  EXPECT_NEAR(harness.find("VersusGirls/Rival")->transform().localPosition().x, 190, 1e-3);
+
+  visit("SelectionFreeMode");
+  GameObject& offer = *harness.find("HalfPopup", true);
+  offer.setActive(true);
+  harness.stepSeconds(2.4);
+  EXPECT_FALSE(shown("HalfPopup/Window/Close"));
+  harness.stepSeconds(0.2);
+  EXPECT_TRUE(shown("HalfPopup/Window/Close"));
 }
 
 }  // namespace
