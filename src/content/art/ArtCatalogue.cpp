@@ -338,6 +338,8 @@ std::vector<Picture> makePictures() {
       {"UI/Star", "ui/star", 96, 96, {0xffd54f}},
       {"UI/StarEmpty", "ui/star", 96, 96, {0xcfd8dc}},
       {"UI/Lock", "ui/lock", 96, 96, {0xffb300}},
+      {"UI/Dot", "ui/dot", 48, 48, {0xe1bee7}},
+      {"UI/Dot/Selected", "ui/dot", 48, 48, {0xec407a}},
       {"UI/Gift", "ui/gift", 200, 200, {0xec407a, 0xffd54f}},
       {"UI/Heart", "ui/heart", 96, 96, {0xf06292}},
       {"UI/Sparkle", "ui/sparkle", 64, 64, {0xffffff}},

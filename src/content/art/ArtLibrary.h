@@ -27,7 +27,7 @@
 //   Portraits and flags: "Avatars/1..12" (256), "Opponents/Round/1..14" (256),
 //     "Opponents/Portrait/1..14" (300 x 400), "Flags/1..14" (192 x 128).
 //   UI: "bag/On", "bag/Off", "UI/Panel", "UI/Frame", "UI/FrameSelected", "UI/Bar", "UI/BarFill",
-//     "UI/Coin", "UI/Star", "UI/StarEmpty", "UI/Lock", "UI/Gift", "UI/Heart", "UI/Sparkle",
+//     "UI/Coin", "UI/Star", "UI/StarEmpty", "UI/Lock", "UI/Dot", "UI/Dot/Selected", "UI/Gift", "UI/Heart", "UI/Sparkle",
 //     "UI/Confetti/1..6", "UI/FaceHappy", "UI/FaceSad", "UI/Versus", "UI/Wheel" (plain sectors in wheel
 //     order; the amounts are texts over it), "UI/WheelPointer", "UI/WheelButton", "UI/Button/<Colour>" and
 //     "UI/ButtonRound/<Colour>" (Pink, Purple, Green, Blue, Orange, Red), "UI/Icon/<Name>" (white,

@@ -2,15 +2,15 @@
 
 #include <memory>
 
+#include "content/scenes/SceneServices.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneAuthoring.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "monetization/ads/AvoidAppOpen.h"
 #include "game/flow/DummySplashLoading.h"
 #include "game/flow/InitializeFirebase_ZK.h"
-#include "game/flow/LoadPreviousLevel.h"
+#include "game/flow/NewLoadingPlomixScript.h"
 #include "game/flow/PerformanceHandler.h"
 #include "game/flow/PersistAcrossScenes.h"
 #include "game/flow/SplashAnmation.h"
@@ -25,21 +25,6 @@ namespace {
 const Color kRose = Color::rgb(0xF7C6D9);
 const Color kPlum = Color::rgb(0x7A2E5C);
 const Color kGold = Color::rgb(0xF2B84B);
-
-// A plain full-screen scene with a title, for scenes whose own content comes later.
-void titleScene(World& world, const char* canvasName, const char* title, Color background) {
-  mainCamera(world);
-  GameObject& c = canvas(world, canvasName);
-  box(world, c, {.name = "Background", .size = {1080, 1920}, .color = background});
-  label(world, c,
-        {.name = "Title",
-         .position = {0, 300},
-         .size = {1000, 200},
-         .text = title,
-         .fontSize = 84,
-         .color = Color::white(),
-         .bold = true});
-}
 
 }  // namespace
 
@@ -71,9 +56,47 @@ void buildLaunchScene(World& world) {
   gate.fillImage = &bar;
   gate.loadingDuration = 2.f;
   gate.canvas = &loading;
+  addExitPanel(world, c);
 }
 
-void buildLogoIntroScene(World& world) { titleScene(world, "LogoCanvas", "Quorvane Games", Color::white()); }
+// The publisher-logo intro: the blue backdrop slides in, the girl and the three letters pop up,
+// then the name and the dancing girls show.
+void buildLogoIntroScene(World& world) {
+  mainCamera(world);
+  GameObject& c = canvas(world, "LogoCanvas");
+  box(world, c, {.name = "Background", .size = {1080, 1920}, .color = Color::white()});
+  auto& intro = world.create("NewLoadingPlomixScript", &c).addComponent<NewLoadingPlomixScript>();
+  ui::Image& blue = box(world, c, {.name = "BlueBackGround", .position = {0, -1920}, .size = {1080, 1920}, .color = Color::rgb(0x3F51B5)});
+  intro.BlueBackGround = &blue.gameObject();
+  ui::Image& girl = box(world, c, {.name = "Girl", .position = {0, 380}, .size = {420, 420}, .sprite = "Avatars/1"});
+  girl.gameObject().transform().setLocalScale({0, 0, 1});
+  intro.Girl = &girl.gameObject();
+  const char* letters[] = {"Q", "V", "G"};
+  for (int i = 0; i < 3; ++i) {
+    ui::Text& letter = label(world, c, {.name = std::string("Letter") + letters[i], .position = {-220.f + 220.f * i, 0}, .size = {200, 220}, .text = letters[i], .fontSize = 180, .color = kGold, .bold = true});
+    letter.gameObject().transform().setLocalScale({0, 0, 1});
+    intro.Letters[static_cast<size_t>(i)] = &letter.gameObject();
+  }
+  ui::Text& name = label(world, c, {.name = "TLKText", .position = {0, -220}, .size = {1000, 120}, .text = "Quorvane Games", .fontSize = 80, .color = Color::white(), .bold = true});
+  name.gameObject().setActive(false);
+  intro.TLKText = &name.gameObject();
+  GameObject& shown = world.create("Canvas", &c);
+  label(world, shown, {.name = "Tagline", .position = {0, -360}, .size = {1000, 80}, .text = "Games for little princesses", .fontSize = 44, .color = Color::white()});
+  intro.Canvas = &shown;
+  GameObject& girls = world.create("GirlsObj", &c);
+  for (int i = 0; i < 3; ++i) {
+    box(world, girls, {.name = "Girl" + std::to_string(i + 1), .position = {-300.f + 300.f * i, -640}, .size = {220, 220}, .sprite = ("Avatars/" + std::to_string(i + 2)).c_str()});
+  }
+  auto dance = std::make_shared<AnimationClip>("Dance", 1.2f);
+  dance->addPosition("", {{0, {0, 0, 0}}, {0.6f, {0, 40, 0}}, {1.2f, {0, 0, 0}}});
+  dance->setLoop(true);
+  auto& dancing = girls.addComponent<Animator>();
+  dancing.addState("Dance", dance);
+  dancing.setDefaultState("Dance");
+  dancing.setEnabled(false);
+  intro.GirlsObj = &girls;
+  addExitPanel(world, c);
+}
 
 void buildSplashScene(World& world) {
   mainCamera(world);
@@ -101,49 +124,7 @@ void buildSplashScene(World& world) {
   box(world, c, {.name = "BarFrame", .position = {0, -600}, .size = {820, 64}});
   ui::Image& bar = fillBar(world, c, {.name = "Bar", .position = {0, -600}, .size = {800, 44}, .color = kGold});
   world.create("Splashoading").addComponent<Splashoading>().Bar = &bar.gameObject();
-}
-
-// Until the hub's own mode cards are built, it lists every event: each card goes to its
-// dress-up scene through "Loading2", as the hub's cards will.
-struct HubEvent {
-  const char* scene;
-  const char* caption;
-  const char* face;  // the button's picture
-};
-constexpr HubEvent kHubEvents[] = {
-    {"Multi-Indian Princess-AB1", "Indian contest", "UI/Button/Pink"},
-    {"Multi-Velmoran Princess-AB1", "Velmoran contest", "UI/Button/Pink"},
-    {"Multi-Formal Princess-AB1", "Formal contest", "UI/Button/Pink"},
-    {"Multi-Egyption Princess-AB1", "Egyption contest", "UI/Button/Pink"},
-    {"Multi-Arabic Princess-AB1", "Arabic contest", "UI/Button/Pink"},
-    {"Indian Princess", "Indian", "UI/Button/Purple"},
-    {"Velmoran Princess", "Velmoran", "UI/Button/Purple"},
-    {"Formal Princess", "Formal", "UI/Button/Purple"},
-    {"Egyption Princess", "Egyption", "UI/Button/Purple"},
-    {"Arabic Princess", "Arabic", "UI/Button/Purple"},
-    {"HighSchool Princess", "High school", "UI/Button/Purple"},
-};
-
-void buildMainSelectionAB1Scene(World& world) {
-  titleScene(world, "MainSelectionCanvas", "Mode Selection", kRose);
-  GameObject& c = *world.find("MainSelectionCanvas");
-  int i = 0;
-  for (const HubEvent& e : kHubEvents) {
-    const Vec2 at{i % 2 == 0 ? -250.f : 250.f, 60.f - static_cast<float>(i / 2) * 170.f};
-    ui::Button& card = button(world, c,
-                              {.name = e.scene,
-                               .position = at,
-                               .size = {460, 150},
-                               .color = kPlum,
-                               .sprite = e.face,
-                               .caption = e.caption,
-                               .fontSize = 44});
-    card.gameObject().addComponent<LoadPreviousLevel>();
-    card.onClick.addBinding(card.gameObject(), "LoadPreviousLevel", "PreviousLevelLoad", std::string(e.scene));
-    card.onClick.addBinding(card.gameObject(), "LoadPreviousLevel", "LoadButton");
-    ++i;
-  }
-  world.create("AvoidAppOpen").addComponent<AvoidAppOpen>();
+  addExitPanel(world, c);
 }
 
 }  // namespace qv

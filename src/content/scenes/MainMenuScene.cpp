@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/scenes/SceneSounds.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
@@ -24,13 +25,6 @@ const Color kRose = Color::rgb(0xF7C6D9);
 const Color kPlum = Color::rgb(0x7A2E5C);
 const Color kPink = Color::rgb(0xEC407A);
 const Color kPurple = Color::rgb(0x8E5BC4);
-
-AudioSource& sound(World& world, GameObject& parent, const char* name, const char* clip) {
-  auto& source = world.create(name, &parent).addComponent<AudioSource>();
-  source.clip = Resources::sound(clip);
-  source.playOnAwake = false;
-  return source;
-}
 
 ui::Button& roundButton(World& world, GameObject& parent, const char* name, float x, const char* icon,
                         const char* caption) {
@@ -83,9 +77,7 @@ void buildMainMenuScene(World& world) {
   GameObject& menuObject = world.create("MainMenu");
   auto& menu = menuObject.addComponent<MainMenu>();
 
-  GameObject& sounds = world.create("Sounds", &c);
-  menu.SoundsArray = {&sound(world, sounds, "Click1", "Sounds/Click1"), &sound(world, sounds, "Click2", "Sounds/Click2"),
-                      &sound(world, sounds, "Click3", "Sounds/Click3")};
+  menu.SoundsArray = clickSounds(world, c);
 
   ui::Button& play = button(
       world, c,
@@ -112,7 +104,7 @@ void buildMainMenuScene(World& world) {
                                 .fontSize = 52});
   auto& reward = channel.gameObject().addComponent<Youtubebtn>();
   reward.URL = GameLinks::get(GameLinks::VideoChannel);
-  reward.CoinSound = &sound(world, c, "CoinSound", "Sounds/Coin");
+  reward.CoinSound = &soundSource(world, c, "CoinSound", "Sounds/Coin");
   channel.onClick.addBinding(channel.gameObject(), "Youtubebtn", "GoToLink");
   GameObject& coins = world.create(Youtubebtn::kParticles, &c);
   coins.transform().setLocalPosition({0, -800, 0});

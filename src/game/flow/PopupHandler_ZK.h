@@ -6,15 +6,12 @@
 //   start     showingRatePopup = false; unless "AppRate" is 1: ratePopupCount = "ratePopupCount"
 //             (1 when absent); a multiple of 3 shows rateUsPopUp and sets showingRatePopup; the
 //             key becomes ratePopupCount + 1. Then "StartDate" gets the current time stamp when
-//             absent, oldDate is read back from it, currentDate = now.
+//             absent, oldDate is read back from it, currentDate = now (both local date-times).
 //   RateUs    opens the game's store page (app details + the application's identifier) and
 //             writes "AppRate" = 1.
 //
-// Time stamps are the decimal text of the 64-bit binary date-time (100 ns ticks since 0001-01-01
-// in the low 62 bits, kind UTC in the top bits).
+// "StartDate" is the decimal text of the binary form of a local date-time (DateTime.h).
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -30,8 +27,8 @@ class PopupHandler_ZK : public Script<PopupHandler_ZK> {
   int ratePopupCount = 0;
   bool showingRatePopup = false;
   Ref<GameObject> rateUsPopUp;
-  int64_t currentDate = 0;
-  int64_t oldDate = 0;
+  int64_t currentDate = 0;  // local ticks
+  int64_t oldDate = 0;      // local ticks
 
   void awake() override { instance = this; }
   void start() override;
@@ -39,11 +36,6 @@ class PopupHandler_ZK : public Script<PopupHandler_ZK> {
   void remapRefs(const CloneMap& map) override { rateUsPopUp.remap(map); }
 
   void RateUs();
-
-  // The binary date-time of now (UTC).
-  static int64_t NowBinary();
-  // A stored stamp: decimal digits with an optional leading '-', fitting 64 bits; else nullopt.
-  static std::optional<int64_t> ParseStamp(std::string_view text);
 };
 
 }  // namespace qv

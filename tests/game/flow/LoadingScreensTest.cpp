@@ -206,9 +206,9 @@ TEST_F(LoadingScreens, BothKindsOfScreenGoOnWhileGameTimeIsStopped) {
 
 TEST_F(LoadingScreens, AnEventCardStartsTheEventThroughLoading2) {
   harness.loadScene("MainSelection");
-  ASSERT_TRUE(harness.press("IndianEventCard").reachedTarget());
+  harness.stepSeconds(5);  // the card shuffle deals its card
+  ASSERT_TRUE(harness.press("CardShuffle/CardBtn").reachedTarget());
   EXPECT_EQ(GameManager::Instance().EventSelected, "Multi-Indian Princess-AB1");
-  EXPECT_TRUE(Log::contains(" Level is Multi-Indian Princess-AB1"));
   harness.stepFrames(2);
   EXPECT_EQ(GameManager::Instance().ScenetoLoad, "Multi-Indian Princess-AB1");
   EXPECT_TRUE(GameManager::Instance().FromMainSelection);

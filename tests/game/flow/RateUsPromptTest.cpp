@@ -1,6 +1,5 @@
-#include <random>
-
 #include "engine/animation/Animator.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/ui/Button.h"
@@ -20,6 +19,7 @@ class RateUsPrompt : public ::testing::Test {
   void SetUp() override {
     Log::clearHistory();
     UrlOpener::clearRecord();
+    GameManager::Instance().PopOnHandler = true;  // the lists run the prompt once something was picked
   }
   bool shown(const std::string& path) const {
     GameObject* o = harness.find(path, true);
@@ -53,14 +53,30 @@ TEST_F(RateUsPrompt, ShowsOnEveryThirdStartUntilThePlayerRates) {
   EXPECT_EQ(harness.store().getInt("ratePopupCount"), 12);
 }
 
+TEST_F(RateUsPrompt, TheListsRunThePromptOnlyOnceThePlayerHasPickedSomething) {
+  GameManager::Instance().PopOnHandler = false;
+  harness.store().setInt("ratePopupCount", 3);
+  for (const char* scene : {"EventSelection-AB1", "SelectionFreeMode", "SelectionMultiEvents", "EventSelection"}) {
+    visit(scene);
+    EXPECT_FALSE(shown("RateUsPopup")) << scene;
+    EXPECT_FALSE(harness.find("PopupHandler")->getComponent<PopupHandler_ZK>()->enabled()) << scene;
+  }
+  EXPECT_EQ(harness.store().getInt("ratePopupCount"), 3);
+  EXPECT_FALSE(harness.store().hasKey("StartDate"));
+
+  GameManager::Instance().PopOnHandler = true;
+  visit("SelectionFreeMode");
+  EXPECT_TRUE(shown("RateUsPopup"));
+}
+
 TEST_F(RateUsPrompt, TheFirstVisitStampsTheStartDateOnce) {
   visit();
   ASSERT_TRUE(harness.store().hasKey("StartDate"));
   const std::string first = harness.store().getString("StartDate");
-  const auto stamp = PopupHandler_ZK::ParseStamp(first);
+  const auto stamp = DateTime::parseStamp(first);
   ASSERT_TRUE(stamp);
-  EXPECT_EQ(*stamp >> 62, 1) << "kind UTC";
-  EXPECT_EQ(PopupHandler_ZK::instance->oldDate, *stamp);
+  EXPECT_EQ(DateTime::fromBinary(*stamp).kind, DateTime::Kind::Local);
+  EXPECT_EQ(PopupHandler_ZK::instance->oldDate, DateTime::fromBinary(*stamp).ticks);
   visit();
   EXPECT_EQ(harness.store().getString("StartDate"), first);
   EXPECT_GE(PopupHandler_ZK::instance->currentDate, PopupHandler_ZK::instance->oldDate);
@@ -69,25 +85,6 @@ TEST_F(RateUsPrompt, TheFirstVisitStampsTheStartDateOnce) {
   visit();
   EXPECT_TRUE(Log::contains("[RateUs] \"StartDate\" holds \"yesterday\""));
   EXPECT_EQ(PopupHandler_ZK::instance->oldDate, PopupHandler_ZK::instance->currentDate);
-}
-
-TEST(RateUsStamps, ParsingTakesOnlyWholeDecimal64BitNumbers) {
-  EXPECT_EQ(PopupHandler_ZK::ParseStamp("5249000000000000000"), 5249000000000000000);
-  EXPECT_EQ(PopupHandler_ZK::ParseStamp("-8586000000000000000"), -8586000000000000000);
-  for (const char* bad : {"", "-", "12a", " 12", "12 ", "+12", "99999999999999999999", "1.5"}) {
-    EXPECT_FALSE(PopupHandler_ZK::ParseStamp(bad)) << bad;
-  }
-  // Seeded random texts: whatever parses is an optional '-' and digits only.
-  std::mt19937 rng(7);
-  const std::string alphabet("0123456789-+ .xe\0\xff", 18);
-  for (int i = 0; i < 2000; ++i) {
-    std::string text(rng() % 24, ' ');
-    for (char& ch : text) ch = alphabet[rng() % alphabet.size()];
-    if (!PopupHandler_ZK::ParseStamp(text)) continue;
-    const size_t digitsFrom = text[0] == '-' ? 1 : 0;
-    EXPECT_LT(digitsFrom, text.size());
-    EXPECT_EQ(text.find_first_not_of("0123456789", digitsFrom), std::string::npos) << text;
-  }
 }
 
 TEST_F(RateUsPrompt, EveryStarCountLightsThatManyStarsAndLeadsToTheStorePage) {

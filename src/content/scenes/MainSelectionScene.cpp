@@ -1,0 +1,347 @@
+#include "content/scenes/MainSelectionScene.h"
+
+#include <memory>
+#include <string>
+
+#include "content/scenes/RateUsPrompt.h"
+#include "content/scenes/SceneServices.h"
+#include "content/scenes/SceneSounds.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/resource/Resources.h"
+#include "engine/scene/SceneAuthoring.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/flow/ActivateDepthRendering.h"
+#include "game/flow/BoxAnimSelection.h"
+#include "game/flow/CardsShuffle.h"
+#include "game/flow/CountryCheck.h"
+#include "game/flow/DemoPosition.h"
+#include "game/flow/LoadPreviousLevel.h"
+#include "game/flow/MainSelection.h"
+#include "game/flow/ModeCardLock.h"
+#include "game/flow/MultiResolution.h"
+#include "game/flow/PlayAnimAfter.h"
+#include "game/flow/ScrollSnapRect.h"
+#include "game/flow/SelectionContent.h"
+#include "game/effects/ScaleObject.h"
+#include "game/effects/Z.h"
+#include "game/effects/hidepanle.h"
+#include "monetization/ads/AvoidAppOpen.h"
+
+namespace qv {
+
+using namespace scenes;
+
+namespace {
+
+const Color kRose = Color::rgb(0xF7C6D9);
+const Color kPlum = Color::rgb(0x7A2E5C);
+const Color kPink = Color::rgb(0xEC407A);
+const Color kPurple = Color::rgb(0x8E5BC4);
+const Color kCream = Color::rgb(0xFFF3F8);
+const Color kGold = Color::rgb(0xFFC107);
+
+// The hub's events in carousel order; pages 2 to 4 carry coin locks named like their keys.
+struct HubCard {
+  const char* scene;
+  const char* card;
+  const char* picture;
+  const char* caption;
+  const char* lock;  // nullptr: open
+  int price;
+};
+constexpr HubCard kHubCards[] = {
+    {"Multi-Indian Princess-AB1", "IndianCard", "UI/Card/Indian", "Indian Princess", nullptr, 0},
+    {"Multi-Velmoran Princess-AB1", "VelmoranCard", "UI/Card/Velmoran", "Velmoran Princess", nullptr, 0},
+    {"Multi-Formal Princess-AB1", "FormalCard", "UI/Card/Formal", "Formal Princess", "FormalModeLock", 500},
+    {"Multi-Egyption Princess-AB1", "EgyptionCard", "UI/Card/Egyption", "Egyption Princess", "EgyptionModeLock", 800},
+    {"Multi-Arabic Princess-AB1", "ArabicCard", "UI/Card/Arabic", "Arabic Princess", "Arabiclock", 1200},
+};
+constexpr Vec2 kViewport{800, 1000};
+constexpr float kMarkSeconds = 2.f;  // the not-enough mark blinks, then hides
+
+// The top bar: avatar, level star, experience bar and the coin counter.
+void topBar(World& world, GameObject& c, MainSelection& hub) {
+  box(world, c, {.name = "TopBar", .position = {0, 850}, .size = {1080, 220}, .color = kPlum, .raycastTarget = false});
+  box(world, c, {.name = "AvatarFrame", .position = {-420, 850}, .size = {190, 190}, .sprite = "UI/Frame", .raycastTarget = false});
+  hub.MyPic = &box(world, c, {.name = "MyPic", .position = {-420, 850}, .size = {160, 160}, .sprite = "Avatars/1", .raycastTarget = false});
+  box(world, c, {.name = "LevelStar", .position = {-250, 880}, .size = {110, 110}, .sprite = "UI/Star", .raycastTarget = false});
+  hub.LevelNo = &label(world, c, {.name = "LevelNo", .position = {-250, 874}, .size = {110, 60}, .text = "0", .fontSize = 44, .color = kPlum, .bold = true});
+  label(world, c, {.name = "XpCaption", .position = {-40, 900}, .size = {300, 50}, .text = "Level progress", .fontSize = 30, .color = Color::white(), .alignment = ui::TextAnchor::MiddleLeft});
+  box(world, c, {.name = "XpFrame", .position = {-20, 840}, .size = {340, 46}, .sprite = "UI/Bar", .raycastTarget = false});
+  ui::Image& xp = fillBar(world, c, {.name = "XpBar", .position = {-20, 840}, .size = {320, 30}, .color = kGold, .sprite = "UI/BarFill"});
+  hub.fillbar = &xp.gameObject();
+  box(world, c, {.name = "CoinPanel", .position = {360, 850}, .size = {300, 110}, .color = Color::rgb(0x5A1F45), .raycastTarget = false});
+  box(world, c, {.name = "CoinIcon", .position = {250, 850}, .size = {90, 90}, .sprite = "UI/Coin", .raycastTarget = false});
+  hub.CoinsAre = &label(world, c, {.name = "CoinsAre", .position = {390, 850}, .size = {200, 80}, .text = "00", .fontSize = 54, .color = Color::white(), .bold = true, .alignment = ui::TextAnchor::MiddleLeft});
+}
+
+// A card of the carousel: its picture takes the press; a lock over it buys it open.
+void hubCard(World& world, GameObject& page, GameObject& hubObject, const HubCard& def) {
+  ui::Button& card = button(world, page, {.name = def.card, .size = {560, 784}, .sprite = def.picture});
+  card.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
+  box(world, card.gameObject(), {.name = "Banner", .position = {0, -300}, .size = {520, 120}, .color = Color{1, 1, 1, 0.85f}, .raycastTarget = false});
+  label(world, card.gameObject(), {.name = "Caption", .position = {0, -282}, .size = {520, 60}, .text = def.caption, .fontSize = 46, .color = kPlum, .bold = true});
+  label(world, card.gameObject(), {.name = "Hint", .position = {0, -330}, .size = {520, 40}, .text = "Tap to play", .fontSize = 30, .color = kPink});
+  if (!def.lock) return;
+  card.setEnabled(false);  // opened by its lock
+  ui::Button& lock = button(world, card.gameObject(), {.name = def.lock, .size = {530, 756}, .color = Color{0.15f, 0.05f, 0.15f, 0.7f}});
+  // The lock's first child is the not-enough-coins mark.
+  GameObject& mark = label(world, lock.gameObject(), {.name = "NotEnough", .position = {0, -250}, .size = {540, 70}, .text = "Not enough coins!", .fontSize = 44, .color = Color::rgb(0xFF8A80), .bold = true}).gameObject();
+  mark.addComponent<ScaleObject>();
+  mark.addComponent<hidepanle>().time = kMarkSeconds;
+  mark.setActive(false);
+  box(world, lock.gameObject(), {.name = "Padlock", .position = {0, 120}, .size = {220, 220}, .sprite = "UI/Lock", .raycastTarget = false});
+  box(world, lock.gameObject(), {.name = "PriceTag", .position = {0, -90}, .size = {360, 120}, .color = kGold, .raycastTarget = false});
+  box(world, lock.gameObject(), {.name = "PriceCoin", .position = {-110, -90}, .size = {80, 80}, .sprite = "UI/Coin", .raycastTarget = false});
+  label(world, lock.gameObject(), {.name = "Price", .position = {40, -90}, .size = {200, 90}, .text = std::to_string(def.price), .fontSize = 60, .color = kPlum, .bold = true});
+  lock.onClick.addBinding(hubObject, "MainSelection", "LockedItems", def.price);
+  lock.gameObject().addComponent<ModeCardLock>();
+}
+
+// The paged carousel with its arrows and indicator; its viewport slides in from below, then the
+// pager is turned on.
+void carousel(World& world, GameObject& c, GameObject& hubObject) {
+  GameObject& view = world.create("ModeCarousel", &c);
+  view.transform().setLocalPosition({0, 60, 0});
+  view.transform().setSize(kViewport);
+  GameObject& viewport = world.create("Viewport", &view);
+  viewport.transform().setSize(kViewport);
+  viewport.addComponent<ui::RectMask>();
+  box(world, viewport, {.name = "Backdrop", .size = kViewport, .color = Color{1, 1, 1, 0.001f}});  // takes drags between cards
+  // Pages one viewport apart from the content's left edge, as the pager lays them out.
+  GameObject& content = world.create("Content", &viewport);
+  content.transform().setPivot({0, 0.5f});
+  content.transform().setSize({kViewport.x * static_cast<float>(std::size(kHubCards)), kViewport.y});
+  content.transform().setLocalPosition({-kViewport.x / 2, 0, 0});
+  for (size_t i = 0; i < std::size(kHubCards); ++i) {
+    GameObject& page = world.create("Page" + std::to_string(i + 1), &content);
+    page.transform().setSize(kViewport);
+    page.transform().setLocalPosition({kViewport.x * (static_cast<float>(i) + 0.5f), 0, 0});
+    hubCard(world, page, hubObject, kHubCards[i]);
+  }
+  auto& scroll = view.addComponent<ui::ScrollRect>();
+  scroll.content = &content;
+  scroll.viewport = &viewport;
+  scroll.horizontal = true;
+  scroll.vertical = false;
+
+  auto& pager = view.addComponent<ScrollSnapRect>();
+  const auto arrow = [&](const char* name, float x, const char* icon) {
+    ui::Button& b = button(world, c, {.name = name, .position = {x, 60}, .size = {120, 120}, .color = kPurple, .sprite = "UI/ButtonRound/Purple"});
+    box(world, b.gameObject(), {.name = "Icon", .size = {70, 70}, .sprite = icon, .raycastTarget = false});
+    return &b.gameObject();
+  };
+  pager.prevButton = arrow("Prev", -470, "UI/Icon/Back");
+  pager.nextButton = arrow("Next", 470, "UI/Icon/Next");
+  pager.selectedPage = Resources::sprite("UI/Dot/Selected");
+  pager.unselectedPage = Resources::sprite("UI/Dot");
+  GameObject& icons = world.create("PageIcons", &c);
+  icons.transform().setLocalPosition({0, -480, 0});
+  for (size_t i = 0; i < std::size(kHubCards); ++i) {
+    const float x = (static_cast<float>(i) - 2.f) * 70.f;
+    box(world, icons, {.name = "Icon" + std::to_string(i + 1), .position = {x, 0}, .size = {44, 44}, .sprite = "UI/Dot", .raycastTarget = false});
+  }
+  pager.pageSelectionIcons = &icons;
+  pager.setEnabled(false);  // the slide-in turns it on
+
+  auto& slideIn = view.addComponent<SelectionContent>();
+  slideIn.EndPos = {0, -1400, 0};
+  slideIn.Pos = {0, 0, 0};
+}
+
+// The surprise box: it appears, opens and lifts out the drawn event's card; the thumbnails below
+// choose another event, the start button plays the chosen one.
+void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
+  box(world, c, {.name = "BoxPanel", .position = {-265, 120}, .size = {500, 900}, .color = Color{1, 1, 1, 0.6f}, .raycastTarget = false});
+  GameObject& boxObject = world.create("BoxSelection", &c);
+  boxObject.transform().setLocalPosition({-265, 200, 0});
+  GameObject& rays = box(world, boxObject, {.name = "Rays", .position = {0, -120}, .size = {380, 380}, .color = Color{1, 0.85f, 0.3f, 0.8f}, .sprite = "UI/Sparkle", .raycastTarget = false}).gameObject();
+  rays.addComponent<Z>().multiple = 60;
+  box(world, boxObject, {.name = "Gift", .position = {0, -120}, .size = {300, 300}, .sprite = "UI/Gift", .raycastTarget = false});
+  auto& picker = boxObject.addComponent<BoxAnimSelection>();
+  auto& animator = boxObject.addComponent<Animator>();
+  auto appear = std::make_shared<AnimationClip>("BoxAppear", 1.f);
+  appear->addScale("Gift", {{0, {0.1f, 0.1f, 1}}, {0.6f, {1.15f, 1.15f, 1}}, {0.8f, {0.95f, 0.95f, 1}}, {1.f, Vec3::one()}});
+  appear->addEvent(1.f, "PlaySelectedSceneAnim");
+  animator.addState("BoxAppear", appear);
+  for (size_t i = 0; i < std::size(kHubCards); ++i) {
+    const std::string card = "Card" + std::to_string(i + 1);
+    box(world, boxObject, {.name = card, .position = {0, 120}, .size = {300, 420}, .sprite = kHubCards[i].picture, .raycastTarget = false})
+        .gameObject()
+        .setActive(false);
+    auto lift = std::make_shared<AnimationClip>("Scene" + std::to_string(i + 1), 1.f);
+    lift->addActive(card, {{0, true}});
+    lift->addPosition(card, {{0, {0, -120, 0}}, {0.8f, {0, 150, 0}}});
+    lift->addScale(card, {{0, {0.2f, 0.2f, 1}}, {0.8f, {1.05f, 1.05f, 1}}, {1.f, Vec3::one()}});
+    lift->addScale("Gift", {{0, Vec3::one()}, {0.3f, {1.1f, 0.8f, 1}}, {0.6f, Vec3::one()}});
+    lift->addEvent(1.f, "StartBtnAppear");
+    animator.addState(lift->name(), lift);
+    picker.SceneClip.push_back(lift->name());
+    picker.LevelsNameToBeAssigned.push_back(kHubCards[i].scene);
+  }
+  animator.setEnabled(false);
+  picker.BoxSelection = &boxObject;
+
+  for (size_t i = 0; i < std::size(kHubCards); ++i) {
+    const Vec2 at{-265.f + (static_cast<float>(i) - 2.f) * 92.f, -250};
+    ui::Image& glow = box(world, c, {.name = "Glow" + std::to_string(i + 1), .position = at, .size = {96, 126}, .color = kGold, .raycastTarget = false});
+    glow.gameObject().setActive(false);
+    picker.SelectedSceneGlow.push_back(&glow.gameObject());
+    ui::Button& change = button(world, c, {.name = "Change" + std::to_string(i + 1), .position = at, .size = {80, 112}, .sprite = kHubCards[i].picture});
+    change.onClick.addBinding(boxObject, "BoxAnimSelection", "ChangeSceneCard", static_cast<int>(i + 1));
+    change.onClick.addBinding(boxObject, "BoxAnimSelection", "GiveRewardOfScene");
+    picker.ChangeBtns.push_back(&change.gameObject());
+  }
+  ui::Button& start = button(world, c, {.name = "BoxStart", .position = {-265, -380}, .size = {360, 120}, .color = kPink, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = 52});
+  start.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
+  start.gameObject().addComponent<ScaleObject>();
+  start.gameObject().setActive(false);
+  picker.StartBtn = &start.gameObject();
+}
+
+// The card shuffle: nine card backs gather and deal, then the dealt card shows the event of the
+// rotation; the card starts it through "Loading2", the button directly, "Again" deals anew.
+void cardShuffle(World& world, GameObject& c, GameObject& hubObject, MainSelection& hub) {
+  box(world, c, {.name = "ShufflePanel", .position = {265, 120}, .size = {500, 900}, .color = Color{1, 1, 1, 0.6f}, .raycastTarget = false});
+  GameObject& shuffleObject = world.create("CardShuffle", &c);
+  shuffleObject.transform().setLocalPosition({265, 200, 0});
+  GameObject& deck = world.create("Deck", &shuffleObject);
+  auto& deal = deck.addComponent<DemoPosition>();
+  for (int i = 0; i < DemoPosition::kCards; ++i) {
+    const Vec3 slot{(static_cast<float>(i % 3) - 1.f) * 140.f, 180.f - static_cast<float>(i / 3) * 170.f, 0};
+    ui::Image& back = box(world, deck, {.name = "Back" + std::to_string(i + 1), .position = {slot.x, slot.y}, .size = {120, 160}, .color = kPurple, .sprite = "UI/Frame", .raycastTarget = false});
+    deal.Cards_Array[static_cast<size_t>(i)] = &back.gameObject();
+    deal.Position_Card_Array[static_cast<size_t>(i)] = slot;
+  }
+  auto& picker = shuffleObject.addComponent<CardsShuffle>();
+  for (const HubCard& e : kHubCards) {
+    picker.Cards.push_back(Resources::sprite(e.picture));
+    picker.LevelsNameToBeAssigned.push_back(e.scene);
+  }
+  picker.LastCard = &box(world, shuffleObject, {.name = "LastCard", .position = {0, 340}, .size = {90, 126}, .sprite = kHubCards[0].picture, .raycastTarget = false});
+  ui::Button& dealt = button(world, shuffleObject, {.name = "CardBtn", .position = {0, 20}, .size = {300, 420}, .sprite = kHubCards[0].picture});
+  dealt.gameObject().addComponent<LoadPreviousLevel>();
+  dealt.onClick.addBinding(dealt.gameObject(), "LoadPreviousLevel", "LoadButton");
+  dealt.gameObject().setActive(false);
+  picker.CardBtn = &dealt.gameObject();
+
+  // The deal takes 4.8 s (DemoPosition); "Cards2" deals again with a wobble of the deck.
+  auto& animator = shuffleObject.addComponent<Animator>();
+  auto shuffle = std::make_shared<AnimationClip>("Shuffle", 4.9f);
+  shuffle->addEvent(4.9f, "ShufflingComplete");
+  auto again = std::make_shared<AnimationClip>("Cards2", 1.2f);
+  again->addActive("CardBtn", {{0, false}, {1.2f, true}});
+  again->addRotation("Deck", {{0, 0}, {0.3f, 8}, {0.6f, -8}, {0.9f, 4}, {1.2f, 0}});
+  again->addEvent(1.2f, "ShufflingComplete");
+  animator.addState("Shuffle", shuffle);
+  animator.addState("Cards2", again);
+  animator.setDefaultState("Shuffle");
+
+  ui::Button& change = button(world, c, {.name = "ShuffleAgain", .position = {265, -250}, .size = {300, 110}, .color = kPurple, .sprite = "UI/Button/Purple", .caption = "Again", .fontSize = 44});
+  change.onClick.addBinding(shuffleObject, "CardsShuffle", "Changebtnpresed");
+  change.onClick.addBinding(shuffleObject, "CardsShuffle", "GiveRewardOfScene");
+  change.setInteractable(false);
+  picker.ChangeBtn = &change.gameObject();
+  ui::Button& start = button(world, c, {.name = "ShuffleStart", .position = {265, -380}, .size = {360, 120}, .color = kPink, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = 52});
+  start.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
+  start.gameObject().addComponent<ScaleObject>();
+  start.gameObject().setActive(false);
+  picker.Startbtn = &start.gameObject();
+  hub.StartBtn = &start.gameObject();
+}
+
+GameObject& roundLink(World& world, GameObject& c, const char* name, float x, const char* icon, const char* caption) {
+  ui::Button& b = button(world, c, {.name = name, .position = {x, -820}, .size = {150, 150}, .color = kPurple, .sprite = "UI/ButtonRound/Purple"});
+  box(world, b.gameObject(), {.name = "Icon", .size = {90, 90}, .sprite = icon, .raycastTarget = false});
+  label(world, b.gameObject(), {.name = "Caption", .position = {0, -105}, .size = {220, 50}, .text = caption, .fontSize = 32, .color = kPlum});
+  return b.gameObject();
+}
+
+// A card holder of the card trigger: its animator, off at first, grows the carousel in ("Cards2").
+void cardHolder(World& world, GameObject& parent, const char* name) {
+  GameObject& holder = world.create(name, &parent);
+  auto idle = std::make_shared<AnimationClip>("Idle", 0.1f);
+  auto cards = std::make_shared<AnimationClip>("Cards2", 0.8f);
+  cards->addScale("Glow", {{0, {0.6f, 0.6f, 1}}, {0.5f, {1.15f, 1.15f, 1}}, {0.8f, Vec3::one()}});
+  box(world, holder, {.name = "Glow", .position = {0, 560}, .size = {520, 90}, .color = Color{1, 1, 1, 0}, .raycastTarget = false});
+  auto& animator = holder.addComponent<Animator>();
+  animator.addState("Idle", idle);
+  animator.addState("Cards2", cards);
+  animator.setEnabled(false);
+}
+
+void buildHub(World& world, bool carouselLayout) {
+  mainCamera(world);
+  GameObject& c = canvas(world, "MainSelectionCanvas");
+  box(world, c, {.name = "Background", .size = {1080, 1920}, .color = kRose, .raycastTarget = false});
+  box(world, c, {.name = "Glow", .position = {0, 60}, .size = {1000, 1100}, .color = kCream, .raycastTarget = false});
+
+  GameObject& hubObject = world.create("MainSelection");
+  auto& hub = hubObject.addComponent<MainSelection>();
+  hub.SoundsArray = clickSounds(world, c);
+  for (int n = 1; n <= 12; ++n) hub.Photos.push_back(Resources::sprite("Avatars/" + std::to_string(n)));
+  for (const HubCard& e : kHubCards) hub.LevelsNameToBeAssigned.push_back(e.scene);
+
+  topBar(world, c, hub);
+  if (carouselLayout) {
+    label(world, c, {.name = "Title", .position = {60, 660}, .size = {880, 110}, .text = "Choose your contest", .fontSize = 64, .color = kPlum, .bold = true});
+    carousel(world, c, hubObject);
+    hub.AnimatorContent = world.find("ModeCarousel");
+  } else {
+    label(world, c, {.name = "Title", .position = {60, 660}, .size = {880, 110}, .text = "Let fate choose!", .fontSize = 64, .color = kPlum, .bold = true});
+    surpriseBox(world, c, hubObject);
+    cardShuffle(world, c, hubObject, hub);
+    hub.AnimatorContent = world.find("CardShuffle");
+  }
+
+  const auto modeButton = [&](const char* name, float x, const char* face, const char* caption) -> ui::Button& {
+    return button(world, c, {.name = name, .position = {x, -620}, .size = {320, 130}, .color = kPink, .sprite = face, .caption = caption, .fontSize = 40});
+  };
+  modeButton("FreeMode", -345, "UI/Button/Pink", "Free Style").onClick.addBinding(hubObject, "MainSelection", "SceneSelection", std::string("SelectionFreeMode"));
+  modeButton("Challenges", 0, "UI/Button/Purple", "Challenges").onClick.addBinding(hubObject, "MainSelection", "SceneSelection", std::string("SelectionMultiEvents"));
+  ui::Button& wheel = modeButton("Wheel", 345, "UI/Button/Orange", "Lucky Wheel");
+  wheel.onClick.addBinding(hubObject, "MainSelection", "GoToWheelPlay");
+  wheel.gameObject().addComponent<ScaleObject>();
+
+  GameObject& sound = roundLink(world, c, "SoundBtn", -390, "bag/On", "Sound");
+  sound.getComponent<ui::Button>()->onClick.addBinding(hubObject, "MainSelection", "soundsclick");
+  hub.soundBtn = sound.transform().find("Icon")->gameObject().getComponent<ui::Image>();
+  hub.OnS = Resources::sprite("bag/On");
+  hub.OffS = Resources::sprite("bag/Off");
+  roundLink(world, c, "Rate", -130, "UI/Icon/Rate", "Rate").getComponent<ui::Button>()->onClick.addBinding(hubObject, "MainSelection", "YesRateApp");
+  roundLink(world, c, "Privacy", 130, "UI/Icon/Privacy", "Privacy").getComponent<ui::Button>()->onClick.addBinding(hubObject, "MainSelection", "VisitSite");
+  roundLink(world, c, "More", 390, "UI/Icon/More", "More").getComponent<ui::Button>()->onClick.addBinding(hubObject, "MainSelection", "MoreGames");
+
+  // The second place of the avatar: the profile corner above the carousel.
+  hub.MyPic2 = &box(world, c, {.name = "MyPic2", .position = {-420, 660}, .size = {90, 90}, .sprite = "Avatars/1", .raycastTarget = false});
+
+  auto& trigger = world.create("PlayAnimAfter", &c).addComponent<PlayAnimAfter>();
+  cardHolder(world, c, "IndiObj");
+  cardHolder(world, c, "VelmoranObj");
+  trigger.IndiObj = world.find("IndiObj");
+  trigger.VelmoranObj = world.find("VelmoranObj");
+  auto& country = c.addComponent<CountryCheck>();
+  country.IndiObj = trigger.IndiObj;
+  country.VelmoranObj = trigger.VelmoranObj;
+  // Narrow screens shrink the hub's middle a little; the camera renders depth for the effects.
+  auto& fit = c.addComponent<MultiResolution>();
+  fit.Scale_Minus_Amount = 0.1f;
+  fit.Objects_To_ReScale_Array = {world.find(carouselLayout ? "ModeCarousel" : "BoxSelection"), world.find(carouselLayout ? "PageIcons" : "CardShuffle")};
+  world.find("Main Camera")->addComponent<ActivateDepthRendering>();
+  addInternetNotice(world, c);
+  addExitPanel(world, c);
+  addRateUsPrompt(world, c);
+}
+
+}  // namespace
+
+void buildMainSelectionAB1Scene(World& world) {
+  buildHub(world, true);
+  // The first scene the player can touch: the first touch cancels the on-load app-open ad.
+  world.create("AvoidAppOpen").addComponent<AvoidAppOpen>();
+}
+void buildMainSelectionScene(World& world) { buildHub(world, false); }
+
+}  // namespace qv

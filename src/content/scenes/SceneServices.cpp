@@ -1,0 +1,40 @@
+#include "content/scenes/SceneServices.h"
+
+#include "engine/scene/SceneAuthoring.h"
+#include "game/flow/CheckingConnections.h"
+#include "game/flow/ComponentOff.h"
+#include "game/flow/exitScript.h"
+
+namespace qv {
+
+using namespace scenes;
+
+namespace {
+
+const Color kPlum = Color::rgb(0x7A2E5C);
+const Color kPink = Color::rgb(0xEC407A);
+const Color kPurple = Color::rgb(0x8E5BC4);
+
+}  // namespace
+
+void addExitPanel(World& world, GameObject& canvas) {
+  GameObject& panel = popup(world, canvas, {.name = "ExitPanel", .size = {860, 560}});
+  GameObject& window = panel.transform().find("Window")->gameObject();
+  label(world, window, {.name = "Question", .position = {0, 120}, .size = {780, 160}, .text = "Leave the game?", .fontSize = 60, .color = kPlum, .bold = true});
+  GameObject& exitObject = world.create("Exit", &canvas);
+  exitObject.addComponent<exitScript>().ExitPanel = &panel;
+  button(world, window, {.name = "Yes", .position = {-190, -140}, .size = {320, 130}, .color = kPurple, .sprite = "UI/Button/Purple", .caption = "Yes", .fontSize = 50})
+      .onClick.addBinding(exitObject, "exitScript", "ExitApplication");
+  ui::Button& no = button(world, window, {.name = "No", .position = {190, -140}, .size = {320, 130}, .color = kPink, .sprite = "UI/Button/Pink", .caption = "No", .fontSize = 50});
+  no.gameObject().addComponent<ComponentOff>().Obj = &panel;
+  no.onClick.addBinding(no.gameObject(), "ComponentOff", "LowDeviceCheck");
+}
+
+void addInternetNotice(World& world, GameObject& canvas) {
+  ui::Image& banner = box(world, canvas, {.name = "NoInternet", .position = {0, 700}, .size = {1000, 110}, .color = Color::rgb(0xE53935), .raycastTarget = false});
+  label(world, banner.gameObject(), {.name = "Text", .size = {960, 90}, .text = "No internet connection", .fontSize = 44, .color = Color::white(), .bold = true});
+  banner.gameObject().setActive(false);
+  world.create("InternetCheck", &canvas).addComponent<CheckingConnections>().obj = &banner.gameObject();
+}
+
+}  // namespace qv

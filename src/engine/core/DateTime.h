@@ -1,0 +1,41 @@
+#pragma once
+// The platform's 64-bit binary date-time, the form in which the game stores time stamps (as the
+// decimal text of the value). Ticks are 100 ns since 0001-01-01 00:00; the top two bits are the
+// kind. A local date-time is stored as the ticks of its UTC instant with the local kind bits, and
+// decoding a local value gives back the date-time on the machine's local clock (offset of that
+// instant, daylight saving included).
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace qv::DateTime {
+
+inline constexpr int64_t kTicksPerSecond = 10'000'000;
+inline constexpr int64_t kTicksAtUnixEpoch = 621'355'968'000'000'000;  // 1970-01-01 00:00
+
+enum class Kind : int { Unspecified = 0, Utc = 1, Local = 2 };
+
+// A decoded value: ticks on the clock of its kind (local ticks for a local value).
+struct Value {
+  int64_t ticks = 0;
+  Kind kind = Kind::Unspecified;
+};
+
+// UTC ticks of now.
+int64_t utcNowTicks();
+// Offset of the local clock from UTC at the UTC instant `utcTicks`, in ticks (east positive).
+int64_t localOffsetTicks(int64_t utcTicks);
+
+// The binary form of the local date-time at the UTC instant `utcTicks`.
+int64_t toLocalBinary(int64_t utcTicks);
+// The binary form of the local date-time of now.
+inline int64_t nowLocalBinary() { return toLocalBinary(utcNowTicks()); }
+// Decodes any binary form; a local value comes back in local ticks.
+Value fromBinary(int64_t binary);
+// The UTC instant of a binary form (unspecified values count as UTC).
+int64_t utcTicksOf(int64_t binary);
+
+// A stored stamp: decimal digits with an optional leading '-', fitting 64 bits; else nullopt.
+std::optional<int64_t> parseStamp(std::string_view text);
+
+}  // namespace qv::DateTime
