@@ -389,6 +389,7 @@ void buildDressUpScene(World& world, const DressUpThemeTable& t, bool versus) {
   bg.sprite = pic(std::string(t.backgroundFolder) + "0");
   bg.raycastTarget = false;
   d.slots.Bg = bg.gameObject();
+  for (int n = 0; n <= 7; ++n) d.panels.BgAssign.push_back(pic(std::string(t.backgroundFolder) + num(n)));
   buildCharacter(world, c, d, t);
   buildWardrobeUi(world, c, controller, d, t);
   if (versus) {
