@@ -14,7 +14,7 @@ namespace {
 
 using namespace scenes;
 
-constexpr float kCover = 146;
+constexpr float kCover = 136;
 const Color kVeil = Color::rgb(0x2A0A3C, 0.55f);
 const Color kGold = Color::rgb(0xFFD54F);
 

@@ -37,9 +37,9 @@ constexpr Vec3 kCharacterAt{0, 420, 0};
 constexpr float kCharacterScale = 0.85f;
 constexpr int kTabColumns = 8;
 constexpr Vec2 kTabSize{130, 56};
-constexpr float kTabTop = -140;
+constexpr float kTabTop = -110;
 constexpr int kGridColumns = 7;
-constexpr float kCell = 152, kButton = 146, kGridTop = -380;
+constexpr float kCell = 142, kButton = 136, kGridTop = -330;
 
 SpritePtr pic(const std::string& path) { return Resources::sprite(path); }
 std::string num(int n) { return std::to_string(n); }
@@ -329,7 +329,7 @@ void buildWardrobeUi(World& world, GameObject& canvasObject, GameObject& control
   };
   animate(scroller, {slideUp("ScrollerIn", -300)}, true);
   box(world, scroller,
-      {.name = "GridPanel", .position = {0, -580}, .size = {1080, 760}, .color = kPanel, .raycastTarget = false});
+      {.name = "GridPanel", .position = {0, -560}, .size = {1080, 800}, .color = kPanel, .raycastTarget = false});
   GameObject& grids = world.create("Grids", &scroller);
   GameObject& bar = world.create("MainGrid", &canvasObject);
   animate(bar, {slideUp("MainGridIn", -120)}, true);
