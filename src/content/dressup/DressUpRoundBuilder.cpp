@@ -181,6 +181,8 @@ void buildCapturePanel(World& world, GameObject& canvas, GameObject& controller,
   box(world, panel, {.name = "Flash", .size = {1080, 1920}, .color = Color::white(), .raycastTarget = false});
   ui::Image& frame = box(world, panel, {.name = "Frame", .position = {0, 80}, .size = {700, 1240}, .color = kCream});
   d.panels.CaptureImage = box(world, frame.gameObject(), {.name = "CaptureImage", .size = {640, 1138}});
+  box(world, panel, {.name = "SavedPlate", .position = {0, -640}, .size = {700, 100}, .color = Color::rgb(0x4A148C, 0.85f),
+                     .raycastTarget = false});
   label(world, panel, {.name = "Saved", .position = {0, -640}, .size = {800, 70}, .text = "Saved to your looks",
                        .fontSize = 44, .color = Color::white(), .bold = true});
   iconButton(world, panel, "Close", {350, 700}, "UI/ButtonRound/Red", "UI/Icon/Close", controller, "CrossScreenShot");
