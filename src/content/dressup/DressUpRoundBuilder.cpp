@@ -13,6 +13,7 @@
 #include "engine/scene/SceneAuthoring.h"
 #include "game/studio/DressUp.h"
 #include "game/studio/GeneralScript.h"
+#include "game/studio/MainGridMove.h"
 
 namespace qv::dressup {
 namespace {
@@ -166,13 +167,17 @@ void buildVersesPanel(World& world, GameObject& canvas, DressUp& d) {
 
 // The finished look's buttons along the bottom.
 void buildSemiFinalGrid(World& world, GameObject& canvas, GameObject& controller, DressUp& d) {
-  GameObject& g = world.create("SemiFinalGrid", &canvas);
+  GameObject& grid = world.create("SemiFinalGrid", &canvas);
+  // The buttons rise into place a second after the look is shown.
+  auto& rise = grid.addComponent<MainGridMove>();
+  rise.EndPos = {0, -420, 0};
+  GameObject& g = world.create("Buttons", &grid);
   iconButton(world, g, "BackBtn", {-390, -660}, "UI/ButtonRound/Purple", "UI/Icon/Back", controller, "BackBtnClicked");
   iconButton(world, g, "PictureBtn", {-200, -660}, "UI/ButtonRound/Blue", "UI/Icon/Camera", controller, "GoForSS");
   iconButton(world, g, "ShareBtn", {-10, -660}, "UI/ButtonRound/Orange", "UI/Icon/Share", controller, "ShareScreen");
   wideButton(world, g, "DoneBtn", {290, -660}, "UI/Button/Green", "DONE", controller, "DoneBtn");
-  g.setActive(false);
-  d.panels.SemiFinalGrid = g;
+  grid.setActive(false);
+  d.panels.SemiFinalGrid = grid;
 }
 
 void buildCapturePanel(World& world, GameObject& canvas, GameObject& controller, DressUp& d) {

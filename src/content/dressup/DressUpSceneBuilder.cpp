@@ -22,6 +22,8 @@
 #include "engine/ui/Text.h"
 #include "content/dressup/DressUpRoundBuilder.h"
 #include "game/studio/DressAnimCall.h"
+#include "game/studio/DressEffect.h"
+#include "game/studio/StillMovingGrid.h"
 #include "game/studio/DressUp.h"
 
 namespace qv::dressup {
@@ -56,12 +58,21 @@ GameObject& characterPicture(World& world, GameObject& parent, const std::string
   return o;
 }
 
-// A garment grows in from slightly larger.
+// A garment's dressing animation: its events; the garment's DressEffect draws it in.
 AnimationClipPtr wearClip(std::string name, std::vector<AnimationClip::Event> events = {}) {
   auto clip = std::make_shared<AnimationClip>(std::move(name), 0.5f);
-  clip->addScale("", {{0, {1.06f, 1.06f, 1}}, {0.4f, Vec3::one()}});
   for (auto& e : events) clip->addEvent(e.time, e.operation, e.arg);
   return clip;
+}
+
+// A garment drawn in from the top and grown in from slightly larger each time it is shown.
+GameObject& wipeIn(GameObject& o) {
+  auto* image = o.getComponent<ui::Image>();
+  image->type = ui::Image::Type::Filled;
+  image->fillMethod = ui::Image::FillMethod::Vertical;
+  image->fillOrigin = ui::Image::FillOrigin::Top;
+  o.addComponent<DressEffect>();
+  return o;
 }
 
 // A jewel or accessory pops in.
@@ -90,7 +101,7 @@ std::vector<Ref<GameObject>> collection(World& world, GameObject& character, con
   if (g.count == 0) return out;
   GameObject& holder = world.create(name, &character);
   for (int n = 1; n <= g.count; ++n) {
-    GameObject& o = characterPicture(world, holder, num(n), pic(ArtLibrary::itemPath(g.set, g.category, n)), false);
+    GameObject& o = wipeIn(characterPicture(world, holder, num(n), pic(ArtLibrary::itemPath(g.set, g.category, n)), false));
     dressAnimated(o, {wearClip("Wear", {{0.45f, endEvent, {}}})});
     out.emplace_back(o);
   }
@@ -148,12 +159,12 @@ void buildCharacter(World& world, GameObject& canvasObject, DressUp& d, const Dr
     dressStates.push_back(
         wearClip("VelmoranFormalDress", {{0, "VelmoranDressPartInstart", {}}, {0.45f, "VelmoranDressPartCall", {}}}));
   }
-  dressAnimated(slot(s.Dress, "Dress", firstDress, false), dressStates);
+  dressAnimated(wipeIn(slot(s.Dress, "Dress", firstDress, false)), dressStates);
   l.Dresses_Obj = collection(world, ch, "Dresses_Obj", t.dresses, "LehngeCall");
-  dressAnimated(slot(s.Mexi, "Mexi", nullptr, false), {wearClip("MexiIn"), wearClip("Velmoranfrok", {{0.45f, "MexiCall", {}}})});
+  dressAnimated(wipeIn(slot(s.Mexi, "Mexi", nullptr, false)), {wearClip("MexiIn"), wearClip("Velmoranfrok", {{0.45f, "MexiCall", {}}})});
   l.Sari_Collection = collection(world, ch, "Sari_Collection", t.saris, "SariCall");
-  animate(slot(s.ShortFroks, "ShortFroks", nullptr, false), {wearClip("SuitIn"), wearClip("SuitAnim")}, true);
-  animate(slot(s.Top, "Top", nullptr, false), {wearClip("TopIn")}, false);
+  animate(wipeIn(slot(s.ShortFroks, "ShortFroks", nullptr, false)), {wearClip("SuitIn"), wearClip("SuitAnim")}, true);
+  animate(wipeIn(slot(s.Top, "Top", nullptr, false)), {wearClip("TopIn")}, false);
   for (auto [ref, name] : std::initializer_list<Piece>{{&l.DressPart3, "DressPart3"}, {&l.DressPart5, "DressPart5"},
                            {&l.DressPart7, "DressPart7"}, {&l.DressPart10, "DressPart10"},
                            {&l.DressPart13, "DressPart13"}, {&l.Sari14part, "Sari14part"}, {&l.D1front, "D1front"},
@@ -364,6 +375,11 @@ void buildWardrobeUi(World& world, GameObject& canvasObject, GameObject& control
             "SwitchMaingrid");
   barButton(world, bar, controller, "OkBtn", {430, 290}, "UI/ButtonRound/Green", "UI/Icon/Check", "OK",
             "OkBtnClickCameraOn");
+  // The OK button pulses gently while the wardrobe is open.
+  GameObject& ok = bar.transform().find("OkBtn")->gameObject();
+  auto pulse = std::make_shared<AnimationClip>("Pulse", 1.2f, true);
+  pulse->addScale("Icon", {{0, Vec3::one()}, {0.6f, {1.15f, 1.15f, 1}}, {1.2f, Vec3::one()}});
+  ok.addComponent<StillMovingGrid>().animation = animate(ok, {pulse}, false);
   p.Scroller = scroller;
   p.MainGrid = bar;
   p.DressItem = dressTabs;
