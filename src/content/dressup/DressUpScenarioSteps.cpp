@@ -66,6 +66,7 @@ void addDressUpScenarioSteps(ScenarioSteps& steps) {
   file.validate = [](const ScenarioLine& line, const ScenarioSteps&) -> std::string {
     return climbsOut(line.arg(0)) ? "expect-file takes a path inside the data folder" : "";
   };
+  StepDef noFile = file;
   file.run = [](ScenarioContext&, const ScenarioLine& line) {
     std::error_code ec;
     const fs::path p = fs::path(Application::persistentDataPath()) / line.arg(0);
@@ -73,6 +74,14 @@ void addDressUpScenarioSteps(ScenarioSteps& steps) {
     return StepResult::expected("a file " + line.arg(0) + " in the data folder", "none");
   };
   steps.add(std::move(file));
+  noFile.name = "expect-no-file";
+  noFile.run = [](ScenarioContext&, const ScenarioLine& line) {
+    std::error_code ec;
+    const fs::path p = fs::path(Application::persistentDataPath()) / line.arg(0);
+    if (!fs::exists(p, ec)) return StepResult::pass();
+    return StepResult::expected("no file " + line.arg(0) + " in the data folder", "one");
+  };
+  steps.add(std::move(noFile));
 }
 
 }  // namespace qv

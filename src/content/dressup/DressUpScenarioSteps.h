@@ -5,6 +5,7 @@
 //                              restart (set-local-time 2026-01-02 01:23:45)
 //   expect-file PATH           a file at PATH inside the data folder (expect-file
 //                              Quorvane/TempImages202612_12345.png); PATH may not climb out
+//   expect-no-file PATH        nothing at PATH inside the data folder
 namespace qv {
 
 class ScenarioSteps;
