@@ -333,6 +333,7 @@ void buildRoundPanels(World& world, GameObject& c, GameObject& controller, Dress
   p.CloseSound = sound(world, sounds, "Close");
   p.SelectionMusic = sound(world, sounds, "SelectionMusic", true);
   p.GameMusic = sound(world, sounds, "GameMusic", true);
+  p.GameMusic->playOnAwake = true;  // the wardrobe's music, until the finish celebrates
   p.ConfettiSound = sound(world, sounds, "Confetti");
   p.CelebrationSound = sound(world, sounds, "Celebration");
   p.Camerasound = sound(world, sounds, "Camera");

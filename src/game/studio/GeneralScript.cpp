@@ -53,8 +53,8 @@ std::string GeneralScript::stampOf(const std::tm& t) {
 
 void GeneralScript::start() {
   if (!_instance) _instance = this;
-  isExceptionHandlingSetup = false;
-  isExceptionHandlingSetup = true;  // the log handler reports nothing, so none is registered
+  // The error-report hook-up: its log handler would report nothing, so none is registered.
+  isExceptionHandlingSetup = true;
 }
 
 void GeneralScript::onDestroy() {
