@@ -10,6 +10,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/dressup/DressUpAdPlacement.h"
 #include "content/dressup/DressUpLocks.h"
+#include "content/dressup/DressUpRoundBuilder.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
@@ -20,11 +21,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "content/dressup/DressUpRoundBuilder.h"
 #include "game/studio/DressAnimCall.h"
 #include "game/studio/DressEffect.h"
-#include "game/studio/StillMovingGrid.h"
 #include "game/studio/DressUp.h"
+#include "game/studio/StillMovingGrid.h"
 
 namespace qv::dressup {
 namespace {
