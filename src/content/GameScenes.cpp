@@ -4,6 +4,7 @@
 #include "content/FlowScenarioSteps.h"
 #include "content/GameScenarioSteps.h"
 #include "content/MonetizationScenarioSteps.h"
+#include "content/dressup/DressUpScenarioSteps.h"
 #include "content/dressup/DressUpScenes.h"
 #include "content/scenes/LaunchScenes.h"
 #include "content/scenes/LoadingScenes.h"
@@ -53,6 +54,7 @@ void registerGameScenarioSteps(ScenarioSteps& steps) {
   addFlowScenarioSteps(steps);
   addMonetizationScenarioSteps(steps);
   addAdScenarioSteps(steps);
+  addDressUpScenarioSteps(steps);
 }
 
 }  // namespace qv

@@ -1,9 +1,7 @@
 #pragma once
 // The advertising of a dress-up scene: the in-game ad timer with its hidden "Loading Ad in N"
-// label and backdrop, and a rewarded-video lock on the item before the last of the first category (three
-// videos open it; the count is stored under the lock's name).
-#include <string>
-
+// label and backdrop. The video locks of the item grids are placed with the other locks
+// (DressUpLocks.h).
 namespace qv {
 class GameObject;
 class World;
@@ -11,6 +9,6 @@ class World;
 
 namespace qv::dressup {
 
-void placeDressUpAds(World& world, GameObject& canvas, GameObject& lockedItem, const std::string& lockName);
+void placeDressUpAds(World& world, GameObject& canvas);
 
 }  // namespace qv::dressup

@@ -1,5 +1,6 @@
 #include "content/dressup/DressUpSceneBuilder.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -8,6 +9,8 @@
 #include "content/art/ArtCatalogue.h"
 #include "content/art/ArtLibrary.h"
 #include "content/dressup/DressUpAdPlacement.h"
+#include "content/dressup/DressUpLocks.h"
+#include "content/dressup/DressUpRoundBuilder.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
@@ -18,9 +21,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/studio/CategoryBar.h"
 #include "game/studio/DressAnimCall.h"
+#include "game/studio/DressEffect.h"
 #include "game/studio/DressUp.h"
+#include "game/studio/StillMovingGrid.h"
 
 namespace qv::dressup {
 namespace {
@@ -35,9 +39,9 @@ constexpr Vec3 kCharacterAt{0, 420, 0};
 constexpr float kCharacterScale = 0.85f;
 constexpr int kTabColumns = 8;
 constexpr Vec2 kTabSize{130, 56};
-constexpr float kTabTop = -140;
+constexpr float kTabTop = -110;
 constexpr int kGridColumns = 7;
-constexpr float kCell = 152, kButton = 146, kGridTop = -380;
+constexpr float kCell = 142, kButton = 136, kGridTop = -330;
 
 SpritePtr pic(const std::string& path) { return Resources::sprite(path); }
 std::string num(int n) { return std::to_string(n); }
@@ -54,12 +58,21 @@ GameObject& characterPicture(World& world, GameObject& parent, const std::string
   return o;
 }
 
-// A garment grows in from slightly larger.
+// A garment's dressing animation: its events; the garment's DressEffect draws it in.
 AnimationClipPtr wearClip(std::string name, std::vector<AnimationClip::Event> events = {}) {
   auto clip = std::make_shared<AnimationClip>(std::move(name), 0.5f);
-  clip->addScale("", {{0, {1.06f, 1.06f, 1}}, {0.4f, Vec3::one()}});
   for (auto& e : events) clip->addEvent(e.time, e.operation, e.arg);
   return clip;
+}
+
+// A garment drawn in from the top and grown in from slightly larger each time it is shown.
+GameObject& wipeIn(GameObject& o) {
+  auto* image = o.getComponent<ui::Image>();
+  image->type = ui::Image::Type::Filled;
+  image->fillMethod = ui::Image::FillMethod::Vertical;
+  image->fillOrigin = ui::Image::FillOrigin::Top;
+  o.addComponent<DressEffect>();
+  return o;
 }
 
 // A jewel or accessory pops in.
@@ -88,7 +101,7 @@ std::vector<Ref<GameObject>> collection(World& world, GameObject& character, con
   if (g.count == 0) return out;
   GameObject& holder = world.create(name, &character);
   for (int n = 1; n <= g.count; ++n) {
-    GameObject& o = characterPicture(world, holder, num(n), pic(ArtLibrary::itemPath(g.set, g.category, n)), false);
+    GameObject& o = wipeIn(characterPicture(world, holder, num(n), pic(ArtLibrary::itemPath(g.set, g.category, n)), false));
     dressAnimated(o, {wearClip("Wear", {{0.45f, endEvent, {}}})});
     out.emplace_back(o);
   }
@@ -117,9 +130,7 @@ ParticleSystem& sparkle(World& world, GameObject& parent, const char* name, Colo
 
 // The character, bottom slot first, with the controller's references set.
 void buildCharacter(World& world, GameObject& canvasObject, DressUp& d, const DressUpThemeTable& t) {
-  GameObject& ch = world.create("Character", &canvasObject);
-  ch.transform().setLocalPosition(kCharacterAt);
-  ch.transform().setLocalScale({kCharacterScale, kCharacterScale, 1});
+  GameObject& ch = buildCharacterHolders(world, canvasObject, d, kCharacterAt, kCharacterScale);
   DressUpSlots& s = d.slots;
   DressUpPieces& l = d.pieces;
   auto piece = [&](Ref<GameObject>& ref, const char* name) { ref = characterPicture(world, ch, name, pic(std::string("Parts/") + name), false); };
@@ -148,12 +159,12 @@ void buildCharacter(World& world, GameObject& canvasObject, DressUp& d, const Dr
     dressStates.push_back(
         wearClip("VelmoranFormalDress", {{0, "VelmoranDressPartInstart", {}}, {0.45f, "VelmoranDressPartCall", {}}}));
   }
-  dressAnimated(slot(s.Dress, "Dress", firstDress, false), dressStates);
+  dressAnimated(wipeIn(slot(s.Dress, "Dress", firstDress, false)), dressStates);
   l.Dresses_Obj = collection(world, ch, "Dresses_Obj", t.dresses, "LehngeCall");
-  dressAnimated(slot(s.Mexi, "Mexi", nullptr, false), {wearClip("MexiIn"), wearClip("Velmoranfrok", {{0.45f, "MexiCall", {}}})});
+  dressAnimated(wipeIn(slot(s.Mexi, "Mexi", nullptr, false)), {wearClip("MexiIn"), wearClip("Velmoranfrok", {{0.45f, "MexiCall", {}}})});
   l.Sari_Collection = collection(world, ch, "Sari_Collection", t.saris, "SariCall");
-  animate(slot(s.ShortFroks, "ShortFroks", nullptr, false), {wearClip("SuitIn"), wearClip("SuitAnim")}, true);
-  animate(slot(s.Top, "Top", nullptr, false), {wearClip("TopIn")}, false);
+  animate(wipeIn(slot(s.ShortFroks, "ShortFroks", nullptr, false)), {wearClip("SuitIn"), wearClip("SuitAnim")}, true);
+  animate(wipeIn(slot(s.Top, "Top", nullptr, false)), {wearClip("TopIn")}, false);
   for (auto [ref, name] : std::initializer_list<Piece>{{&l.DressPart3, "DressPart3"}, {&l.DressPart5, "DressPart5"},
                            {&l.DressPart7, "DressPart7"}, {&l.DressPart10, "DressPart10"},
                            {&l.DressPart13, "DressPart13"}, {&l.Sari14part, "Sari14part"}, {&l.D1front, "D1front"},
@@ -268,37 +279,115 @@ GameObject& buildGrid(World& world, GameObject& grids, GameObject& controller, D
   return grid;
 }
 
+// The make-up panel's categories; every other one is on the dress panel.
+bool onMakeUpPanel(WardrobeCategory c) {
+  using C = WardrobeCategory;
+  return c == C::Hair || c == C::Skin || c == C::Blush || c == C::EyeShade || c == C::Lips;
+}
+
+// Tab numbers in the theme's category order: the dress panel's first tab is 16, the make-up
+// panel's first is 7, the others count from 0 past those two.
+std::vector<int> tabNumbers(const DressUpThemeTable& t) {
+  std::vector<int> numbers;
+  bool dressFirst = true, makeUpFirst = true;
+  int next = 0;
+  for (const OfferedCategory& c : t.categories) {
+    bool& first = onMakeUpPanel(c.category) ? makeUpFirst : dressFirst;
+    if (first) {
+      numbers.push_back(onMakeUpPanel(c.category) ? 7 : 16);
+      first = false;
+      continue;
+    }
+    while (next == 7 || next == 16) ++next;
+    numbers.push_back(next++);
+  }
+  return numbers;
+}
+
+// A tab: its face, the selected look as its first child (off), its caption.
+GameObject& tabButton(World& world, GameObject& parent, GameObject& controller, const std::string& name, Vec2 at,
+                      int number) {
+  ui::Image& tab = box(world, parent, {.name = name + "Tab", .position = at, .size = {kTabSize.x - 6, kTabSize.y}, .color = kTab});
+  box(world, tab.gameObject(), {.name = "Selected", .size = {kTabSize.x - 6, kTabSize.y}, .color = kTabSelected,
+                                .raycastTarget = false})
+      .setEnabled(false);
+  tab.gameObject().addComponent<ui::Button>().onClick.addBinding(controller, "DressUp", "MainSelectionButton", number);
+  label(world, tab.gameObject(),
+        {.name = "Label", .size = {kTabSize.x - 10, kTabSize.y}, .text = name, .fontSize = 17, .color = Color::rgb(0x4A148C)});
+  return tab.gameObject();
+}
+
+// A round button of the tab bar with an icon and a caption under it.
+void barButton(World& world, GameObject& parent, GameObject& controller, const char* name, Vec2 at, const char* face,
+               const char* icon, const char* caption, const char* op) {
+  ui::Button& b = button(world, parent, {.name = name, .position = at, .size = {150, 150}, .sprite = face});
+  box(world, b.gameObject(), {.name = "Icon", .size = {84, 84}, .sprite = icon, .raycastTarget = false});
+  label(world, b.gameObject(), {.name = "Caption", .position = {0, -98}, .size = {200, 44}, .text = caption,
+                                .fontSize = 30, .color = Color::rgb(0x4A148C), .bold = true});
+  b.onClick.addBinding(controller, "DressUp", op);
+}
+
+// The tab bar (MainGrid: the dress panel's and the make-up panel's tab sets, the panel switch and
+// OK) over the item grids (Scroller), both hidden until the description closes.
 void buildWardrobeUi(World& world, GameObject& canvasObject, GameObject& controller, DressUp& d,
                      const DressUpThemeTable& t) {
-  box(world, canvasObject,
-      {.name = "GridPanel", .position = {0, -580}, .size = {1080, 760}, .color = kPanel, .raycastTarget = false});
-  GameObject& tabs = world.create("Tabs", &canvasObject);
-  GameObject& grids = world.create("Grids", &canvasObject);
-  auto& bar = tabs.addComponent<CategoryBar>();
-  bar.normalColor = kTab;
-  bar.selectedColor = kTabSelected;
+  DressUpPanels& p = d.panels;
+  GameObject& scroller = world.create("Scroller", &canvasObject);
+  auto slideUp = [](const char* name, float from) {
+    auto clip = std::make_shared<AnimationClip>(name, 0.35f);
+    clip->addPosition("", {{0, {0, from, 0}}, {0.35f, {}}});
+    return clip;
+  };
+  animate(scroller, {slideUp("ScrollerIn", -300)}, true);
+  box(world, scroller,
+      {.name = "GridPanel", .position = {0, -560}, .size = {1080, 800}, .color = kPanel, .raycastTarget = false});
+  GameObject& grids = world.create("Grids", &scroller);
+  GameObject& bar = world.create("MainGrid", &canvasObject);
+  animate(bar, {slideUp("MainGridIn", -120)}, true);
+  GameObject& dressTabs = world.create("DressItem", &bar);
+  GameObject& makeUpTabs = world.create("MakeUpItems", &bar);
+  makeUpTabs.setActive(false);
+
+  const std::vector<int> numbers = tabNumbers(t);
+  const int highest = numbers.empty() ? 0 : *std::max_element(numbers.begin(), numbers.end());
+  p.MainGridGlows.resize(size_t(highest + 1));
+  p.AllSubScrollers.resize(size_t(highest + 1));
+  int dressAt = 0, makeUpAt = 0;
   for (size_t i = 0; i < t.categories.size(); ++i) {
     const OfferedCategory& c = t.categories[i];
     const std::string name(categoryRow(c.category).name);
-    const int col = int(i) % kTabColumns, row = int(i) / kTabColumns;
-    ui::Image& tab = box(world, tabs,
-                         {.name = name + "Tab",
-                          .position = {(col - (kTabColumns - 1) / 2.f) * kTabSize.x, kTabTop - row * (kTabSize.y + 4)},
-                          .size = {kTabSize.x - 6, kTabSize.y},
-                          .color = kTab});
-    tab.gameObject().addComponent<ui::Button>().onClick.addBinding(tabs, "CategoryBar", "ShowGrid", int(i));
-    label(world, tab.gameObject(),
-          {.name = "Label",
-           .size = {kTabSize.x - 10, kTabSize.y},
-           .text = name,
-           .fontSize = 17,
-           .color = Color::rgb(0x4A148C)});
-    bar.tabs.emplace_back(tab);
+    const bool makeUp = onMakeUpPanel(c.category);
+    const int at = makeUp ? makeUpAt++ : dressAt++;
+    const int col = at % kTabColumns, row = at / kTabColumns;
+    const Vec2 pos{(col - (kTabColumns - 1) / 2.f) * kTabSize.x, kTabTop - row * (kTabSize.y + 4)};
+    const int number = numbers[i];
+    p.MainGridGlows[size_t(number)] = tabButton(world, makeUp ? makeUpTabs : dressTabs, controller, name, pos, number);
     GameObject& grid = buildGrid(world, grids, controller, d, t, c);
-    grid.setActive(i == 0);
-    bar.grids.emplace_back(grid);
+    grid.setActive(false);
+    p.AllSubScrollers[size_t(number)] = grid;
   }
-  if (!bar.tabs.empty()) bar.tabs.front()->color = kTabSelected;
+  GameObject& dressBtn = world.create("DressUpPanelBtn", &bar);
+  barButton(world, dressBtn, controller, "Switch", {430, 60}, "UI/ButtonRound/Purple", "UI/Icon/Dress", "DRESS",
+            "SwitchMaingrid");
+  dressBtn.setActive(false);
+  GameObject& makeUpBtn = world.create("MakeUpPanelBtn", &bar);
+  barButton(world, makeUpBtn, controller, "Switch", {430, 60}, "UI/ButtonRound/Purple", "UI/Icon/Makeup", "MAKE-UP",
+            "SwitchMaingrid");
+  barButton(world, bar, controller, "OkBtn", {430, 290}, "UI/ButtonRound/Green", "UI/Icon/Check", "OK",
+            "OkBtnClickCameraOn");
+  // The OK button pulses gently while the wardrobe is open.
+  GameObject& ok = bar.transform().find("OkBtn")->gameObject();
+  auto pulse = std::make_shared<AnimationClip>("Pulse", 1.2f, true);
+  pulse->addScale("Icon", {{0, Vec3::one()}, {0.6f, {1.15f, 1.15f, 1}}, {1.2f, Vec3::one()}});
+  ok.addComponent<StillMovingGrid>().animation = animate(ok, {pulse}, false);
+  p.Scroller = scroller;
+  p.MainGrid = bar;
+  p.DressItem = dressTabs;
+  p.MakeUpItems = makeUpTabs;
+  p.DressUpPanelBtn = dressBtn;
+  p.MakeUpPanelBtn = makeUpBtn;
+  scroller.setActive(false);
+  bar.setActive(false);
 }
 
 }  // namespace
@@ -316,16 +405,9 @@ void buildDressUpScene(World& world, const DressUpThemeTable& t, bool versus) {
   bg.sprite = pic(std::string(t.backgroundFolder) + "0");
   bg.raycastTarget = false;
   d.slots.Bg = bg.gameObject();
+  for (int n = 0; n <= 7; ++n) d.panels.BgAssign.push_back(pic(std::string(t.backgroundFolder) + num(n)));
   buildCharacter(world, c, d, t);
   buildWardrobeUi(world, c, controller, d, t);
-  if (!t.categories.empty()) {
-    const OfferedCategory& first = t.categories.front();
-    const std::string grid = std::string(categoryRow(first.category).name) + "Grid";
-    const int locked = first.firstNumber + first.count - 2;  // the one before the last
-    if (Transform* item = c.transform().find("Grids/" + grid + "/Item" + num(locked))) {
-      placeDressUpAds(world, c, item->gameObject(), grid + "Lock" + num(locked));
-    }
-  }
   if (versus) {
     GameObject& panel = world.create("SubmittingPanel", &c);
     box(world, panel, {.name = "Backdrop", .size = {art::kBackgroundWidth, art::kBackgroundHeight}}).sprite =
@@ -333,6 +415,10 @@ void buildDressUpScene(World& world, const DressUpThemeTable& t, bool versus) {
     panel.setActive(false);
     d.SubmittingPanel = panel;
   }
+
+  placeItemLocks(world, c, controller, c.transform().find("Scroller/Grids")->gameObject(), t);
+  buildRoundPanels(world, c, controller, d, t, versus);
+  placeDressUpAds(world, c);
 
   GameObject& sounds = world.create("Sounds");
   for (int n = 1; n <= 4; ++n) {

@@ -2,15 +2,20 @@
 // Builds one dress-up scene from its theme's table:
 //   DressUpCanvas
 //     Bg                      the theme's background picture 0
-//     Character               the princess: every slot, garment collection and extra piece on
+//     MainObj/MainCharacter/Character  the princess: every slot, garment collection and extra piece on
 //                             one 600 x 1200 layer canvas, bottom first (the order of buildCharacter
 //                             in the source); collections are holders ("Dresses_Obj/3") of whole
 //                             garments
-//     Tabs/<Name>Tab          one tab per category the theme offers (CategoryBar)
-//     Grids/<Name>Grid        one item grid per category: "Remove", then "Item<number>" buttons
+//     MainGrid                the tab bar: DressItem/<Name>Tab (dress panel, first tab 16),
+//                             MakeUpItems/<Name>Tab (make-up panel, first tab 7), the panel switch
+//                             (MakeUpPanelBtn, DressUpPanelBtn) and OkBtn; each tab's first child
+//                             "Selected" is its selected look
+//     Scroller/Grids/<Name>Grid one item grid per category: "Remove", then "Item<number>" buttons
 //                             bound by name to the DressUp operations, with a highlight picture on
 //                             the button and the plain frame as its first child
 //     SubmittingPanel         versus scenes only (hidden): its first child is the backdrop
+//     CoinsPanel, Homebtn, SemiFinalGrid, DescriptionPanel, VersesPanel (versus), PanelForCapture
+//                             the round's panels (DressUpRoundBuilder.h)
 //   DressUp                   the controller with every reference set
 //   Effects, Sounds           particle effects and the click and task sounds
 #include "content/dressup/DressUpThemeTables.h"

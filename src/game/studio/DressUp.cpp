@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -26,11 +27,45 @@ void DressUp::describe(OpTable<DressUp>& ops) {
   ops.add("HandTrue", &DressUp::HandTrue);
   ops.add("TaskPlay", &DressUp::TaskPlay);
   ops.add("SoundsPlay", &DressUp::SoundsPlay);
+  for (auto [name, fn] : std::initializer_list<std::pair<const char*, void (DressUp::*)()>>{
+           {"DescriptionOpen", &DressUp::DescriptionOpen},
+           {"DescriptionCross", &DressUp::DescriptionCross},
+           {"SimpleDescriptionOpen", &DressUp::SimpleDescriptionOpen},
+           {"SimpleDescriptionCross", &DressUp::SimpleDescriptionCross},
+           {"CallIconCouroutin", &DressUp::CallIconCouroutin},
+           {"VersesPanelOpen", &DressUp::VersesPanelOpen},
+           {"FalseOtherMainScroller", &DressUp::FalseOtherMainScroller},
+           {"SwitchMaingrid", &DressUp::SwitchMaingrid},
+           {"OkBtnClickCameraOn", &DressUp::OkBtnClickCameraOn},
+           {"CameraZoomingOfchar", &DressUp::CameraZoomingOfchar},
+           {"SoundParticlePlayAfterEffect", &DressUp::SoundParticlePlayAfterEffect},
+           {"DoneBtn", &DressUp::DoneBtn},
+           {"GoForSS", &DressUp::GoForSS},
+           {"PicTake", &DressUp::PicTake},
+           {"ShareScreen", &DressUp::ShareScreen},
+           {"ShareAutoImage", &DressUp::ShareAutoImage},
+           {"CrossScreenShot", &DressUp::CrossScreenShot},
+           {"BackBtnClicked", &DressUp::BackBtnClicked},
+           {"DoneMyChar", &DressUp::DoneMyChar},
+           {"OkaybtnOfFailed", &DressUp::OkaybtnOfFailed},
+           {"ShowChar", &DressUp::ShowChar},
+           {"Next", &DressUp::Next},
+           {"NextForAds", &DressUp::NextForAds},
+           {"GoMultiAds", &DressUp::GoMultiAds},
+           {"NextSelectionForAds", &DressUp::NextSelectionForAds},
+           {"MainSelectionGo", &DressUp::MainSelectionGo},
+           {"MainSelectionGoForAds", &DressUp::MainSelectionGoForAds},
+       }) {
+    ops.add(name, fn);
+  }
+  ops.add("MainSelectionButton", &DressUp::MainSelectionButton);
 }
 
 void DressUp::start() {
   instance = this;
-  worn.resetFlags();
+  resetRound();
+  if (versusScene()) startVersusRound();
+  DescriptionOpen();
 }
 
 void DressUp::onDestroy() {
@@ -46,6 +81,7 @@ void DressUp::remapRefs(const CloneMap& map) {
   pieces.remap(map);
   effects.remap(map);
   SubmittingPanel.remap(map);
+  panels.remap(map);
 }
 
 std::string DressUp::sceneName() const {

@@ -7,11 +7,13 @@
 //   1. scene references (set by the scene content) and state records
 //   2. wardrobe operations, three per category: select (1-based item number), remove, reset markers
 //   3. garment pieces and effects: RemoveAllBacks, the after-wearing reveals, TaskPlay, SoundsPlay
+//   4. the round: description panels, opponent search, tabs and panels, finishing the look, the
+//      finished-look buttons, leaving the scene, the coin counter
 //
 // Source files by concern: DressUp.cpp (life cycle, operation table, the common steps of every
 // category), WardrobeCategories.cpp (the category table), DressUpWardrobe.cpp (the wig, the crown
 // and the bags), DressUpGarments.cpp (dress, top, mexi, short dress, extra pieces),
-// DressUpSkinAndBackground.cpp (skin tone, background).
+// DressUpSkinAndBackground.cpp (skin tone, background), DressUpRound.cpp (the round).
 //
 // Theme: a handler that branches on the theme reads the active scene's name (DressUpTheme.h).
 // An item number outside the arrays a select indexes does nothing and logs one line:
@@ -25,6 +27,7 @@
 #include "game/studio/DressUpEffects.h"
 #include "game/studio/DressUpPieces.h"
 #include "game/studio/DressUpMarkers.h"
+#include "game/studio/DressUpPanels.h"
 #include "game/studio/DressUpPictures.h"
 #include "game/studio/DressUpSlots.h"
 #include "game/studio/DressUpTheme.h"
@@ -46,10 +49,17 @@ class DressUp : public Script<DressUp> {
   DressUpMarkers markers;
   DressUpEffects effects;
   Ref<GameObject> SubmittingPanel;  // versus scenes: its first child's picture mirrors the background
+  DressUpPanels panels;
 
   DressUpWornState worn;
+  DressUpRound round;
+  // The round's reward figures, set by scoring and read by the reward screens.
+  int Score1 = 0;
+  int XPValue = 0;
+  bool LevelUp = false;
 
   void start() override;
+  void update() override;
   void onDestroy() override;
   void remapRefs(const CloneMap& map) override;
 
@@ -96,6 +106,47 @@ class DressUp : public Script<DressUp> {
   void TaskPlay();    // one of the five task sounds, uniformly
   void SoundsPlay();  // one of the four click sounds, uniformly
 
+  // 4. The round -----------------------------------------------------------------------------
+  // Scene start resets the round (versus: the player's name, the theme's background), then opens
+  // the description. Versus: its first opening raises GameManager::DescriptionBool for the
+  // description panel, which answers with CallIconCouroutin; closing it (the VS panel's closing)
+  // starts the opponent's timer and the contest clock once per visit. Free mode: the first
+  // opening closes itself after 1.5 s.
+  void DescriptionOpen();
+  void DescriptionCross();
+  void SimpleDescriptionOpen();
+  void SimpleDescriptionCross();
+  // Opponent search: eight names and flags 0.1 s apart, then one of fourteen opponents.
+  void CallIconCouroutin();
+  void VersesPanelOpen();
+  // Tab n (an index of panels.AllSubScrollers) selected and its grid shown; a number without a
+  // grid logs one line and leaves the tabs as they are.
+  void MainSelectionButton(int n);
+  void FalseOtherMainScroller();
+  void SwitchMaingrid();  // dress panel (tab 16) <-> make-up panel (tab 7)
+  // OK: versus celebrates at once; free mode zooms out after 0.6 s (CameraZoomingOfchar).
+  void OkBtnClickCameraOn();
+  void CameraZoomingOfchar();
+  void SoundParticlePlayAfterEffect();
+  // Finished-look buttons.
+  void DoneBtn();
+  void GoForSS();
+  void PicTake();
+  void ShareScreen();
+  void ShareAutoImage();
+  void CrossScreenShot();
+  void BackBtnClicked();
+  void DoneMyChar();
+  void OkaybtnOfFailed();
+  void ShowChar();
+  // Leaving: Next opens GameManager::ScenetoLoad, the others the hub.
+  void Next();
+  void NextForAds();
+  void GoMultiAds();
+  void NextSelectionForAds();
+  void MainSelectionGo();
+  void MainSelectionGoForAds();
+
   DressUpTheme theme() const;
   bool versusScene() const;
 
@@ -112,6 +163,16 @@ class DressUp : public Script<DressUp> {
   // False (after one log line naming the operation and the number) unless 1 <= i <= every size.
   bool itemFits(std::string_view op, int i, std::initializer_list<size_t> sizes) const;
   std::string sceneName() const;
+  void resetRound();
+  void startVersusRound();
+  Routine IconChange();
+  Routine HandOverAfter(float seconds, std::string op);
+  // Tab 16 or 7 by DressGridCheck.
+  void openPanelTab();
+  // Calls `op` on the scene's behaviour that offers it (the opponent, the contest clock, scoring,
+  // the description panel); without one, logs "[DressUp] <op>: no behaviour in this scene offers it".
+  void handOver(std::string_view op);
+  void leaveTo(const std::string& scene, bool withSound);
   // A frock replaced or taken off before its animation's event would leave the hand hidden: these
   // show it again, but only while the frock is what hides it.
   void giveBackFrockHand();

@@ -1,12 +1,13 @@
 // Item buttons of built scenes reach the DressUp operations they are bound to by name.
+#include "content/dressup/DressUpLocks.h"
 #include "game/studio/WardrobeFixture.h"
 
 namespace qv::test {
 namespace {
 
 TEST_F(WardrobeTest, PressingANecklaceButtonPutsItOnAndTheRemoveButtonTakesItOff) {
-  DressUp& d = load("Indian Princess");
-  ASSERT_TRUE(h().press("NecklaceTab").reachedTarget());
+  DressUp& d = loadToWardrobe("Indian Princess");
+  ASSERT_TRUE(pressTab("Necklace"));
   ASSERT_TRUE(h().press("NecklaceGrid/Item3").reachedTarget());
   EXPECT_TRUE(shown("Character/Necklace"));
   EXPECT_EQ(sprite("Character/Necklace"), "Items/Common/Necklace/3");
@@ -26,13 +27,19 @@ TEST_F(WardrobeTest, PressingANecklaceButtonPutsItOnAndTheRemoveButtonTakesItOff
 TEST_F(WardrobeTest, EveryGridOfEverySceneReachesItsOperations) {
   for (const auto& scene : dressup::dressUpScenes()) {
     SCOPED_TRACE(std::string(scene.name));
+    loadToWardrobe(std::string(scene.name));
     Log::clearHistory();
-    load(std::string(scene.name));
-    for (const auto& c : scene.table().categories) {
+    const auto& categories = scene.table().categories;
+    for (size_t i = 0; i < categories.size(); ++i) {
+      const auto& c = categories[i];
       const std::string name(categoryRow(c.category).name);
       SCOPED_TRACE(name);
-      ASSERT_TRUE(h().press(name + "Tab").reachedTarget());
-      const std::string last = name + "Grid/Item" + std::to_string(c.firstNumber + c.count - 1);
+      ASSERT_TRUE(pressTab(name));
+      int lastOpen = c.firstNumber + c.count - 1;
+      for (const auto& lock : dressup::locksOf(scene.table(), i)) {
+        if (lock.item == lastOpen) --lastOpen;
+      }
+      const std::string last = name + "Grid/Item" + std::to_string(lastOpen);
       ASSERT_TRUE(h().press(last).reachedTarget());
       EXPECT_TRUE(find(last)->getComponent<ui::Image>()->enabled()) << "the pressed item is highlighted";
       ASSERT_TRUE(h().press(name + "Grid/Remove").reachedTarget());

@@ -37,6 +37,26 @@ class WardrobeTest : public ::testing::Test {
     return *DressUp::instance;
   }
 
+  // Loads a dress-up scene and closes its description (as its close button does), so that the
+  // tab bar and the dress panel are open.
+  DressUp& loadToWardrobe(const std::string& scene) {
+    DressUp& d = load(scene);
+    d.DescriptionCross();
+    harness->stepSeconds(0.5);
+    EXPECT_TRUE(shown("MainGrid"));
+    return d;
+  }
+
+  // Presses the tab of a category, switching to the panel that holds it first.
+  bool pressTab(const std::string& category) {
+    GameObject* tab = find(category + "Tab");
+    if (tab && !tab->activeInHierarchy()) {
+      harness->press("MainGrid/" + std::string(shown("MakeUpPanelBtn") ? "MakeUpPanelBtn" : "DressUpPanelBtn") + "/Switch");
+      harness->stepSeconds(0.6);
+    }
+    return harness->press(category + "Tab").reachedTarget();
+  }
+
   Harness& h() { return *harness; }
   GameObject* find(const std::string& path) { return harness->find(path, true); }
   bool shown(const std::string& path) {

@@ -1,0 +1,113 @@
+#include "content/dressup/DressUpLocks.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneAuthoring.h"
+#include "game/ads/DestroyableRewardedAdCaller_ZK.h"
+#include "game/flow/ComponentOff.h"
+#include "game/studio/Locking5.h"
+
+namespace qv::dressup {
+namespace {
+
+using namespace scenes;
+
+constexpr float kCover = 136;
+const Color kVeil = Color::rgb(0x2A0A3C, 0.55f);
+const Color kGold = Color::rgb(0xFFD54F);
+
+bool notRestoredAtStart(WardrobeCategory c) { return !Locking5::groupOf(c).atStart; }
+
+void coinOverlay(World& world, GameObject& item, GameObject& controller, const ItemLock& lock) {
+  ui::Button& o = button(world, item, {.name = lock.name, .size = {kCover, kCover}, .color = kVeil});
+  box(world, o.gameObject(), {.name = "Lock", .position = {0, 22}, .size = {72, 72}, .sprite = "UI/Lock", .raycastTarget = false});
+  box(world, o.gameObject(), {.name = "Coin", .position = {-34, -42}, .size = {40, 40}, .sprite = "UI/Coin", .raycastTarget = false});
+  label(world, o.gameObject(), {.name = "Price", .position = {16, -42}, .size = {90, 44}, .text = std::to_string(lock.value / 2),
+                                .fontSize = 32, .color = kGold, .bold = true});
+  o.onClick.addBinding(controller, "Locking5", "LockedItems", lock.value);
+}
+
+void videoOverlay(World& world, GameObject& item, const ItemLock& lock) {
+  ui::Button& o = button(world, item, {.name = lock.name, .size = {kCover, kCover}, .color = kVeil});
+  box(world, o.gameObject(), {.name = "Video", .position = {0, 18}, .size = {80, 80}, .sprite = "UI/Icon/Video", .raycastTarget = false});
+  auto& caller = o.gameObject().addComponent<DestroyableRewardedAdCaller_ZK>();
+  caller.rewardedVideoType = lock.kind == LockKind::TempVideo        ? RewardedVideoType::TempUnlock
+                             : lock.kind == LockKind::PermanentVideo ? RewardedVideoType::PremanentUnlock
+                                                                     : RewardedVideoType::VideoCountUnlock;
+  caller.unLockOnVideoCount = lock.kind == LockKind::CountedVideo ? lock.value : 1;
+  caller.textToShowCount = &label(world, o.gameObject(),
+                                  {.name = "Count", .position = {0, -44}, .size = {140, 44},
+                                   .text = "0/" + std::to_string(caller.unLockOnVideoCount), .fontSize = 32,
+                                   .color = Color::white(), .bold = true});
+  o.onClick.addBinding(o.gameObject(), "DestroyableRewardedAdCaller_ZK", "CallRewardedVideo");
+}
+
+}  // namespace
+
+std::vector<ItemLock> locksOf(const DressUpThemeTable& t, size_t categoryIndex) {
+  const OfferedCategory& c = t.categories.at(categoryIndex);
+  const std::string prefix = std::string(t.name) + std::string(categoryRow(c.category).name) + "Lock";
+  std::vector<ItemLock> out;
+  for (int n = 4; n <= c.count; n += 3) {
+    const int item = c.firstNumber + n - 1;
+    out.push_back({item, LockKind::Coins, std::min(600, 100 * int(out.size() + 1)), prefix + std::to_string(item)});
+  }
+  const bool allVideo = notRestoredAtStart(c.category);
+  for (size_t k = 0; k < out.size(); ++k) {
+    if (allVideo) out[k] = {out[k].item, LockKind::CountedVideo, 2, out[k].name};
+  }
+  if (!allVideo && out.size() >= 2) {
+    ItemLock& last = out.back();
+    switch (categoryIndex % 3) {
+      case 0: last.kind = LockKind::CountedVideo; last.value = categoryIndex == 0 ? 3 : 2; break;
+      case 1: last.kind = LockKind::TempVideo; last.value = 1; break;
+      default: last.kind = LockKind::PermanentVideo; last.value = 1; break;
+    }
+  }
+  return out;
+}
+
+void placeItemLocks(World& world, GameObject& canvas, GameObject& controller, GameObject& grids,
+                    const DressUpThemeTable& t) {
+  auto& locking = controller.addComponent<Locking5>();
+  for (size_t i = 0; i < t.categories.size(); ++i) {
+    const OfferedCategory& c = t.categories[i];
+    const std::string grid = std::string(categoryRow(c.category).name) + "Grid";
+    const Locking5::Group& group = Locking5::groupOf(c.category);
+    for (const ItemLock& lock : locksOf(t, i)) {
+      Transform* at = grids.transform().find(grid + "/Item" + std::to_string(lock.item));
+      if (!at) continue;
+      GameObject& item = at->gameObject();
+      ui::Button* itemButton = item.getComponent<ui::Button>();
+      itemButton->setInteractable(false);
+      if (lock.kind == LockKind::Coins) {
+        coinOverlay(world, item, controller, lock);
+      } else {
+        videoOverlay(world, item, lock);
+      }
+      // The restore pass opens coin purchases; a video lock keeps its own count, so only the
+      // groups that are never restored at start list them.
+      if (lock.kind == LockKind::Coins || !group.atStart) {
+        (locking.*group.items).emplace_back(*itemButton);
+        (locking.*group.overlays).emplace_back(item.transform().find(lock.name)->gameObject());
+      }
+    }
+  }
+
+  GameObject& panel = popup(world, canvas, {.name = "NeedMoreCoinsPanel", .size = {820, 620}, .window = Color::rgb(0xFFF3F8)});
+  GameObject& window = panel.transform().find("Window")->gameObject();
+  box(world, window, {.name = "Coin", .position = {0, 160}, .size = {150, 150}, .sprite = "UI/Coin", .raycastTarget = false});
+  label(world, window, {.name = "Title", .position = {0, 20}, .size = {740, 90}, .text = "Not enough coins",
+                        .fontSize = 60, .color = Color::rgb(0x4A148C), .bold = true});
+  label(world, window, {.name = "Text", .position = {0, -70}, .size = {740, 70},
+                        .text = "Win rounds to earn more coins!", .fontSize = 38, .color = Color::rgb(0x4A148C)});
+  panel.addComponent<ComponentOff>().Obj = panel;
+  button(world, window, {.name = "Ok", .position = {0, -200}, .size = {340, 120}, .sprite = "UI/Button/Pink",
+                         .caption = "OK", .fontSize = 50})
+      .onClick.addBinding(panel, "ComponentOff", "LowDeviceCheck");
+  locking.NeedMoreCoinsPanel = panel;
+}
+
+}  // namespace qv::dressup
