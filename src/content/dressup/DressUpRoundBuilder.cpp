@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/scenes/LooksGalleryPanel.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/SceneAuthoring.h"
 #include "game/studio/DressUp.h"
 #include "game/studio/GeneralScript.h"
-#include "game/studio/LooksGallery.h"
 #include "game/studio/MainGridMove.h"
 
 namespace qv::dressup {
@@ -199,50 +199,6 @@ void buildCapturePanel(World& world, GameObject& canvas, GameObject& controller,
   d.panels.PanelForImage = panel;
 }
 
-// The saved looks: a page of six thumbnails, one picture full size, a question before deleting.
-void buildLooksGallery(World& world, GameObject& canvas, GameObject& controller) {
-  auto& gallery = controller.addComponent<LooksGallery>();
-  auto bind = [&](ui::Button& b, const char* op, OpArg arg = {}) { b.onClick.addBinding(controller, "LooksGallery", op, arg); };
-  ui::Image& back = box(world, canvas, {.name = "LooksGallery", .size = {1080, 1920}, .color = Color::rgb(0x4A148C)});
-  GameObject& panel = back.gameObject();
-  label(world, panel, {.name = "Title", .position = {0, 800}, .size = {800, 110}, .text = "My looks", .fontSize = 76,
-                       .color = Color::white(), .bold = true});
-  bind(iconButton(world, panel, "Close", {440, 800}, "UI/ButtonRound/Red", "UI/Icon/Close", controller, "SoundsPlay"), "Close");
-  for (int k = 0; k < 6; ++k) {
-    const Vec2 at{-340.f + 340.f * float(k % 3), 370.f - 640.f * float(k / 3)};
-    ui::Image& look = box(world, panel, {.name = "Look" + num(k + 1), .position = at, .size = {300, 533}});
-    bind(look.gameObject().addComponent<ui::Button>(), "OpenLook", k);
-    gallery.thumbnails.emplace_back(look);
-  }
-  gallery.emptyText = label(world, panel, {.name = "Empty", .position = {0, 100}, .size = {900, 200},
-                                           .text = "No looks yet.\nTake a picture of a finished look!", .fontSize = 48,
-                                           .color = Color::white()});
-  bind(iconButton(world, panel, "Prev", {-300, -640}, "UI/ButtonRound/Purple", "UI/Icon/Back", controller, "SoundsPlay"),
-       "PrevPage");
-  gallery.pageText = label(world, panel, {.name = "Page", .position = {0, -640}, .size = {300, 80}, .text = "1 / 1",
-                                          .fontSize = 48, .color = Color::white(), .bold = true});
-  bind(iconButton(world, panel, "Next", {300, -640}, "UI/ButtonRound/Purple", "UI/Icon/Next", controller, "SoundsPlay"),
-       "NextPage");
-
-  ui::Image& dark = box(world, panel, {.name = "Viewer", .size = {1080, 1920}, .color = Color::rgb(0x1A0A2A)});
-  GameObject& viewer = dark.gameObject();
-  gallery.viewerImage = box(world, viewer, {.name = "Picture", .position = {0, 60}, .size = {900, 1600}});
-  bind(iconButton(world, viewer, "Close", {440, 800}, "UI/ButtonRound/Red", "UI/Icon/Close", controller, "SoundsPlay"),
-       "CloseLook");
-  bind(wideButton(world, viewer, "Delete", {0, -820}, "UI/Button/Red", "DELETE", controller, "SoundsPlay"), "AskDelete");
-  GameObject& ask = popup(world, viewer, {.name = "DeleteQuestion", .size = {820, 520}, .window = kCream});
-  GameObject& window = ask.transform().find("Window")->gameObject();
-  label(world, window, {.name = "Text", .position = {0, 110}, .size = {740, 120}, .text = "Delete this look?",
-                        .fontSize = 60, .color = kInk, .bold = true});
-  bind(wideButton(world, window, "Yes", {-190, -120}, "UI/Button/Red", "DELETE", controller, "SoundsPlay"), "ConfirmDelete");
-  bind(wideButton(world, window, "No", {190, -120}, "UI/Button/Green", "KEEP", controller, "SoundsPlay"), "CancelDelete");
-  viewer.setActive(false);
-  panel.setActive(false);
-  gallery.panel = panel;
-  gallery.viewer = viewer;
-  gallery.question = ask;
-}
-
 }  // namespace
 
 GameObject& buildCharacterHolders(World& world, GameObject& canvas, DressUp& d, Vec3 at, float scale) {
@@ -309,7 +265,8 @@ void buildRoundPanels(World& world, GameObject& c, GameObject& controller, Dress
   p.PanelScale = Vec3::one();
   if (versus) buildVersesPanel(world, c, d);
   buildCapturePanel(world, c, controller, d);
-  buildLooksGallery(world, c, controller);
+  buildLooksGalleryPanel(world, c, controller,
+                         [&](ui::Button& b) { b.onClick.addBinding(controller, "DressUp", "SoundsPlay"); });
 
   // Confetti over everything for the versus finish.
   GameObject& confetti = world.create("Confetti", &c);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/LooksGalleryPanel.h"
 #include "content/scenes/RateUsPrompt.h"
 #include "content/scenes/SceneServices.h"
 #include "content/scenes/SceneSounds.h"
@@ -305,14 +306,14 @@ void buildHub(World& world, bool carouselLayout) {
   wheel.onClick.addBinding(hubObject, "MainSelection", "GoToWheelPlay");
   wheel.gameObject().addComponent<ScaleObject>();
 
-  GameObject& sound = roundLink(world, c, "SoundBtn", -390, "bag/On", "Sound");
+  GameObject& sound = roundLink(world, c, "SoundBtn", -432, "bag/On", "Sound");
   sound.getComponent<ui::Button>()->onClick.addBinding(hubObject, "MainSelection", "soundsclick");
   hub.soundBtn = sound.transform().find("Icon")->gameObject().getComponent<ui::Image>();
   hub.OnS = Resources::sprite("bag/On");
   hub.OffS = Resources::sprite("bag/Off");
-  roundLink(world, c, "Rate", -130, "UI/Icon/Rate", "Rate").getComponent<ui::Button>()->onClick.addBinding(hubObject, "MainSelection", "YesRateApp");
-  roundLink(world, c, "Privacy", 130, "UI/Icon/Privacy", "Privacy").getComponent<ui::Button>()->onClick.addBinding(hubObject, "MainSelection", "VisitSite");
-  roundLink(world, c, "More", 390, "UI/Icon/More", "More").getComponent<ui::Button>()->onClick.addBinding(hubObject, "MainSelection", "MoreGames");
+  roundLink(world, c, "Rate", -216, "UI/Icon/Rate", "Rate").getComponent<ui::Button>()->onClick.addBinding(hubObject, "MainSelection", "YesRateApp");
+  roundLink(world, c, "Privacy", 0, "UI/Icon/Privacy", "Privacy").getComponent<ui::Button>()->onClick.addBinding(hubObject, "MainSelection", "VisitSite");
+  roundLink(world, c, "More", 216, "UI/Icon/More", "More").getComponent<ui::Button>()->onClick.addBinding(hubObject, "MainSelection", "MoreGames");
 
   // The second place of the avatar: the profile corner above the carousel.
   hub.MyPic2 = &box(world, c, {.name = "MyPic2", .position = {-420, 660}, .size = {90, 90}, .sprite = "Avatars/1", .raycastTarget = false});
@@ -330,6 +331,9 @@ void buildHub(World& world, bool carouselLayout) {
   fit.Scale_Minus_Amount = 0.1f;
   fit.Objects_To_ReScale_Array = {world.find(carouselLayout ? "ModeCarousel" : "BoxSelection"), world.find(carouselLayout ? "PageIcons" : "CardShuffle")};
   world.find("Main Camera")->addComponent<ActivateDepthRendering>();
+  // The saved looks, above the hub and below its notices and questions.
+  roundLink(world, c, "Looks", 432, "UI/Icon/Camera", "My looks").getComponent<ui::Button>()->onClick.addBinding(hubObject, "LooksGallery", "Open");
+  buildLooksGalleryPanel(world, c, hubObject);
   addInternetNotice(world, c);
   addExitPanel(world, c);
   addRateUsPrompt(world, c);
