@@ -20,6 +20,8 @@
 #include "game/flow/PlayAnimAfter.h"
 #include "game/flow/PopupHandler_ZK.h"
 #include "game/flow/Splashoading.h"
+#include "game/rewards/AddCoinsAsReward.h"
+#include "game/rewards/CoinsGenerator.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameManager.h"
 #include "game/studio/DressUp.h"
@@ -51,6 +53,8 @@ void resetForLaunch() {
   PlayAnimAfter::instance = nullptr;
   InAppReview::Instance = nullptr;
   DressUp::instance = nullptr;
+  AddCoinsAsReward::instance = nullptr;
+  CoinsGenerator::reset();
   // The runtime and the SDK stand-ins.
   MonetizationInitializeOnLoad::ResetForLaunch();
   playreview::ReviewManager::reset();
