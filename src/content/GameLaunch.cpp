@@ -22,6 +22,7 @@
 #include "game/flow/Splashoading.h"
 #include "game/rewards/AddCoinsAsReward.h"
 #include "game/rewards/CoinsGenerator.h"
+#include "game/rewards/GameController.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameManager.h"
 #include "game/studio/DressUp.h"
@@ -55,6 +56,7 @@ void resetForLaunch() {
   DressUp::instance = nullptr;
   AddCoinsAsReward::instance = nullptr;
   CoinsGenerator::reset();
+  GameController::ins = nullptr;
   // The runtime and the SDK stand-ins.
   MonetizationInitializeOnLoad::ResetForLaunch();
   playreview::ReviewManager::reset();

@@ -9,7 +9,7 @@
 #include "content/scenes/LoadingScenes.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/MainSelectionScene.h"
-#include "content/scenes/PlaceholderScenes.h"
+#include "content/scenes/LuckyWheelScene.h"
 #include "content/scenes/SelectionScenes.h"
 #include "content/scenes/TestAdsScene.h"
 #include "engine/scene/SceneManager.h"
