@@ -21,8 +21,10 @@
 #include "game/flow/PopupHandler_ZK.h"
 #include "game/flow/Splashoading.h"
 #include "game/rewards/AddCoinsAsReward.h"
+#include "game/rewards/Claimed_Controller1.h"
 #include "game/rewards/CoinsGenerator.h"
 #include "game/rewards/GameController.h"
+#include "game/rewards/TimeControlerAppFlyer.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameManager.h"
 #include "game/studio/DressUp.h"
@@ -57,6 +59,8 @@ void resetForLaunch() {
   AddCoinsAsReward::instance = nullptr;
   CoinsGenerator::reset();
   GameController::ins = nullptr;
+  Claimed_Controller1::instance = nullptr;
+  TimeControlerAppFlyer::instance = nullptr;
   // The runtime and the SDK stand-ins.
   MonetizationInitializeOnLoad::ResetForLaunch();
   playreview::ReviewManager::reset();

@@ -1,6 +1,7 @@
 #include "content/scenes/LuckyWheelScene.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "content/scenes/SceneServices.h"
@@ -10,7 +11,14 @@
 #include "engine/scene/SceneAuthoring.h"
 #include "game/effects/ScaleObject.h"
 #include "game/effects/Z.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "game/rewards/AddCoinsAsReward.h"
+#include "game/rewards/Claimed_Controller.h"
+#include "game/rewards/Claimed_Controller1.h"
+#include "game/rewards/FlipCards.h"
+#include "game/rewards/TimeControlerAppFlyer.h"
+#include "game/rewards/WinPrizes.h"
 #include "game/rewards/GameController.h"
 #include "game/rewards/PieceObject.h"
 #include "game/rewards/Stopper.h"
@@ -85,6 +93,84 @@ void prizePopup(World& world, GameObject& c, GameObject& controller, GameControl
   button(world, window, {.name = "Claim", .position = {0, -360}, .size = {400, 120}, .sprite = "UI/Button/Pink", .caption = "Claim", .fontSize = 46})
       .onClick.addBinding(controller, "GameController", "ClaimReward");
   wheel.popupPanel = &dim;
+}
+
+// Prize cards in content order; the panel deals the amounts anew at each opening.
+constexpr int kPrizeCards[] = {50, 100, 150, 200, 300, 500};
+
+// A button that shows `panel`.
+void opens(ui::Button& b, GameObject& panel) {
+  b.onClick.addListener([target = Ref<GameObject>(panel)] {
+    if (GameObject* p = target.get()) p->setActive(true);
+  });
+}
+
+std::shared_ptr<AnimationClip> flipClip(const char* name, bool open) {
+  auto clip = std::make_shared<AnimationClip>(name, 0.4f);
+  clip->addScale("", {{0, Vec3::one()}, {0.2f, {0, 1, 1}}, {0.4f, Vec3::one()}});
+  clip->addActive("Back", {{0, open}, {0.2f, !open}});
+  return clip;
+}
+
+GameObject& prizePanel(World& world, GameObject& c, GameObject& rewards) {
+  GameObject& dim = popup(world, c, {.name = "PrizePanel", .size = {940, 1240}, .window = kCream});
+  GameObject& window = dim.transform().find("Window")->gameObject();
+  auto& prizes = dim.addComponent<WinPrizes>();
+  label(world, window, {.name = "Title", .position = {60, 520}, .size = {700, 100}, .text = "Pick a gift card", .fontSize = 64, .color = kPlum, .bold = true});
+  prizes.MyPic = &box(world, window, {.name = "MyPic", .position = {-360, 520}, .size = {130, 130}, .sprite = "Avatars/1", .raycastTarget = false});
+  for (int n = 1; n <= 12; ++n) prizes.Photos.push_back(Resources::sprite("Avatars/" + std::to_string(n)));
+  for (int i = 0; i < 6; ++i) {
+    const Vec2 at{-290.f + 290.f * static_cast<float>(i % 3), 230.f - 360.f * static_cast<float>(i / 3)};
+    ui::Button& card = button(world, window, {.name = "Card" + std::to_string(i + 1), .position = at, .size = {250, 320}, .sprite = "UI/Frame"});
+    card.onClick.addBinding(dim, "WinPrizes", "PrizeGet", i);
+    box(world, card.gameObject(), {.name = "Glow", .size = {290, 360}, .color = kGold, .sprite = "UI/FrameSelected", .raycastTarget = false});
+    label(world, card.gameObject(), {.name = "Amount", .position = {0, -40}, .size = {220, 90}, .text = std::to_string(kPrizeCards[i]), .fontSize = 64, .color = kPlum, .bold = true});
+    box(world, card.gameObject(), {.name = "Coin", .position = {0, 70}, .size = {110, 110}, .sprite = "UI/Coin", .raycastTarget = false});
+    ui::Image& back = box(world, card.gameObject(), {.name = "Back", .size = {250, 320}, .color = Color::rgb(0xEC407A), .sprite = "UI/Frame", .raycastTarget = false});
+    box(world, back.gameObject(), {.name = "Gift", .size = {170, 170}, .sprite = "UI/Gift", .raycastTarget = false});
+    auto& animator = card.gameObject().addComponent<Animator>();
+    animator.addState("Idle", std::make_shared<AnimationClip>("Idle", 0.1f));
+    animator.addState("FlipCardOpen", flipClip("FlipCardOpen", true));
+    animator.addState("FlipClose", flipClip("FlipClose", false));
+    card.gameObject().addComponent<FlipCards>();
+    prizes.GlowArray.push_back(&card);
+    prizes.FlipCards.push_back(&card.gameObject());
+  }
+  ui::Button& video = videoButton(world, window, {.name = "WatchVideo", .position = {0, -440}, .size = {600, 140}, .sprite = "UI/Button/Green", .caption = "Open with a video", .fontSize = 44, .captionOffset = {40, 0}},
+                                  "PrizeCard_Reward", rewards, "AddCoinsAsReward", "AddPrizesReward");
+  video.gameObject().getComponent<RewardedAdAdapter>()->OnRewardComplete.addListener([panel = Ref<GameObject>(dim)] {
+    if (GameObject* p = panel.get()) p->setActive(false);
+  });
+  prizes.watchvidoebtn = &video;
+  ui::Button& close = button(world, window, {.name = "Close", .position = {420, 580}, .size = {110, 110}, .sprite = "UI/ButtonRound/Red"});
+  box(world, close.gameObject(), {.name = "Icon", .size = {60, 60}, .sprite = "UI/Icon/Close", .raycastTarget = false});
+  close.onClick.addListener([panel = Ref<GameObject>(dim)] {
+    if (GameObject* p = panel.get()) p->setActive(false);
+  });
+  return dim;
+}
+
+// A timed reward: a round button with its ready mark and the countdown under it.
+template <class Controller>
+Controller& timedReward(World& world, GameObject& c, const char* name, float x, const char* icon, const char* caption, int id, float hours) {
+  GameObject& holder = world.create(name, &c);
+  holder.transform().setLocalPosition({x, -800, 0});
+  ui::Button& b = button(world, holder, {.name = "Button", .size = {150, 150}, .sprite = "UI/ButtonRound/Pink"});
+  box(world, b.gameObject(), {.name = "Icon", .size = {96, 96}, .sprite = icon, .raycastTarget = false});
+  label(world, holder, {.name = "Caption", .position = {0, 110}, .size = {260, 50}, .text = caption, .fontSize = 34, .color = kPlum, .bold = true});
+  ui::Image& mark = box(world, holder, {.name = "Warning", .position = {55, 55}, .size = {50, 50}, .color = Color::rgb(0xE53935), .sprite = "UI/Dot", .raycastTarget = false});
+  label(world, mark.gameObject(), {.name = "Mark", .size = {50, 50}, .text = "!", .fontSize = 36, .color = Color::white(), .bold = true});
+  mark.gameObject().addComponent<ScaleObject>();
+  ui::Image& timer = box(world, holder, {.name = "Timer", .position = {0, -110}, .size = {240, 64}, .sprite = "UI/Bar", .raycastTarget = false});
+  ui::Text& count = label(world, timer.gameObject(), {.name = "Count", .size = {220, 56}, .fontSize = 36, .color = kPlum, .bold = true});
+  auto& controller = holder.addComponent<Controller>();
+  controller.ID = id;
+  controller.TotalTimeInHours = hours;
+  controller.SpinnerBtn = &b.gameObject();
+  controller.WarningIcon = &mark.gameObject();
+  controller.Timer = &timer.gameObject();
+  controller.timerText = &count;
+  return controller;
 }
 
 }  // namespace
@@ -164,6 +250,14 @@ void buildLuckyWheelScene(World& world) {
   label(world, c, {.name = "Hint", .position = {0, -680}, .size = {900, 60}, .text = "The first spin is on us!", .fontSize = 38, .color = kPlum});
 
   prizePopup(world, c, controller, wheel);
+
+  // The timed rewards: a free spin a day, a prize gift every six hours.
+  auto& freeSpin = timedReward<Claimed_Controller>(world, c, "FreeSpinTimer", -330, "UI/Icon/Play", "Free spin", 1, 24);
+  freeSpin.SpinnerBtn->getComponent<ui::Button>()->onClick.addBinding(rewards, "AddCoinsAsReward", "AddSpinWheelMove");
+  auto& gift = timedReward<Claimed_Controller1>(world, c, "GiftTimer", 330, "UI/Gift", "Gift cards", 2, 6);
+  GameObject& prizes = prizePanel(world, c, rewards);
+  opens(*gift.SpinnerBtn->getComponent<ui::Button>(), prizes);
+  world.create("TimeControlerAppFlyer").addComponent<TimeControlerAppFlyer>();
   addInternetNotice(world, c);
 }
 

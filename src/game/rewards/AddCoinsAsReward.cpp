@@ -9,6 +9,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/tween/Tweens.h"
 #include "game/effects/ScaleObject.h"
+#include "game/rewards/Claimed_Controller1.h"
 #include "game/state/StoredKeys.h"
 
 namespace qv {
@@ -25,6 +26,7 @@ void AddCoinsAsReward::describe(OpTable<AddCoinsAsReward>& ops) {
   ops.add("AddCoinsReward", &AddCoinsAsReward::AddCoinsReward);
   ops.add("DoubleREward", &AddCoinsAsReward::DoubleREward);
   ops.add("AddSpinWheelMove", &AddCoinsAsReward::AddSpinWheelMove);
+  ops.add("AddPrizesReward", &AddCoinsAsReward::AddPrizesReward);
   ops.add("Give500CoinsOnYoutubeClick", &AddCoinsAsReward::Give500CoinsOnYoutubeClick);
 }
 
@@ -88,6 +90,20 @@ void AddCoinsAsReward::AddSpinWheelMove() {
       if (auto* b = p->gameObject().getComponent<ui::Button>()) b->setInteractable(true);
   }
   Log::write(LogLevel::Info, "REward Given as Spin move");
+}
+
+}  // namespace qv
+
+namespace qv {
+
+void AddCoinsAsReward::AddPrizesReward() {
+  Credit(PrizeAmnt);
+  PrizeAmnt = 0;
+  Celebrate();
+  Prefs::setInt(keys::GiftBoxReward, 0);
+  Prefs::setInt(keys::TimeStart, 0);
+  Prefs::setInt(keys::Start2, 0);
+  if (Claimed_Controller1* gift = Claimed_Controller1::instance) gift->StartTimerAgain();
 }
 
 }  // namespace qv

@@ -6,6 +6,8 @@
 //                        DoubleRewardbtn stops (not interactable, no pulse, scale 0.7617201). An
 //                        amount that is not a whole number grants nothing and logs one line
 //   AddSpinWheelMove     hides SpinLockedbtn and enables the button of its parent (one more spin)
+//   AddPrizesReward      (after the prize video) "TotalCoins" + PrizeAmnt; the prize gift's flags
+//                        ("GiftBoxReward", "TimeStart", "Start2") back to 0 and its period anew
 //   Give500CoinsOnYoutubeClick  nothing
 //   while enabled        every 5 s of real time the unused resources are freed
 #include <optional>
@@ -47,6 +49,7 @@ class AddCoinsAsReward : public Script<AddCoinsAsReward> {
   void AddCoinsReward();
   void DoubleREward();
   void AddSpinWheelMove();
+  void AddPrizesReward();
   void Give500CoinsOnYoutubeClick() {}
 
   static constexpr int kMaxAmount = 1'000'000'000;  // doubled, still an int
