@@ -20,6 +20,8 @@
 #include "game/flow/PlayAnimAfter.h"
 #include "game/flow/PopupHandler_ZK.h"
 #include "game/flow/Splashoading.h"
+#include "game/profile/GetImage_Id.h"
+#include "game/profile/PictureSelection.h"
 #include "game/rewards/AddCoinsAsReward.h"
 #include "game/rewards/Claimed_Controller1.h"
 #include "game/rewards/CoinsGenerator.h"
@@ -61,6 +63,8 @@ void resetForLaunch() {
   GameController::ins = nullptr;
   Claimed_Controller1::instance = nullptr;
   TimeControlerAppFlyer::instance = nullptr;
+  PictureSelection::Instance = nullptr;
+  GetImage_Id::instance = nullptr;
   // The runtime and the SDK stand-ins.
   MonetizationInitializeOnLoad::ResetForLaunch();
   playreview::ReviewManager::reset();

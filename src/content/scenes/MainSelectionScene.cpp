@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/ProfilePanels.h"
 #include "content/scenes/RateUsPrompt.h"
 #include "content/scenes/SceneServices.h"
 #include "content/scenes/SceneSounds.h"
@@ -330,6 +331,7 @@ void buildHub(World& world, bool carouselLayout) {
   fit.Scale_Minus_Amount = 0.1f;
   fit.Objects_To_ReScale_Array = {world.find(carouselLayout ? "ModeCarousel" : "BoxSelection"), world.find(carouselLayout ? "PageIcons" : "CardShuffle")};
   world.find("Main Camera")->addComponent<ActivateDepthRendering>();
+  addProfilePanels(world, c, hub);
   addInternetNotice(world, c);
   addExitPanel(world, c);
   addRateUsPrompt(world, c);
