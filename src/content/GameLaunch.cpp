@@ -26,6 +26,7 @@
 #include "game/rewards/Claimed_Controller1.h"
 #include "game/rewards/CoinsGenerator.h"
 #include "game/rewards/GameController.h"
+#include "game/rewards/GiftBoxScript.h"
 #include "game/rewards/TimeControlerAppFlyer.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameManager.h"
@@ -65,6 +66,7 @@ void resetForLaunch() {
   TimeControlerAppFlyer::instance = nullptr;
   PictureSelection::Instance = nullptr;
   GetImage_Id::instance = nullptr;
+  GiftBoxScript::instance = nullptr;
   // The runtime and the SDK stand-ins.
   MonetizationInitializeOnLoad::ResetForLaunch();
   playreview::ReviewManager::reset();

@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/effects/ScaleObject.h"
 #include "game/rewards/Claimed_Controller1.h"
+#include "game/rewards/GiftBoxScript.h"
 #include "game/state/StoredKeys.h"
 
 namespace qv {
@@ -27,6 +28,7 @@ void AddCoinsAsReward::describe(OpTable<AddCoinsAsReward>& ops) {
   ops.add("DoubleREward", &AddCoinsAsReward::DoubleREward);
   ops.add("AddSpinWheelMove", &AddCoinsAsReward::AddSpinWheelMove);
   ops.add("AddPrizesReward", &AddCoinsAsReward::AddPrizesReward);
+  ops.add("Unlock_Avartar_VideoWatch", &AddCoinsAsReward::Unlock_Avartar_VideoWatch);
   ops.add("Give500CoinsOnYoutubeClick", &AddCoinsAsReward::Give500CoinsOnYoutubeClick);
 }
 
@@ -104,6 +106,17 @@ void AddCoinsAsReward::AddPrizesReward() {
   Prefs::setInt(keys::TimeStart, 0);
   Prefs::setInt(keys::Start2, 0);
   if (Claimed_Controller1* gift = Claimed_Controller1::instance) gift->StartTimerAgain();
+}
+
+}  // namespace qv
+
+namespace qv {
+
+void AddCoinsAsReward::Unlock_Avartar_VideoWatch() {
+  const int offered = GiftBoxScript::instance ? GiftBoxScript::instance->rand : 1;
+  const int next = Prefs::getInt(keys::UnlockAvatarRandomNumber, 0);
+  Prefs::setInt(keys::UnlockAvatarRandomNumber, next == 1 ? 2 : 1);
+  Prefs::setInt(keys::UnlockAvatarCounter, Prefs::getInt(keys::UnlockAvatarCounter, 0) + (offered == 2 ? 2 : 1));
 }
 
 }  // namespace qv

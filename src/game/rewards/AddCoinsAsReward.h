@@ -8,6 +8,8 @@
 //   AddSpinWheelMove     hides SpinLockedbtn and enables the button of its parent (one more spin)
 //   AddPrizesReward      (after the prize video) "TotalCoins" + PrizeAmnt; the prize gift's flags
 //                        ("GiftBoxReward", "TimeStart", "Start2") back to 0 and its period anew
+//   Unlock_Avartar_VideoWatch  (after the gift box's avatar video) "UnlockAvatar_Counter" + the
+//                        avatars offered; "UnlockAvatar_RandomNumber" alternates 1, 2, 1, ...
 //   Give500CoinsOnYoutubeClick  nothing
 //   while enabled        every 5 s of real time the unused resources are freed
 #include <optional>
@@ -50,6 +52,7 @@ class AddCoinsAsReward : public Script<AddCoinsAsReward> {
   void DoubleREward();
   void AddSpinWheelMove();
   void AddPrizesReward();
+  void Unlock_Avartar_VideoWatch();
   void Give500CoinsOnYoutubeClick() {}
 
   static constexpr int kMaxAmount = 1'000'000'000;  // doubled, still an int

@@ -48,6 +48,10 @@ class DressUp : public Script<DressUp> {
   Ref<GameObject> SubmittingPanel;  // versus scenes: its first child's picture mirrors the background
 
   DressUpWornState worn;
+  // The round's reward figures: the coins credited, the experience awarded, whether the level rose.
+  int Score1 = 0;
+  int XPValue = 0;
+  bool LevelUp = false;
 
   void start() override;
   void onDestroy() override;
