@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/RewardButtons.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/resource/Resources.h"
@@ -14,7 +15,6 @@
 #include "game/rewards/CoinsGenerator.h"
 #include "game/rewards/GiftBoxScript.h"
 #include "game/rewards/MoveCoins.h"
-#include "monetization/ads/RewardedAdAdapter.h"
 
 namespace qv {
 
@@ -28,18 +28,6 @@ const Color kGold = Color::rgb(0xFFC107);
 
 constexpr int kAvatars = 12;
 constexpr Vec2 kCoinBar{300, 470};
-
-// A button that asks for a rewarded video of `placement`; its reward runs each operation in turn.
-ui::Button& videoButton(World& world, GameObject& parent, const ButtonDef& def, const char* placement,
-                        std::initializer_list<std::pair<GameObject*, const char*>> rewards, const char* component) {
-  ui::Button& b = button(world, parent, def);
-  auto& ad = b.gameObject().addComponent<RewardedAdAdapter>();
-  ad.PlacementName = placement;
-  for (auto [target, operation] : rewards) ad.OnRewardComplete.addBinding(*target, component, operation);
-  b.onClick.addBinding(b.gameObject(), "RewardedAdAdapter", "CallRewardedAd");
-  box(world, b.gameObject(), {.name = "Video", .position = {-def.size.x / 2 + 60, 0}, .size = {64, 64}, .sprite = "UI/Icon/Video", .raycastTarget = false});
-  return b;
-}
 
 // A burst of coins from the box into the coin bar.
 GameObject& coinBurst(World& world, GameObject& parent, const char* name, GameObject& target) {
@@ -127,7 +115,8 @@ GameObject& addGiftBoxPanel(World& world, GameObject& c) {
   gift.LevelUpTextAnimated = &label(world, window, {.name = "LevelUpText", .position = {-330, -265}, .size = {200, 60}, .fontSize = 40, .color = Color::rgb(0xEC407A), .bold = true});
 
   ui::Button& twice = videoButton(world, window, {.name = "DoubleReward", .position = {0, -470}, .size = {560, 140}, .sprite = "UI/Button/Green", .caption = "Double coins", .fontSize = 50, .captionOffset = {40, 0}},
-                                  "LevelEnd_DoubleReward", {{&window, "DoubleRewardFun"}}, "GiftBoxScript");
+                                  "LevelEnd_DoubleReward");
+  videoReward(twice).addBinding(window, "GiftBoxScript", "DoubleRewardFun");
   twice.gameObject().addComponent<ScaleObject>();
   twice.gameObject().setActive(false);
   gift.DoubleRewardBtn = &twice;
@@ -150,9 +139,10 @@ GameObject& addGiftBoxPanel(World& world, GameObject& c) {
   two.setActive(false);
   gift.AvatarImg1 = &one;
   gift.AvatarImg2 = &two;
-  videoButton(world, offerWindow, {.name = "Unlock", .position = {0, -200}, .size = {560, 140}, .sprite = "UI/Button/Green", .caption = "Unlock", .fontSize = 52},
-              "Avatar_Unlock", {{&rewardsObject, "Unlock_Avartar_VideoWatch"}}, "AddCoinsAsReward")
-      .gameObject().getComponent<RewardedAdAdapter>()->OnRewardComplete.addBinding(window, "GiftBoxScript", "ApplyAvatarImg");
+  ui::Button& unlock = videoButton(world, offerWindow, {.name = "Unlock", .position = {0, -200}, .size = {560, 140}, .sprite = "UI/Button/Green", .caption = "Unlock", .fontSize = 52},
+                                   "Avatar_Unlock");
+  videoReward(unlock).addBinding(rewardsObject, "AddCoinsAsReward", "Unlock_Avartar_VideoWatch");
+  videoReward(unlock).addBinding(window, "GiftBoxScript", "ApplyAvatarImg");
   ui::Button& noThanks = button(world, offerWindow, {.name = "NoThanks", .position = {0, -360}, .size = {360, 100}, .color = Color{1, 1, 1, 0}, .caption = "No, thanks", .fontSize = 40, .captionColor = kPlum});
   noThanks.onClick.addBinding(window, "GiftBoxScript", "GoBackToSelection");
   noThanks.gameObject().setActive(false);

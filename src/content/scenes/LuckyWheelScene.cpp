@@ -4,26 +4,26 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/RewardButtons.h"
 #include "content/scenes/SceneServices.h"
 #include "content/scenes/SceneSounds.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/SceneAuthoring.h"
 #include "game/effects/ScaleObject.h"
 #include "game/effects/Z.h"
-#include "engine/animation/AnimationClip.h"
-#include "engine/animation/Animator.h"
 #include "game/rewards/AddCoinsAsReward.h"
 #include "game/rewards/Claimed_Controller.h"
 #include "game/rewards/Claimed_Controller1.h"
 #include "game/rewards/FlipCards.h"
-#include "game/rewards/TimeControlerAppFlyer.h"
-#include "game/rewards/WinPrizes.h"
 #include "game/rewards/GameController.h"
 #include "game/rewards/PieceObject.h"
 #include "game/rewards/Stopper.h"
+#include "game/rewards/TimeControlerAppFlyer.h"
 #include "game/rewards/UIProfileController.h"
-#include "monetization/ads/RewardedAdAdapter.h"
+#include "game/rewards/WinPrizes.h"
 
 namespace qv {
 
@@ -53,18 +53,6 @@ ui::Text& coinPill(World& world, GameObject& parent, const char* name, Vec2 posi
   return label(world, pill.gameObject(), {.name = textName, .position = {30, 0}, .size = {200, 80}, .text = "0", .fontSize = 48, .color = kPlum, .bold = true});
 }
 
-// A button that asks for a rewarded video of `placement`; its reward runs `operation` on `target`.
-ui::Button& videoButton(World& world, GameObject& parent, const ButtonDef& def, const char* placement, GameObject& target,
-                        const char* component, const char* operation) {
-  ui::Button& b = button(world, parent, def);
-  auto& ad = b.gameObject().addComponent<RewardedAdAdapter>();
-  ad.PlacementName = placement;
-  ad.OnRewardComplete.addBinding(target, component, operation);
-  b.onClick.addBinding(b.gameObject(), "RewardedAdAdapter", "CallRewardedAd");
-  box(world, b.gameObject(), {.name = "Video", .position = {-def.size.x / 2 + 60, 0}, .size = {64, 64}, .sprite = "UI/Icon/Video", .raycastTarget = false});
-  return b;
-}
-
 void pieceTemplate(World& world, GameObject& c, GameController& wheel) {
   GameObject& piece = world.create("PieceTemplate", &c);
   auto& values = piece.addComponent<PieceObject>();
@@ -88,7 +76,8 @@ void prizePopup(World& world, GameObject& c, GameObject& controller, GameControl
   wheel.rewardImagePopup = &box(world, window, {.name = "PrizeIcon", .position = {0, 110}, .size = {220, 220}, .sprite = "UI/Coin", .raycastTarget = false});
   wheel.rewardTextPopup = &label(world, window, {.name = "PrizeAmount", .position = {0, -60}, .size = {500, 110}, .fontSize = 90, .color = kPlum, .bold = true});
   ui::Button& twice = videoButton(world, window, {.name = "DoubleClaim", .position = {0, -210}, .size = {560, 140}, .sprite = "UI/Button/Green", .caption = "Claim x2", .fontSize = 52},
-                                  "LuckyWheel_DoubleReward", controller, "GameController", "DoubleReward");
+                                  "LuckyWheel_DoubleReward");
+  videoReward(twice).addBinding(controller, "GameController", "DoubleReward");
   twice.gameObject().addComponent<ScaleObject>();
   button(world, window, {.name = "Claim", .position = {0, -360}, .size = {400, 120}, .sprite = "UI/Button/Pink", .caption = "Claim", .fontSize = 46})
       .onClick.addBinding(controller, "GameController", "ClaimReward");
@@ -97,13 +86,6 @@ void prizePopup(World& world, GameObject& c, GameObject& controller, GameControl
 
 // Prize cards in content order; the panel deals the amounts anew at each opening.
 constexpr int kPrizeCards[] = {50, 100, 150, 200, 300, 500};
-
-// A button that shows `panel`.
-void opens(ui::Button& b, GameObject& panel) {
-  b.onClick.addListener([target = Ref<GameObject>(panel)] {
-    if (GameObject* p = target.get()) p->setActive(true);
-  });
-}
 
 std::shared_ptr<AnimationClip> flipClip(const char* name, bool open) {
   auto clip = std::make_shared<AnimationClip>(name, 0.4f);
@@ -137,16 +119,13 @@ GameObject& prizePanel(World& world, GameObject& c, GameObject& rewards) {
     prizes.FlipCards.push_back(&card.gameObject());
   }
   ui::Button& video = videoButton(world, window, {.name = "WatchVideo", .position = {0, -440}, .size = {600, 140}, .sprite = "UI/Button/Green", .caption = "Open with a video", .fontSize = 44, .captionOffset = {40, 0}},
-                                  "PrizeCard_Reward", rewards, "AddCoinsAsReward", "AddPrizesReward");
-  video.gameObject().getComponent<RewardedAdAdapter>()->OnRewardComplete.addListener([panel = Ref<GameObject>(dim)] {
+                                  "PrizeCard_Reward");
+  videoReward(video).addBinding(rewards, "AddCoinsAsReward", "AddPrizesReward");
+  videoReward(video).addListener([panel = Ref<GameObject>(dim)] {
     if (GameObject* p = panel.get()) p->setActive(false);
   });
   prizes.watchvidoebtn = &video;
-  ui::Button& close = button(world, window, {.name = "Close", .position = {420, 580}, .size = {110, 110}, .sprite = "UI/ButtonRound/Red"});
-  box(world, close.gameObject(), {.name = "Icon", .size = {60, 60}, .sprite = "UI/Icon/Close", .raycastTarget = false});
-  close.onClick.addListener([panel = Ref<GameObject>(dim)] {
-    if (GameObject* p = panel.get()) p->setActive(false);
-  });
+  setActiveOnClick(closeButton(world, window, {420, 580}), dim, false);
   return dim;
 }
 
@@ -240,7 +219,8 @@ void buildLuckyWheelScene(World& world) {
   auto& reward = rewards.addComponent<AddCoinsAsReward>();
   reward.CoinSound = &soundSource(world, c, "CoinSound", "Sounds/Coin");
   ui::Button& lock = videoButton(world, spin.gameObject(), {.name = "SpinLock", .size = {520, 160}, .sprite = "UI/Button/Purple", .caption = "Free spin", .fontSize = 56, .captionOffset = {30, 0}},
-                                 "LuckyWheel_Spin", rewards, "AddCoinsAsReward", "AddSpinWheelMove");
+                                 "LuckyWheel_Spin");
+  videoReward(lock).addBinding(rewards, "AddCoinsAsReward", "AddSpinWheelMove");
   box(world, lock.gameObject(), {.name = "Lock", .position = {220, 50}, .size = {80, 80}, .sprite = "UI/Lock", .raycastTarget = false});
   wheel.Spinlockbtn = &lock.gameObject();
   reward.SpinLockedbtn = &lock.gameObject();
@@ -256,7 +236,7 @@ void buildLuckyWheelScene(World& world) {
   freeSpin.SpinnerBtn->getComponent<ui::Button>()->onClick.addBinding(rewards, "AddCoinsAsReward", "AddSpinWheelMove");
   auto& gift = timedReward<Claimed_Controller1>(world, c, "GiftTimer", 330, "UI/Gift", "Gift cards", 2, 6);
   GameObject& prizes = prizePanel(world, c, rewards);
-  opens(*gift.SpinnerBtn->getComponent<ui::Button>(), prizes);
+  setActiveOnClick(*gift.SpinnerBtn->getComponent<ui::Button>(), prizes, true);
   world.create("TimeControlerAppFlyer").addComponent<TimeControlerAppFlyer>();
   addInternetNotice(world, c);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/RewardButtons.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/resource/Resources.h"
@@ -26,18 +27,6 @@ const Color kGreen = Color::rgb(0x43A047);
 constexpr int kAvatars = 12;
 // The badges of the seven style tags, in tag order.
 constexpr const char* kTagBadges[] = {"UI/Heart", "UI/Star", "UI/Sparkle", "UI/Icon/Dress", "UI/Icon/Makeup", "UI/Icon/Trophy", "UI/Versus"};
-
-void onClickSetActive(ui::Button& b, GameObject& target, bool active) {
-  b.onClick.addListener([to = Ref<GameObject>(target), active] {
-    if (GameObject* o = to.get()) o->setActive(active);
-  });
-}
-
-ui::Button& closeButton(World& world, GameObject& window, Vec2 at) {
-  ui::Button& close = button(world, window, {.name = "Close", .position = at, .size = {110, 110}, .sprite = "UI/ButtonRound/Red"});
-  box(world, close.gameObject(), {.name = "Icon", .size = {60, 60}, .sprite = "UI/Icon/Close", .raycastTarget = false});
-  return close;
-}
 
 // One statistics row: a caption on the left, the value on the right.
 Ref<ui::Text> statRow(World& world, GameObject& window, const char* name, const char* caption, float y) {
@@ -82,8 +71,8 @@ GameObject& avatarList(World& world, GameObject& c, MainSelection& hub, GameObje
   label(world, window, {.name = "Hint", .position = {0, -470}, .size = {820, 60}, .text = "Open more avatars in the gift boxes", .fontSize = 34, .color = kPlum});
   ui::Button& done = button(world, window, {.name = "Done", .position = {0, -560}, .size = {380, 120}, .sprite = "UI/Button/Pink", .caption = "Done", .fontSize = 48});
   for (ui::Button* b : {&done, &closeButton(world, window, {430, 580})}) {
-    onClickSetActive(*b, dim, false);
-    onClickSetActive(*b, profile, true);
+    setActiveOnClick(*b, dim, false);
+    setActiveOnClick(*b, profile, true);
   }
   return dim;
 }
@@ -138,8 +127,8 @@ void addProfilePanels(World& world, GameObject& c, MainSelection& hub) {
       .onClick.addBinding(controller, "PanelCloseScenerio", "OpenProfile");
 
   GameObject& list = avatarList(world, c, hub, dim);
-  onClickSetActive(change, list, true);
-  onClickSetActive(change, dim, false);
+  setActiveOnClick(change, list, true);
+  setActiveOnClick(change, dim, false);
 }
 
 }  // namespace qv

@@ -94,10 +94,6 @@ void AddCoinsAsReward::AddSpinWheelMove() {
   Log::write(LogLevel::Info, "REward Given as Spin move");
 }
 
-}  // namespace qv
-
-namespace qv {
-
 void AddCoinsAsReward::AddPrizesReward() {
   Credit(PrizeAmnt);
   PrizeAmnt = 0;
@@ -107,10 +103,6 @@ void AddCoinsAsReward::AddPrizesReward() {
   Prefs::setInt(keys::Start2, 0);
   if (Claimed_Controller1* gift = Claimed_Controller1::instance) gift->StartTimerAgain();
 }
-
-}  // namespace qv
-
-namespace qv {
 
 void AddCoinsAsReward::Unlock_Avartar_VideoWatch() {
   const int offered = GiftBoxScript::instance ? GiftBoxScript::instance->rand : 1;
