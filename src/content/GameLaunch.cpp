@@ -28,6 +28,8 @@
 #include "game/rewards/GameController.h"
 #include "game/rewards/GiftBoxScript.h"
 #include "game/rewards/TimeControlerAppFlyer.h"
+#include "game/rewards/flying_star.h"
+#include "game/rewards/star_gotopos.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameManager.h"
 #include "game/studio/DressUp.h"
@@ -67,6 +69,9 @@ void resetForLaunch() {
   PictureSelection::Instance = nullptr;
   GetImage_Id::instance = nullptr;
   GiftBoxScript::instance = nullptr;
+  star_gotopos::counter = -1;
+  star_gotopos::chk = false;
+  flying_star::instance = nullptr;
   // The runtime and the SDK stand-ins.
   MonetizationInitializeOnLoad::ResetForLaunch();
   playreview::ReviewManager::reset();
