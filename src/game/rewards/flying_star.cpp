@@ -21,7 +21,7 @@ Routine flying_star::Travel(float delay) {
   if (delay > 0) co_await WaitSeconds{delay};
   for (;;) {
     if (auto* p = gameObject().getComponent<ParticleSystem>()) p->play();
-    Tweens::movePath(gameObject(), "star_path1", 7.f).setEase(Ease::Linear);
+    Tweens::movePath(gameObject(), paths, 7.f).setEase(Ease::Linear);
     co_await WaitSeconds{7.f + 8.f};
     if (auto* p = gameObject().getComponent<ParticleSystem>()) p->stop();
   }
@@ -34,7 +34,7 @@ void flying_star::flyingstar_press() {
   Tweens::cancel(gameObject());
   const Vec3 at = transform().localPosition();
   Tweens::moveLocal(gameObject(), {kOffScreenX, at.y, at.z}, 0.01f);
-  if (GameObject* owner = paths.get())
+  if (GameObject* owner = starSource.get())
     if (auto* stars = owner->getComponent<star_gotopos>()) stars->FlyCopy();
   if (GameObject* panel = World::current().findWithTag("unlockall")) panel->transform().setLocalScale({1.1f, 1.1f, 1});
   star_gotopos::chk = true;
