@@ -20,6 +20,16 @@
 #include "game/flow/PlayAnimAfter.h"
 #include "game/flow/PopupHandler_ZK.h"
 #include "game/flow/Splashoading.h"
+#include "game/profile/GetImage_Id.h"
+#include "game/profile/PictureSelection.h"
+#include "game/rewards/AddCoinsAsReward.h"
+#include "game/rewards/Claimed_Controller1.h"
+#include "game/rewards/CoinsGenerator.h"
+#include "game/rewards/GameController.h"
+#include "game/rewards/GiftBoxScript.h"
+#include "game/rewards/TimeControlerAppFlyer.h"
+#include "game/rewards/flying_star.h"
+#include "game/rewards/star_gotopos.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameManager.h"
 #include "game/studio/DressUp.h"
@@ -51,6 +61,17 @@ void resetForLaunch() {
   PlayAnimAfter::instance = nullptr;
   InAppReview::Instance = nullptr;
   DressUp::instance = nullptr;
+  AddCoinsAsReward::instance = nullptr;
+  CoinsGenerator::reset();
+  GameController::ins = nullptr;
+  Claimed_Controller1::instance = nullptr;
+  TimeControlerAppFlyer::instance = nullptr;
+  PictureSelection::Instance = nullptr;
+  GetImage_Id::instance = nullptr;
+  GiftBoxScript::instance = nullptr;
+  star_gotopos::counter = -1;
+  star_gotopos::chk = false;
+  flying_star::instance = nullptr;
   // The runtime and the SDK stand-ins.
   MonetizationInitializeOnLoad::ResetForLaunch();
   playreview::ReviewManager::reset();

@@ -1,5 +1,8 @@
 #include "content/GameScenarioSteps.h"
 
+#include <string>
+
+#include "engine/core/DateTime.h"
 #include "engine/harness/ScenarioSteps.h"
 #include "sdk/Outbox.h"
 #include "sdk/android/PlatformOverlay.h"
@@ -45,6 +48,16 @@ void addGameScenarioSteps(ScenarioSteps& steps) {
   report.params = {{"SERVICE"}, {"EVENT"}};
   report.run = expectReport;
   steps.add(std::move(report));
+
+  // The device's wall clock, pinned from here on, moves on by SECONDS (also across a restart).
+  StepDef clock;
+  clock.name = "advance-clock";
+  clock.params = {{"SECONDS", ArgKind::Int}};
+  clock.run = [](ScenarioContext&, const ScenarioLine& line) {
+    DateTime::shiftClock(std::stoll(line.arg(0)));
+    return StepResult::pass();
+  };
+  steps.add(std::move(clock));
 }
 
 }  // namespace qv

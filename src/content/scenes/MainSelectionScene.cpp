@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/LooksGalleryPanel.h"
+#include "content/scenes/ProfilePanels.h"
 #include "content/scenes/RateUsPrompt.h"
 #include "content/scenes/SceneServices.h"
 #include "content/scenes/SceneSounds.h"
@@ -334,6 +335,7 @@ void buildHub(World& world, bool carouselLayout) {
   // The saved looks, above the hub and below its notices and questions.
   roundLink(world, c, "Looks", 432, "UI/Icon/Camera", "My looks").getComponent<ui::Button>()->onClick.addBinding(hubObject, "LooksGallery", "Open");
   buildLooksGalleryPanel(world, c, hubObject);
+  addProfilePanels(world, c, hub);
   addInternetNotice(world, c);
   addExitPanel(world, c);
   addRateUsPrompt(world, c);

@@ -1,5 +1,6 @@
 #include "engine/core/DateTime.h"
 
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <ctime>
@@ -11,12 +12,27 @@ namespace {
 constexpr uint64_t kKindShift = 62;
 constexpr uint64_t kTicksMask = (uint64_t(1) << kKindShift) - 1;
 
-}  // namespace
+std::atomic<int64_t> steppedTicks{0};  // 0: the system clock
 
-int64_t utcNowTicks() {
+int64_t systemTicks() {
   const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
   return kTicksAtUnixEpoch + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
 }
+
+}  // namespace
+
+int64_t utcNowTicks() {
+  const int64_t stepped = steppedTicks.load(std::memory_order_relaxed);
+  return stepped != 0 ? stepped : systemTicks();
+}
+
+void shiftClock(int64_t seconds) {
+  int64_t now = steppedTicks.load(std::memory_order_relaxed);
+  while (!steppedTicks.compare_exchange_weak(now, (now != 0 ? now : systemTicks()) + seconds * kTicksPerSecond,
+                                             std::memory_order_relaxed)) {
+  }
+}
+void resetClockShift() { steppedTicks.store(0, std::memory_order_relaxed); }
 
 int64_t localOffsetTicks(int64_t utcTicks) {
   const std::time_t seconds = static_cast<std::time_t>((utcTicks - kTicksAtUnixEpoch) / kTicksPerSecond);

@@ -21,8 +21,14 @@ struct Value {
   Kind kind = Kind::Unspecified;
 };
 
-// UTC ticks of now.
+// UTC ticks of now: the system clock, or the stepped wall clock below once it is in use.
 int64_t utcNowTicks();
+// Tests and scenarios: the wall clock stands still from the first call on and moves only by
+// `seconds` at each call, as a player setting the phone's clock forward does; it survives a
+// restart of the game.
+void shiftClock(int64_t seconds);
+// Back to the system clock.
+void resetClockShift();
 // Offset of the local clock from UTC at the UTC instant `utcTicks`, in ticks (east positive).
 int64_t localOffsetTicks(int64_t utcTicks);
 

@@ -53,7 +53,7 @@ class DressUp : public Script<DressUp> {
 
   DressUpWornState worn;
   DressUpRound round;
-  // The round's reward figures, set by scoring and read by the reward screens.
+  // The round's reward figures: the coins credited, the experience awarded, whether the level rose.
   int Score1 = 0;
   int XPValue = 0;
   bool LevelUp = false;
