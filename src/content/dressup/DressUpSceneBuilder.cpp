@@ -24,7 +24,10 @@
 #include "game/studio/DressAnimCall.h"
 #include "game/studio/DressEffect.h"
 #include "game/studio/DressUp.h"
+#include "game/studio/Indications.h"
+#include "game/studio/KrendleDrag.h"
 #include "game/studio/StillMovingGrid.h"
+#include "game/state/StoredKeys.h"
 
 namespace qv::dressup {
 namespace {
@@ -279,6 +282,20 @@ GameObject& buildGrid(World& world, GameObject& grids, GameObject& controller, D
   return grid;
 }
 
+// The first-time hint over the grid's first item: blinking for a player on the first level until
+// that item is first pressed.
+void firstTimeHint(World& world, GameObject& grid, const DressUpThemeTable& t, const OfferedCategory& c) {
+  GameObject& item = grid.transform().find("Item" + num(c.firstNumber))->gameObject();
+  ui::Image& hint = box(world, grid, {.name = "HandHint", .position = {cellAt(1).x + 44, cellAt(1).y - 44},
+                                      .size = {84, 84}, .sprite = "UI/Star", .raycastTarget = false});
+  hint.gameObject().setActive(false);
+  auto& indications = grid.addComponent<Indications>();
+  indications.LevelPref = keys::LevelPlayed;
+  indications.IndicationPref = std::string(t.name) + "HandHint";
+  indications.Indicator = hint.gameObject();
+  item.getComponent<ui::Button>()->onClick.addBinding(grid, "Indications", "SetValueOne");
+}
+
 // The make-up panel's categories; every other one is on the dress panel.
 bool onMakeUpPanel(WardrobeCategory c) {
   using C = WardrobeCategory;
@@ -363,6 +380,7 @@ void buildWardrobeUi(World& world, GameObject& canvasObject, GameObject& control
     const int number = numbers[i];
     p.MainGridGlows[size_t(number)] = tabButton(world, makeUp ? makeUpTabs : dressTabs, controller, name, pos, number);
     GameObject& grid = buildGrid(world, grids, controller, d, t, c);
+    if (number == 16 && c.count > 0) firstTimeHint(world, grid, t, c);
     grid.setActive(false);
     p.AllSubScrollers[size_t(number)] = grid;
   }
@@ -407,6 +425,9 @@ void buildDressUpScene(World& world, const DressUpThemeTable& t, bool versus) {
   d.slots.Bg = bg.gameObject();
   for (int n = 0; n <= 7; ++n) d.panels.BgAssign.push_back(pic(std::string(t.backgroundFolder) + num(n)));
   buildCharacter(world, c, d, t);
+  // A heart beside the princess that can be dragged about and springs back when let go.
+  ui::Image& heart = box(world, c, {.name = "DragHeart", .position = {-420, 420}, .size = {120, 120}, .sprite = "UI/Heart"});
+  heart.gameObject().addComponent<KrendleDrag>();
   buildWardrobeUi(world, c, controller, d, t);
   if (versus) {
     GameObject& panel = world.create("SubmittingPanel", &c);

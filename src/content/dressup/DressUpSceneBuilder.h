@@ -6,6 +6,7 @@
 //                             one 600 x 1200 layer canvas, bottom first (the order of buildCharacter
 //                             in the source); collections are holders ("Dresses_Obj/3") of whole
 //                             garments
+//     DragHeart               a piece beside the princess that can be dragged and springs back
 //     MainGrid                the tab bar: DressItem/<Name>Tab (dress panel, first tab 16),
 //                             MakeUpItems/<Name>Tab (make-up panel, first tab 7), the panel switch
 //                             (MakeUpPanelBtn, DressUpPanelBtn) and OkBtn; each tab's first child
@@ -15,7 +16,7 @@
 //                             the button and the plain frame as its first child
 //     SubmittingPanel         versus scenes only (hidden): its first child is the backdrop
 //     CoinsPanel, Homebtn, SemiFinalGrid, DescriptionPanel, VersesPanel (versus), PanelForCapture
-//                             the round's panels (DressUpRoundBuilder.h)
+//                             (with its Share button), the round's panels (DressUpRoundBuilder.h)
 //   DressUp                   the controller with every reference set
 //   Effects, Sounds           particle effects and the click and task sounds
 #include "content/dressup/DressUpThemeTables.h"
