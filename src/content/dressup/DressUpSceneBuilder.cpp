@@ -20,12 +20,15 @@
 #include "engine/scene/SceneAuthoring.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "game/studio/DressAnimCall.h"
 #include "game/studio/DressEffect.h"
 #include "game/studio/DressUp.h"
+#include "game/studio/GridMove.h"
 #include "game/studio/Indications.h"
 #include "game/studio/KrendleDrag.h"
+#include "game/studio/ScrollerMove.h"
 #include "game/studio/StillMovingGrid.h"
 #include "game/state/StoredKeys.h"
 
@@ -44,7 +47,7 @@ constexpr int kTabColumns = 8;
 constexpr Vec2 kTabSize{130, 56};
 constexpr float kTabTop = -110;
 constexpr int kGridColumns = 7;
-constexpr float kCell = 142, kButton = 136, kGridTop = -330;
+constexpr float kCell = 142, kButton = 136, kGridTop = -330, kGridPanelY = -560;
 
 SpritePtr pic(const std::string& path) { return Resources::sprite(path); }
 std::string num(int n) { return std::to_string(n); }
@@ -259,6 +262,9 @@ GameObject& buildGrid(World& world, GameObject& grids, GameObject& controller, D
                       const DressUpThemeTable& t, const OfferedCategory& c) {
   const WardrobeCategoryRow& row = categoryRow(c.category);
   GameObject& grid = world.create(std::string(row.name) + "Grid", &grids);
+  // Offset by where GridMove brings the grids' holder inside the panel, so that a grid at rest has
+  // its cells at cellAt from the scroller.
+  grid.transform().setLocalPosition({-GridMove::kTo.x, -GridMove::kTo.y - kGridPanelY, 0});
   GameObject& remove = gridButton(world, grid, "Remove", cellAt(0), pic("UI/ButtonRound/Red"));
   remove.getComponent<ui::Button>()->onClick.addBinding(controller, "DressUp", std::string(row.remove.name));
   box(world, remove, {.name = "Icon", .size = {96, 96}}).sprite = pic("UI/Icon/Remove");
@@ -356,9 +362,17 @@ void buildWardrobeUi(World& world, GameObject& canvasObject, GameObject& control
     return clip;
   };
   animate(scroller, {slideUp("ScrollerIn", -300)}, true);
-  box(world, scroller,
-      {.name = "GridPanel", .position = {0, -560}, .size = {1080, 800}, .color = kPanel, .raycastTarget = false});
-  GameObject& grids = world.create("Grids", &scroller);
+  // The grids' content settles 40 units down a second after the wardrobe first opens.
+  GameObject& content = world.create("Content", &scroller);
+  content.transform().setLocalPosition({0, 40, 0});
+  scroller.addComponent<ScrollerMove>().Pos = {};
+  GameObject& panel = box(world, content, {.name = "GridPanel", .position = {0, kGridPanelY}, .size = {1080, 800},
+                                           .color = kPanel, .raycastTarget = false})
+                          .gameObject();
+  panel.addComponent<ui::RectMask>();
+  // The grids drop into the panel each time the wardrobe opens.
+  GameObject& grids = world.create("Grids", &panel);
+  grids.addComponent<GridMove>();
   GameObject& bar = world.create("MainGrid", &canvasObject);
   animate(bar, {slideUp("MainGridIn", -120)}, true);
   GameObject& dressTabs = world.create("DressItem", &bar);
@@ -437,7 +451,7 @@ void buildDressUpScene(World& world, const DressUpThemeTable& t, bool versus) {
     d.SubmittingPanel = panel;
   }
 
-  placeItemLocks(world, c, controller, c.transform().find("Scroller/Grids")->gameObject(), t);
+  placeItemLocks(world, c, controller, c.transform().find("Scroller/Content/GridPanel/Grids")->gameObject(), t);
   buildRoundPanels(world, c, controller, d, t, versus);
   placeDressUpAds(world, c);
 
