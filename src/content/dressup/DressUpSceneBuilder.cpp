@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
+#include "game/state/StoredKeys.h"
 #include "game/studio/DressAnimCall.h"
 #include "game/studio/DressEffect.h"
 #include "game/studio/DressUp.h"
@@ -30,7 +31,6 @@
 #include "game/studio/KrendleDrag.h"
 #include "game/studio/ScrollerMove.h"
 #include "game/studio/StillMovingGrid.h"
-#include "game/state/StoredKeys.h"
 
 namespace qv::dressup {
 namespace {
