@@ -8,6 +8,7 @@
 #include "game/ads/DestroyableRewardedAdCaller_ZK.h"
 #include "game/flow/ComponentOff.h"
 #include "game/studio/Locking5.h"
+#include "game/studio/UnlockPanelOpen.h"
 
 namespace qv::dressup {
 namespace {
@@ -20,13 +21,14 @@ const Color kGold = Color::rgb(0xFFD54F);
 
 bool notRestoredAtStart(WardrobeCategory c) { return !Locking5::groupOf(c).atStart; }
 
-void coinOverlay(World& world, GameObject& item, GameObject& controller, const ItemLock& lock) {
+void coinOverlay(World& world, GameObject& item, GameObject& controller, GameObject& needMoreCoins, const ItemLock& lock) {
   ui::Button& o = button(world, item, {.name = lock.name, .size = {kCover, kCover}, .color = kVeil});
   box(world, o.gameObject(), {.name = "Lock", .position = {0, 22}, .size = {72, 72}, .sprite = "UI/Lock", .raycastTarget = false});
   box(world, o.gameObject(), {.name = "Coin", .position = {-34, -42}, .size = {40, 40}, .sprite = "UI/Coin", .raycastTarget = false});
   label(world, o.gameObject(), {.name = "Price", .position = {16, -42}, .size = {90, 44}, .text = std::to_string(lock.value / 2),
                                 .fontSize = 32, .color = kGold, .bold = true});
   o.onClick.addBinding(controller, "Locking5", "LockedItems", lock.value);
+  o.onClick.addBinding(needMoreCoins, "UnlockPanelOpen", "TimeStop");  // only when the purchase was refused
 }
 
 void videoOverlay(World& world, GameObject& item, const ItemLock& lock) {
@@ -72,6 +74,20 @@ std::vector<ItemLock> locksOf(const DressUpThemeTable& t, size_t categoryIndex) 
 void placeItemLocks(World& world, GameObject& canvas, GameObject& controller, GameObject& grids,
                     const DressUpThemeTable& t) {
   auto& locking = controller.addComponent<Locking5>();
+  GameObject& panel = popup(world, canvas, {.name = "NeedMoreCoinsPanel", .size = {820, 620}, .window = Color::rgb(0xFFF3F8)});
+  GameObject& window = panel.transform().find("Window")->gameObject();
+  box(world, window, {.name = "Coin", .position = {0, 160}, .size = {150, 150}, .sprite = "UI/Coin", .raycastTarget = false});
+  label(world, window, {.name = "Title", .position = {0, 20}, .size = {740, 90}, .text = "Not enough coins",
+                        .fontSize = 60, .color = Color::rgb(0x4A148C), .bold = true});
+  label(world, window, {.name = "Text", .position = {0, -70}, .size = {740, 70},
+                        .text = "Win rounds to earn more coins!", .fontSize = 38, .color = Color::rgb(0x4A148C)});
+  panel.addComponent<ComponentOff>().Obj = panel;
+  panel.addComponent<UnlockPanelOpen>();  // game time stands still while it is open
+  button(world, window, {.name = "Ok", .position = {0, -200}, .size = {340, 120}, .sprite = "UI/Button/Pink",
+                         .caption = "OK", .fontSize = 50})
+      .onClick.addBinding(panel, "ComponentOff", "LowDeviceCheck");
+  locking.NeedMoreCoinsPanel = panel;
+
   for (size_t i = 0; i < t.categories.size(); ++i) {
     const OfferedCategory& c = t.categories[i];
     const std::string grid = std::string(categoryRow(c.category).name) + "Grid";
@@ -83,7 +99,7 @@ void placeItemLocks(World& world, GameObject& canvas, GameObject& controller, Ga
       ui::Button* itemButton = item.getComponent<ui::Button>();
       itemButton->setInteractable(false);
       if (lock.kind == LockKind::Coins) {
-        coinOverlay(world, item, controller, lock);
+        coinOverlay(world, item, controller, panel, lock);
       } else {
         videoOverlay(world, item, lock);
       }
@@ -95,19 +111,6 @@ void placeItemLocks(World& world, GameObject& canvas, GameObject& controller, Ga
       }
     }
   }
-
-  GameObject& panel = popup(world, canvas, {.name = "NeedMoreCoinsPanel", .size = {820, 620}, .window = Color::rgb(0xFFF3F8)});
-  GameObject& window = panel.transform().find("Window")->gameObject();
-  box(world, window, {.name = "Coin", .position = {0, 160}, .size = {150, 150}, .sprite = "UI/Coin", .raycastTarget = false});
-  label(world, window, {.name = "Title", .position = {0, 20}, .size = {740, 90}, .text = "Not enough coins",
-                        .fontSize = 60, .color = Color::rgb(0x4A148C), .bold = true});
-  label(world, window, {.name = "Text", .position = {0, -70}, .size = {740, 70},
-                        .text = "Win rounds to earn more coins!", .fontSize = 38, .color = Color::rgb(0x4A148C)});
-  panel.addComponent<ComponentOff>().Obj = panel;
-  button(world, window, {.name = "Ok", .position = {0, -200}, .size = {340, 120}, .sprite = "UI/Button/Pink",
-                         .caption = "OK", .fontSize = 50})
-      .onClick.addBinding(panel, "ComponentOff", "LowDeviceCheck");
-  locking.NeedMoreCoinsPanel = panel;
 }
 
 }  // namespace qv::dressup

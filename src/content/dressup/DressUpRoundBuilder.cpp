@@ -15,6 +15,7 @@
 #include "game/studio/DressUp.h"
 #include "game/studio/GeneralScript.h"
 #include "game/studio/MainGridMove.h"
+#include "game/studio/ShareScreenScript_ZK.h"
 
 namespace qv::dressup {
 namespace {
@@ -194,6 +195,10 @@ void buildCapturePanel(World& world, GameObject& canvas, GameObject& controller,
   label(world, panel, {.name = "Saved", .position = {0, -640}, .size = {800, 70}, .text = "Saved to your looks",
                        .fontSize = 44, .color = Color::white(), .bold = true});
   iconButton(world, panel, "Close", {350, 700}, "UI/ButtonRound/Red", "UI/Icon/Close", controller, "CrossScreenShot");
+  ui::Button& share =
+      iconButton(world, panel, "Share", {-350, 700}, "UI/ButtonRound/Orange", "UI/Icon/Share", controller, "SoundsPlay");
+  share.gameObject().addComponent<ShareScreenScript_ZK>();
+  share.onClick.addBinding(share.gameObject(), "ShareScreenScript_ZK", "ShareScreenShot");
   panel.setActive(false);
   d.panels.PanelForCapture = panel;
   d.panels.PanelForImage = panel;

@@ -20,10 +20,16 @@
 #include "engine/scene/SceneAuthoring.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
+#include "game/state/StoredKeys.h"
 #include "game/studio/DressAnimCall.h"
 #include "game/studio/DressEffect.h"
 #include "game/studio/DressUp.h"
+#include "game/studio/GridMove.h"
+#include "game/studio/Indications.h"
+#include "game/studio/KrendleDrag.h"
+#include "game/studio/ScrollerMove.h"
 #include "game/studio/StillMovingGrid.h"
 
 namespace qv::dressup {
@@ -41,7 +47,7 @@ constexpr int kTabColumns = 8;
 constexpr Vec2 kTabSize{130, 56};
 constexpr float kTabTop = -110;
 constexpr int kGridColumns = 7;
-constexpr float kCell = 142, kButton = 136, kGridTop = -330;
+constexpr float kCell = 142, kButton = 136, kGridTop = -330, kGridPanelY = -560;
 
 SpritePtr pic(const std::string& path) { return Resources::sprite(path); }
 std::string num(int n) { return std::to_string(n); }
@@ -256,6 +262,9 @@ GameObject& buildGrid(World& world, GameObject& grids, GameObject& controller, D
                       const DressUpThemeTable& t, const OfferedCategory& c) {
   const WardrobeCategoryRow& row = categoryRow(c.category);
   GameObject& grid = world.create(std::string(row.name) + "Grid", &grids);
+  // Offset by where GridMove brings the grids' holder inside the panel, so that a grid at rest has
+  // its cells at cellAt from the scroller.
+  grid.transform().setLocalPosition({-GridMove::kTo.x, -GridMove::kTo.y - kGridPanelY, 0});
   GameObject& remove = gridButton(world, grid, "Remove", cellAt(0), pic("UI/ButtonRound/Red"));
   remove.getComponent<ui::Button>()->onClick.addBinding(controller, "DressUp", std::string(row.remove.name));
   box(world, remove, {.name = "Icon", .size = {96, 96}}).sprite = pic("UI/Icon/Remove");
@@ -277,6 +286,20 @@ GameObject& buildGrid(World& world, GameObject& grids, GameObject& controller, D
     marks[size_t(number - 1)] = highlight;
   }
   return grid;
+}
+
+// The first-time hint over the grid's first item: blinking for a player on the first level until
+// that item is first pressed.
+void firstTimeHint(World& world, GameObject& grid, const DressUpThemeTable& t, const OfferedCategory& c) {
+  GameObject& item = grid.transform().find("Item" + num(c.firstNumber))->gameObject();
+  ui::Image& hint = box(world, grid, {.name = "HandHint", .position = {cellAt(1).x + 44, cellAt(1).y - 44},
+                                      .size = {84, 84}, .sprite = "UI/Star", .raycastTarget = false});
+  hint.gameObject().setActive(false);
+  auto& indications = grid.addComponent<Indications>();
+  indications.LevelPref = keys::LevelPlayed;
+  indications.IndicationPref = std::string(t.name) + "HandHint";
+  indications.Indicator = hint.gameObject();
+  item.getComponent<ui::Button>()->onClick.addBinding(grid, "Indications", "SetValueOne");
 }
 
 // The make-up panel's categories; every other one is on the dress panel.
@@ -339,9 +362,17 @@ void buildWardrobeUi(World& world, GameObject& canvasObject, GameObject& control
     return clip;
   };
   animate(scroller, {slideUp("ScrollerIn", -300)}, true);
-  box(world, scroller,
-      {.name = "GridPanel", .position = {0, -560}, .size = {1080, 800}, .color = kPanel, .raycastTarget = false});
-  GameObject& grids = world.create("Grids", &scroller);
+  // The grids' content settles 40 units down a second after the wardrobe first opens.
+  GameObject& content = world.create("Content", &scroller);
+  content.transform().setLocalPosition({0, 40, 0});
+  scroller.addComponent<ScrollerMove>().Pos = {};
+  GameObject& panel = box(world, content, {.name = "GridPanel", .position = {0, kGridPanelY}, .size = {1080, 800},
+                                           .color = kPanel, .raycastTarget = false})
+                          .gameObject();
+  panel.addComponent<ui::RectMask>();
+  // The grids drop into the panel each time the wardrobe opens.
+  GameObject& grids = world.create("Grids", &panel);
+  grids.addComponent<GridMove>();
   GameObject& bar = world.create("MainGrid", &canvasObject);
   animate(bar, {slideUp("MainGridIn", -120)}, true);
   GameObject& dressTabs = world.create("DressItem", &bar);
@@ -363,6 +394,7 @@ void buildWardrobeUi(World& world, GameObject& canvasObject, GameObject& control
     const int number = numbers[i];
     p.MainGridGlows[size_t(number)] = tabButton(world, makeUp ? makeUpTabs : dressTabs, controller, name, pos, number);
     GameObject& grid = buildGrid(world, grids, controller, d, t, c);
+    if (number == 16 && c.count > 0) firstTimeHint(world, grid, t, c);
     grid.setActive(false);
     p.AllSubScrollers[size_t(number)] = grid;
   }
@@ -407,6 +439,9 @@ void buildDressUpScene(World& world, const DressUpThemeTable& t, bool versus) {
   d.slots.Bg = bg.gameObject();
   for (int n = 0; n <= 7; ++n) d.panels.BgAssign.push_back(pic(std::string(t.backgroundFolder) + num(n)));
   buildCharacter(world, c, d, t);
+  // A heart beside the princess that can be dragged about and springs back when let go.
+  ui::Image& heart = box(world, c, {.name = "DragHeart", .position = {-420, 420}, .size = {120, 120}, .sprite = "UI/Heart"});
+  heart.gameObject().addComponent<KrendleDrag>();
   buildWardrobeUi(world, c, controller, d, t);
   if (versus) {
     GameObject& panel = world.create("SubmittingPanel", &c);
@@ -416,7 +451,7 @@ void buildDressUpScene(World& world, const DressUpThemeTable& t, bool versus) {
     d.SubmittingPanel = panel;
   }
 
-  placeItemLocks(world, c, controller, c.transform().find("Scroller/Grids")->gameObject(), t);
+  placeItemLocks(world, c, controller, c.transform().find("Scroller/Content/GridPanel/Grids")->gameObject(), t);
   buildRoundPanels(world, c, controller, d, t, versus);
   placeDressUpAds(world, c);
 

@@ -6,16 +6,22 @@
 //                             one 600 x 1200 layer canvas, bottom first (the order of buildCharacter
 //                             in the source); collections are holders ("Dresses_Obj/3") of whole
 //                             garments
+//     DragHeart               a piece beside the princess that can be dragged and springs back
 //     MainGrid                the tab bar: DressItem/<Name>Tab (dress panel, first tab 16),
 //                             MakeUpItems/<Name>Tab (make-up panel, first tab 7), the panel switch
 //                             (MakeUpPanelBtn, DressUpPanelBtn) and OkBtn; each tab's first child
 //                             "Selected" is its selected look
-//     Scroller/Grids/<Name>Grid one item grid per category: "Remove", then "Item<number>" buttons
+//     Scroller/Content/GridPanel/Grids/<Name>Grid
+//                             one item grid per category: "Remove", then "Item<number>" buttons
 //                             bound by name to the DressUp operations, with a highlight picture on
-//                             the button and the plain frame as its first child
+//                             the button and the plain frame as its first child. The panel clips the
+//                             grids; Grids drops in (GridMove) each time the wardrobe opens, Content
+//                             settles once a second later (the scroller's ScrollerMove). The dress
+//                             panel's first grid also holds "HandHint", the first-time hint over its
+//                             first item
 //     SubmittingPanel         versus scenes only (hidden): its first child is the backdrop
 //     CoinsPanel, Homebtn, SemiFinalGrid, DescriptionPanel, VersesPanel (versus), PanelForCapture
-//                             the round's panels (DressUpRoundBuilder.h)
+//                             (with its Share button), the round's panels (DressUpRoundBuilder.h)
 //   DressUp                   the controller with every reference set
 //   Effects, Sounds           particle effects and the click and task sounds
 #include "content/dressup/DressUpThemeTables.h"

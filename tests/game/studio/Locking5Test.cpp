@@ -138,6 +138,8 @@ TEST_F(LockTest, UnlockPanelStopsGameTimeUntilItCloses) {
   EXPECT_EQ(h().world().time().timeScale, 0);
   panel.setActive(false);
   EXPECT_EQ(h().world().time().timeScale, 1);
+  stop.TimeStop();  // closed: nothing would give the time back
+  EXPECT_EQ(h().world().time().timeScale, 1);
 }
 
 }  // namespace

@@ -38,11 +38,11 @@ class WardrobeTest : public ::testing::Test {
   }
 
   // Loads a dress-up scene and closes its description (as its close button does), so that the
-  // tab bar and the dress panel are open.
+  // tab bar and the dress panel are open, their grids settled after their entrance.
   DressUp& loadToWardrobe(const std::string& scene) {
     DressUp& d = load(scene);
     d.DescriptionCross();
-    harness->stepSeconds(0.5);
+    harness->stepSeconds(2.2);
     EXPECT_TRUE(shown("MainGrid"));
     return d;
   }
