@@ -77,7 +77,13 @@ double SdkWorker::nowLocked() const {
 bool SdkWorker::dueLocked() const { return !tasks_.empty() && tasks_.front().due <= nowLocked(); }
 
 void SdkWorker::clear() {
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
+  tasks_.clear();
+  mainTasks_.clear();
+  if (std::this_thread::get_id() == thread_.get_id()) return;  // a task clearing its own worker
+  // A task already running finishes first (it may hold pointers into what the caller is about to
+  // free), and whatever it posted meanwhile is dropped too: nothing of the old work runs after.
+  idle_.wait(lock, [&] { return !running_; });
   tasks_.clear();
   mainTasks_.clear();
 }

@@ -36,7 +36,9 @@ class SdkWorker {
   void postToMain(std::function<void()> task);
   // Worker time in seconds.
   double now() const;
-  // Drops every waiting task of both queues (a new launch, a test). A running task finishes.
+  // Drops every waiting task of both queues (a new launch, a test). A task that is running
+  // finishes before clear() returns (unless clear() is called from that task), and what it posts
+  // meanwhile is dropped as well.
   void clear();
 
   // Main thread, every frame: every worker advances to `now` (stepped) and the main-thread queues
