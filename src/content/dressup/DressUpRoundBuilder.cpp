@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/ContentPalette.h"
 #include "content/scenes/LooksGalleryPanel.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -22,9 +23,7 @@ namespace {
 
 using namespace scenes;
 
-const Color kInk = Color::rgb(0x4A148C);
-const Color kPink = Color::rgb(0xEC407A);
-const Color kCream = Color::rgb(0xFFF3F8);
+using namespace palette;
 const Color kDim{0, 0, 0, 0.55f};
 
 SpritePtr pic(const std::string& path) { return Resources::sprite(path); }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ContentPalette.h"
 #include "content/scenes/RewardButtons.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -22,8 +23,7 @@ using namespace scenes;
 
 namespace {
 
-const Color kPlum = Color::rgb(0x7A2E5C);
-const Color kCream = Color::rgb(0xFFF3F8);
+using namespace palette;
 const Color kGold = Color::rgb(0xFFC107);
 
 constexpr int kAvatars = 12;

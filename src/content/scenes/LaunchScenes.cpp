@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/ContentPalette.h"
 #include "content/scenes/SceneServices.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -22,8 +23,7 @@ using namespace scenes;
 
 namespace {
 
-const Color kRose = Color::rgb(0xF7C6D9);
-const Color kPlum = Color::rgb(0x7A2E5C);
+using namespace palette;
 const Color kGold = Color::rgb(0xF2B84B);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/scenes/LoadingScenes.h"
 
+#include "content/ContentPalette.h"
 #include "engine/scene/SceneAuthoring.h"
 #include "game/flow/CrossPromotionImages.h"
 #include "game/flow/CrossPromotionObj.h"
@@ -14,8 +15,7 @@ using namespace scenes;
 namespace {
 
 const Color kLilac = Color::rgb(0xE9D7F5);
-const Color kPlum = Color::rgb(0x7A2E5C);
-const Color kPink = Color::rgb(0xEC407A);
+using namespace palette;
 
 }  // namespace
 

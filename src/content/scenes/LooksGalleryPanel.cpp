@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ContentPalette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/OpArg.h"
 #include "engine/core/World.h"
@@ -12,12 +13,7 @@ namespace qv {
 
 using namespace scenes;
 
-namespace {
-
-const Color kInk = Color::rgb(0x4A148C);
-const Color kCream = Color::rgb(0xFFF3F8);
-
-}  // namespace
+using namespace palette;
 
 LooksGallery& buildLooksGalleryPanel(World& world, GameObject& canvas, GameObject& host,
                                      const std::function<void(ui::Button&)>& eachButton) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ContentPalette.h"
 #include "content/scenes/RewardButtons.h"
 #include "content/scenes/SceneServices.h"
 #include "content/scenes/SceneSounds.h"
@@ -31,9 +32,7 @@ using namespace scenes;
 
 namespace {
 
-const Color kRose = Color::rgb(0xF7C6D9);
-const Color kPlum = Color::rgb(0x7A2E5C);
-const Color kCream = Color::rgb(0xFFF3F8);
+using namespace palette;
 const Color kGold = Color::rgb(0xFFC107);
 
 // Sectors in wheel order: amounts and the thresholds of the controlled draw.

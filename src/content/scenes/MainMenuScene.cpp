@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/ContentPalette.h"
 #include "content/scenes/SceneSounds.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -21,10 +22,7 @@ using namespace scenes;
 
 namespace {
 
-const Color kRose = Color::rgb(0xF7C6D9);
-const Color kPlum = Color::rgb(0x7A2E5C);
-const Color kPink = Color::rgb(0xEC407A);
-const Color kPurple = Color::rgb(0x8E5BC4);
+using namespace palette;
 
 ui::Button& roundButton(World& world, GameObject& parent, const char* name, float x, const char* icon,
                         const char* caption) {

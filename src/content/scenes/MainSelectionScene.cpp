@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ContentPalette.h"
 #include "content/scenes/LooksGalleryPanel.h"
 #include "content/scenes/ProfilePanels.h"
 #include "content/scenes/RateUsPrompt.h"
@@ -37,11 +38,7 @@ using namespace scenes;
 
 namespace {
 
-const Color kRose = Color::rgb(0xF7C6D9);
-const Color kPlum = Color::rgb(0x7A2E5C);
-const Color kPink = Color::rgb(0xEC407A);
-const Color kPurple = Color::rgb(0x8E5BC4);
-const Color kCream = Color::rgb(0xFFF3F8);
+using namespace palette;
 const Color kGold = Color::rgb(0xFFC107);
 
 // The hub's events in carousel order; pages 2 to 4 carry coin locks named like their keys.

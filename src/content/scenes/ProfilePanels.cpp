@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ContentPalette.h"
 #include "content/scenes/RewardButtons.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -19,9 +20,7 @@ using namespace scenes;
 
 namespace {
 
-const Color kPlum = Color::rgb(0x7A2E5C);
-const Color kPink = Color::rgb(0xEC407A);
-const Color kCream = Color::rgb(0xFFF3F8);
+using namespace palette;
 const Color kGreen = Color::rgb(0x43A047);
 
 constexpr int kAvatars = 12;

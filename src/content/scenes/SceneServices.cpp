@@ -1,5 +1,6 @@
 #include "content/scenes/SceneServices.h"
 
+#include "content/ContentPalette.h"
 #include "engine/scene/SceneAuthoring.h"
 #include "game/flow/CheckingConnections.h"
 #include "game/flow/ComponentOff.h"
@@ -9,13 +10,7 @@ namespace qv {
 
 using namespace scenes;
 
-namespace {
-
-const Color kPlum = Color::rgb(0x7A2E5C);
-const Color kPink = Color::rgb(0xEC407A);
-const Color kPurple = Color::rgb(0x8E5BC4);
-
-}  // namespace
+using namespace palette;
 
 void addExitPanel(World& world, GameObject& canvas) {
   GameObject& panel = popup(world, canvas, {.name = "ExitPanel", .size = {860, 560}});

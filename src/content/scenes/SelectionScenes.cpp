@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "content/ContentPalette.h"
 #include "content/scenes/RateUsPrompt.h"
 #include "content/scenes/SceneServices.h"
 #include "content/scenes/SceneSounds.h"
@@ -22,10 +23,7 @@ using namespace scenes;
 
 namespace {
 
-const Color kRose = Color::rgb(0xF7C6D9);
-const Color kPlum = Color::rgb(0x7A2E5C);
-const Color kPink = Color::rgb(0xEC407A);
-const Color kPurple = Color::rgb(0x8E5BC4);
+using namespace palette;
 const Color kGold = Color::rgb(0xFFC107);
 
 struct ListEvent {
