@@ -169,8 +169,8 @@ class DressUp : public Script<DressUp> {
   Routine HandOverAfter(float seconds, std::string op);
   // Tab 16 or 7 by DressGridCheck.
   void openPanelTab();
-  // Calls `op` on the scene's behaviour that offers it (the opponent, the contest clock, scoring,
-  // the description panel); without one, logs "[DressUp] <op>: no behaviour in this scene offers it".
+  // Calls `op` on this controller when it offers it, else on the scene's behaviour that does (the
+  // description panel, for example); without one, logs "[DressUp] <op>: no behaviour in this scene offers it".
   void handOver(std::string_view op);
   void leaveTo(const std::string& scene, bool withSound);
   // A frock replaced or taken off before its animation's event would leave the hand hidden: these

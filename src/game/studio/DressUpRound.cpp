@@ -407,9 +407,13 @@ Routine DressUp::HandOverAfter(float seconds, std::string op) {
 }
 
 void DressUp::handOver(std::string_view op) {
+  if (hasOperation(op)) {
+    call(op);
+    return;
+  }
   for (GameObject* root : world().allRoots()) {
     for (Behaviour* b : root->getComponentsInChildren<Behaviour>(true)) {
-      if (b != this && b->hasOperation(op)) {
+      if (b->hasOperation(op)) {
         b->call(op);
         return;
       }
