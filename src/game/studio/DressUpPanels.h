@@ -44,6 +44,10 @@ struct DressUpPanels {
   std::vector<std::string> MyId_Array, Id_Array;
   std::vector<SpritePtr> CountryIcon_Array, Icons_Array, OtherBackbg, BgAssign, MyVersesPhotos, versesOtherPics;
 
+  // Versus results on the submitted panel: each contestant's three section stars (one child per
+  // section, each with its star as child 0) and the opponent's dressed figure.
+  Ref<GameObject> YourStars, OtherStars, OtherCharacter;
+
   // Sounds and the celebration.
   Ref<AudioSource> CloseSound, SelectionMusic, GameMusic, ConfettiSound, CelebrationSound, Camerasound;
   Ref<ParticleSystem> confettiParticle;
@@ -52,7 +56,7 @@ struct DressUpPanels {
     for (auto* r : {&DescriptionPanel, &SimpleDescription, &MainGrid, &Scroller, &DressItem, &MakeUpItems,
                     &DressUpPanelBtn, &MakeUpPanelBtn, &SemiFinalGrid, &CoinsPanel, &Homebtn, &TimerObj,
                     &SceneOtherIcon, &PanelForImage, &PanelForCapture, &character, &MainCharacter, &MainObj, &MyChar, &TempChar,
-                    &Congo, &Connecting, &VersesPanel}) {
+                    &Congo, &Connecting, &VersesPanel, &YourStars, &OtherStars, &OtherCharacter}) {
       r->remap(map);
     }
     for (auto* list : {&MainGridGlows, &AllSubScrollers}) {
