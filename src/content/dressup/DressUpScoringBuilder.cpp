@@ -24,8 +24,9 @@ using namespace palette;
 
 const Color kPlate = Color::rgb(0x4A148C, 0.88f);  // white text on it
 const Color kGold = Color::rgb(0xFFC107);
+const Color kHeading = Color::rgb(0x2A0A4A);  // dark enough over the board's pink header
 
-constexpr float kTopY = 700;
+constexpr float kTopY = 620;  // under the contest clock
 constexpr Vec2 kTagStart{-1100, 160};  // off screen to the left; MovingTags brings a tag to (0, 160)
 constexpr float kBoardY = -200;
 constexpr float kFlip = 0.5f;
@@ -40,10 +41,10 @@ Animator& animated(GameObject& o, std::vector<AnimationClipPtr> clips, bool enab
 // One side's plate along the top: caption, bar, latest score and the three section stars.
 GameObject& sidePlate(World& world, GameObject& parent, const char* name, const char* caption, float x,
                       Ref<ui::Image>& bar, Ref<ui::Text>& score, Ref<GameObject>& stars) {
-  GameObject& plate = box(world, parent, {.name = name, .position = {x, kTopY}, .size = {400, 300}, .color = kPlate,
+  GameObject& plate = box(world, parent, {.name = name, .position = {x, kTopY}, .size = {400, 280}, .color = kPlate,
                                           .raycastTarget = false})
                           .gameObject();
-  label(world, plate, {.name = "Caption", .position = {0, 110}, .size = {360, 60}, .text = caption, .fontSize = 44,
+  label(world, plate, {.name = "Caption", .position = {0, 100}, .size = {360, 60}, .text = caption, .fontSize = 44,
                        .color = Color::white(), .bold = true});
   box(world, plate, {.name = "BarFrame", .position = {0, 45}, .size = {340, 44}, .sprite = "UI/Bar", .raycastTarget = false});
   bar = fillBar(world, plate, {.name = std::string(name) + "Bar", .position = {0, 45}, .size = {324, 30}, .color = kGold,
@@ -51,7 +52,7 @@ GameObject& sidePlate(World& world, GameObject& parent, const char* name, const 
   score = label(world, plate, {.name = std::string(name) + "Score", .position = {0, -25}, .size = {200, 80}, .text = "0",
                                .fontSize = 68, .color = Color::white(), .bold = true});
   GameObject& row = world.create(std::string(name) + "Stars", &plate);
-  row.transform().setLocalPosition({0, -105, 0});
+  row.transform().setLocalPosition({0, -95, 0});
   for (auto [section, at] : {std::pair{"Dress", -110.f}, {"MakeUp", 0.f}, {"Jewellery", 110.f}}) {
     GameObject& slot = box(world, row, {.name = section, .position = {at, 0}, .size = {84, 84}, .sprite = "UI/StarEmpty",
                                         .raycastTarget = false})
@@ -103,7 +104,7 @@ void buildBoard(World& world, GameObject& results, DressUpScoring& s) {
                                            .sprite = "UI/Panel", .raycastTarget = false})
                           .gameObject();
   label(world, board, {.name = "Heading", .position = {0, 195}, .size = {760, 70}, .text = "Judges' scores", .fontSize = 52,
-                       .color = kInk, .bold = true});
+                       .color = kHeading, .bold = true});
   label(world, board, {.name = "YouCaption", .position = {-200, 110}, .size = {300, 60}, .text = "You", .fontSize = 44, .color = kInk});
   label(world, board, {.name = "RivalCaption", .position = {200, 110}, .size = {300, 60}, .text = "Rival", .fontSize = 44, .color = kInk});
   box(world, board, {.name = "Divider", .position = {0, -50}, .size = {6, 240}, .color = kPink, .raycastTarget = false});
