@@ -159,11 +159,12 @@ class DressUp : public Script<DressUp> {
   // complete look succeeds with a style draw of 8..9, a garment alone with 4..6 (reward 100..149,
   // CongratesPanelOn). The first scoring of a scene makes 20 reward draws, a later one keeps Score1.
   void ScoringBoardOn();
-  // Versus, once per scene: "MultiLevelPlayed" + 1 and Winner from the worn categories.
+  // Versus, once per scene: "MultiLevelPlayed" + 1 and Winner from the worn categories (StyleRules.h).
   void ScoringChecking();
   // The reveal, one section per MovingTags: its tag slides in, the board flips (BoardScore calls
   // ScoringTypesCall), the section is drawn, the board clears 1.5 s later and the next tag follows
-  // 1 s after that; after the third, the totals (ScoringAddingAfterSubmission).
+  // 1 s after that; after the third, the totals (ScoringAddingAfterSubmission), once: a later call
+  // logs one line and does nothing.
   void MovingTags();
   void BoardMoves();
   void BoardReturn();
@@ -171,8 +172,8 @@ class DressUp : public Script<DressUp> {
   void DressScore();
   void MakeUpScore();
   void JewllaryScore();
-  // Style scores, the best score of "Multi-Indian Princess", the next button, the tag ladder and
-  // the winner display 1.22 s later.
+  // Style scores, the best score of "Multi-Indian Princess" (never lowered), the next button
+  // "NextbtnMultiEvent" shown, the tag ladder and the winner display called 1.22 s later.
   void ScoringAddingAfterSubmission();
   void StyleScoreAddSaveOfMultiPlayer();
   // Round end: a free success doubles Score1 and counts the round, then AddXpAmount; a failure
@@ -184,7 +185,7 @@ class DressUp : public Script<DressUp> {
   void AddXpAmount();
   void openconPanel();
   void MultiCongoPanel();
-  void HideFailedPanel();
+  void HideFailedPanel();  // the failed panel's TRY AGAIN, before OkaybtnOfFailed
 
   DressUpTheme theme() const;
   bool versusScene() const;

@@ -18,7 +18,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "game/GameLogTag.h"
-#include "game/flow/SceneNames.h"
 #include "game/rewards/RoundReward.h"
 #include "game/state/GameManager.h"
 #include "game/state/StoredKeys.h"
