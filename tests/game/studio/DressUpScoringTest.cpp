@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/store/Prefs.h"
 #include "game/studio/ScoringScene.h"
 #include "game/studio/StyleRules.h"
@@ -172,6 +173,19 @@ TEST_F(ScoringTest, OnlyTheFirstScoringOfASceneDrawsTheReward) {
   EXPECT_EQ(d.scoring.countscoring, 20);
   EXPECT_EQ(d.Score1, first);
   EXPECT_EQ(key("EarnedCoins"), 2 * first);
+}
+
+TEST_F(ScoringTest, TheFirstScoringKeepsTheTwentiethRewardDraw) {
+  DressUp& d = loadToWardrobe("Indian Princess");  // nothing worn: a failure, 50..99
+  constexpr uint32_t kSeed = 77;
+  Random::seed(kSeed);
+  int twentieth = 0;
+  for (int i = 0; i < 20; ++i) twentieth = Random::range(50, 100);
+  Random::seed(kSeed);
+  d.ScoringBoardOn();
+  h().stepSeconds(0.05);
+  EXPECT_EQ(d.Score1, twentieth);
+  EXPECT_EQ(key("EarnedCoins"), twentieth);
 }
 
 TEST_F(ScoringTest, TheBestFreeStyleScoreIsKept) {
