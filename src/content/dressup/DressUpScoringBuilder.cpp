@@ -155,25 +155,25 @@ void buildReveal(World& world, GameObject& submitting, DressUp& d) {
 
 // The free round's failed panel.
 void buildFailedPanel(World& world, GameObject& canvas, GameObject& controller, DressUp& d) {
-  GameObject& dim = popup(world, canvas, {.name = "FailedPanel", .size = {860, 960}, .window = kCream});
+  GameObject& dim = popup(world, canvas, {.name = "FailedPanel", .size = {860, 1020}, .window = kCream});
   GameObject& window = dim.transform().find("Window")->gameObject();
-  label(world, window, {.name = "Title", .position = {0, 370}, .size = {760, 110}, .text = "Oops!", .fontSize = 92,
+  label(world, window, {.name = "Title", .position = {0, 400}, .size = {760, 110}, .text = "Oops!", .fontSize = 92,
                         .color = kPlum, .bold = true});
-  box(world, window, {.name = "Face", .position = {0, 170}, .size = {220, 220}, .sprite = "UI/FaceSad", .raycastTarget = false});
-  label(world, window, {.name = "Text", .position = {0, -20}, .size = {760, 130},
+  box(world, window, {.name = "Face", .position = {0, 200}, .size = {220, 220}, .sprite = "UI/FaceSad", .raycastTarget = false});
+  label(world, window, {.name = "Text", .position = {0, 10}, .size = {760, 130},
                         .text = "The judges need a dress, a top\nor a frock on your princess!", .fontSize = 42, .color = kInk});
-  label(world, window, {.name = "BestCaption", .position = {-60, -130}, .size = {400, 60}, .text = "Best style score:",
+  label(world, window, {.name = "BestCaption", .position = {-60, -110}, .size = {400, 60}, .text = "Best style score:",
                         .fontSize = 38, .color = kPlum});
-  ui::Text& best = label(world, window, {.name = "BestScore", .position = {190, -130}, .size = {120, 60}, .text = "0",
+  ui::Text& best = label(world, window, {.name = "BestScore", .position = {190, -110}, .size = {120, 60}, .text = "0",
                                          .fontSize = 44, .color = kPlum, .bold = true});
   auto& stored = best.gameObject().addComponent<ScoringScene>();
   stored.SceneName = keys::HighSchoolDressScore;
   stored.LevelPlayed = keys::LevelPlayed;
-  ui::Button& again = button(world, window, {.name = "TryAgain", .position = {0, -270}, .size = {520, 140},
+  ui::Button& again = button(world, window, {.name = "TryAgain", .position = {0, -260}, .size = {520, 140},
                                              .sprite = "UI/Button/Green", .caption = "TRY AGAIN", .fontSize = 52});
   again.onClick.addBinding(controller, "DressUp", "HideFailedPanel");
   again.onClick.addBinding(controller, "DressUp", "OkaybtnOfFailed");
-  ui::Button& home = button(world, window, {.name = "Home", .position = {0, -410}, .size = {400, 130},
+  ui::Button& home = button(world, window, {.name = "Home", .position = {0, -430}, .size = {400, 130},
                                             .sprite = "UI/Button/Purple", .caption = "HOME", .fontSize = 48});
   home.onClick.addBinding(controller, "DressUp", "MainSelectionGo");
   d.scoring.FailedPanel = dim;
