@@ -3,8 +3,11 @@
 // the experience, the coins, and the congratulation or failed panel.
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
