@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/device/Application.h"
 #include "engine/harness/ScenarioSteps.h"
 #include "game/studio/GeneralScript.h"
@@ -82,6 +83,18 @@ void addDressUpScenarioSteps(ScenarioSteps& steps) {
     return StepResult::expected("no file " + line.arg(0) + " in the data folder", "one");
   };
   steps.add(std::move(noFile));
+
+  StepDef active;
+  active.name = "set-active";
+  active.params = {{"PATH"}, {"on|off", ArgKind::Switch}};
+  active.run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+    StepResult result;
+    GameObject* o = ctx.object(line.arg(0), result);
+    if (!o) return result;
+    o->setActive(line.arg(1) == "on");
+    return StepResult::pass();
+  };
+  steps.add(std::move(active));
 }
 
 }  // namespace qv

@@ -6,6 +6,8 @@
 //   expect-file PATH           a file at PATH inside the data folder (expect-file
 //                              Quorvane/TempImages202612_12345.png); PATH may not climb out
 //   expect-no-file PATH        nothing at PATH inside the data folder
+//   set-active PATH on|off     shows or hides an object, standing in for a component of the
+//                              scene not yet built (set-active SubmittingPanel on)
 namespace qv {
 
 class ScenarioSteps;

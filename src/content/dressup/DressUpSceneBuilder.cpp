@@ -11,6 +11,7 @@
 #include "content/dressup/DressUpAdPlacement.h"
 #include "content/dressup/DressUpLocks.h"
 #include "content/dressup/DressUpRoundBuilder.h"
+#include "content/dressup/DressUpScoringBuilder.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
@@ -453,6 +454,7 @@ void buildDressUpScene(World& world, const DressUpThemeTable& t, bool versus) {
 
   placeItemLocks(world, c, controller, c.transform().find("Scroller/Content/GridPanel/Grids")->gameObject(), t);
   buildRoundPanels(world, c, controller, d, t, versus);
+  buildScoringPanels(world, c, controller, d, versus);
   placeDressUpAds(world, c);
 
   GameObject& sounds = world.create("Sounds");

@@ -21,7 +21,8 @@
 //                             first item
 //     SubmittingPanel         versus scenes only (hidden): its first child is the backdrop
 //     CoinsPanel, Homebtn, SemiFinalGrid, DescriptionPanel, VersesPanel (versus), PanelForCapture
-//                             (with its Share button), the round's panels (DressUpRoundBuilder.h)
+//                             (with its Share button), the round's panels (DressUpRoundBuilder.h),
+//                             the judging and round-end panels (DressUpScoringBuilder.h)
 //   DressUp                   the controller with every reference set
 //   Effects, Sounds           particle effects and the click and task sounds
 #include "content/dressup/DressUpThemeTables.h"

@@ -10,6 +10,7 @@
 #include "content/scenes/SceneSounds.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/SceneAuthoring.h"
@@ -151,6 +152,26 @@ Controller& timedReward(World& world, GameObject& c, const char* name, float x, 
   return controller;
 }
 
+// The burst over the wheel when a prize is claimed.
+ParticleSystem& confetti(World& world, GameObject& c) {
+  GameObject& o = world.create("Confetti", &c);
+  o.transform().setLocalPosition({0, 700, 0});
+  auto& p = o.addComponent<ParticleSystem>();
+  p.playOnAwake = false;
+  p.loop = false;
+  p.duration = 1.5f;
+  p.rateOverTime = 0;
+  p.bursts = {{0, 90}};
+  p.startLifetime = {1.5f, 2.5f};
+  p.startSpeed = {300, 700};
+  p.startSize = {18, 30};
+  p.spread = 70;
+  p.gravity = {0, -600};
+  p.shapeRadius = 400;
+  p.sprite = Resources::sprite("UI/Confetti/1");
+  return p;
+}
+
 }  // namespace
 
 void buildLuckyWheelScene(World& world) {
@@ -229,6 +250,7 @@ void buildLuckyWheelScene(World& world) {
   label(world, c, {.name = "Hint", .position = {0, -680}, .size = {900, 60}, .text = "The first spin is on us!", .fontSize = 38, .color = kPlum});
 
   prizePopup(world, c, controller, wheel);
+  wheel.confetiEffect = &confetti(world, c);
 
   // The timed rewards: a free spin a day, a prize gift every six hours.
   auto& freeSpin = timedReward<Claimed_Controller>(world, c, "FreeSpinTimer", -330, "UI/Icon/Play", "Free spin", 1, 24);

@@ -9,11 +9,14 @@
 //   3. garment pieces and effects: RemoveAllBacks, the after-wearing reveals, TaskPlay, SoundsPlay
 //   4. the round: description panels, opponent search, tabs and panels, finishing the look, the
 //      finished-look buttons, leaving the scene, the coin counter
+//   5. scoring and the round's end: the free verdict, the versus win and reveal, the style tag,
+//      the experience and coins, the congratulation and failed panels
 //
 // Source files by concern: DressUp.cpp (life cycle, operation table, the common steps of every
 // category), WardrobeCategories.cpp (the category table), DressUpWardrobe.cpp (the wig, the crown
 // and the bags), DressUpGarments.cpp (dress, top, mexi, short dress, extra pieces),
-// DressUpSkinAndBackground.cpp (skin tone, background), DressUpRound.cpp (the round).
+// DressUpSkinAndBackground.cpp (skin tone, background), DressUpRound.cpp (the round),
+// DressUpScoring.cpp (scoring and the round's end).
 //
 // Theme: a handler that branches on the theme reads the active scene's name (DressUpTheme.h).
 // An item number outside the arrays a select indexes does nothing and logs one line:
@@ -29,6 +32,7 @@
 #include "game/studio/DressUpMarkers.h"
 #include "game/studio/DressUpPanels.h"
 #include "game/studio/DressUpPictures.h"
+#include "game/studio/DressUpScoring.h"
 #include "game/studio/DressUpSlots.h"
 #include "game/studio/DressUpTheme.h"
 #include "game/studio/DressUpWornState.h"
@@ -53,6 +57,7 @@ class DressUp : public Script<DressUp> {
 
   DressUpWornState worn;
   DressUpRound round;
+  DressUpScoring scoring;
   // The round's reward figures: the coins credited, the experience awarded, whether the level rose.
   int Score1 = 0;
   int XPValue = 0;
@@ -147,6 +152,41 @@ class DressUp : public Script<DressUp> {
   void MainSelectionGo();
   void MainSelectionGoForAds();
 
+  // 5. Scoring and the round's end (DressUpScoring.cpp) --------------------------------------
+  static void describeScoring(OpTable<DressUp>& ops);
+  // Free round, 1.2 s after DONE: the wardrobe hidden, the zoom out, then the verdict 0.01 s later:
+  // no "Princess" in the scene's name or no garment fails (reward 50..99, FailedPanelOn); a
+  // complete look succeeds with a style draw of 8..9, a garment alone with 4..6 (reward 100..149,
+  // CongratesPanelOn). The first scoring of a scene makes 20 reward draws, a later one keeps Score1.
+  void ScoringBoardOn();
+  // Versus, once per scene: "MultiLevelPlayed" + 1 and Winner from the worn categories (StyleRules.h).
+  void ScoringChecking();
+  // The reveal, one section per MovingTags: its tag slides in, the board flips (BoardScore calls
+  // ScoringTypesCall), the section is drawn, the board clears 1.5 s later and the next tag follows
+  // 1 s after that; after the third, the totals (ScoringAddingAfterSubmission), once: a later call
+  // logs one line and does nothing.
+  void MovingTags();
+  void BoardMoves();
+  void BoardReturn();
+  void ScoringTypesCall();
+  void DressScore();
+  void MakeUpScore();
+  void JewllaryScore();
+  // Style scores, the best score of "Multi-Indian Princess" (never lowered), the next button
+  // "NextbtnMultiEvent" shown, the tag ladder and the winner display called 1.22 s later.
+  void ScoringAddingAfterSubmission();
+  void StyleScoreAddSaveOfMultiPlayer();
+  // Round end: a free success doubles Score1 and counts the round, then AddXpAmount; a failure
+  // shows the failed panel and only counts the reward in "EarnedCoins".
+  void CongratesPanelOn();
+  void FailedPanelOn();
+  // Experience, the level rule and the coins (RoundReward), then the congratulation panel: at once
+  // in a versus scene, 1 s later in free mode.
+  void AddXpAmount();
+  void openconPanel();
+  void MultiCongoPanel();
+  void HideFailedPanel();  // the failed panel's TRY AGAIN, before OkaybtnOfFailed
+
   DressUpTheme theme() const;
   bool versusScene() const;
 
@@ -167,6 +207,10 @@ class DressUp : public Script<DressUp> {
   void startVersusRound();
   Routine IconChange();
   Routine HandOverAfter(float seconds, std::string op);
+  Routine Scoring();
+  void drawReward(int lowest, int highest);
+  void drawStyle(int lowest, int highest);
+  void scoreSection(int section);
   // Tab 16 or 7 by DressGridCheck.
   void openPanelTab();
   // Calls `op` on this controller when it offers it, else on the scene's behaviour that does (the

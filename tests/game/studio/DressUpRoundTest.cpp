@@ -21,13 +21,11 @@ class ContestProbe : public Script<ContestProbe> {
   static void describe(OpTable<ContestProbe>& ops) {
     ops.add("TimerStart", &ContestProbe::TimerStart);
     ops.add("TimeMechanismOfOpponent", &ContestProbe::TimeMechanismOfOpponent);
-    ops.add("ScoringBoardOn", &ContestProbe::ScoringBoardOn);
     ops.add("SetIconImageForScene", &ContestProbe::SetIconImageForScene);
   }
-  int timer = 0, opponent = 0, scoring = 0, icons = 0;
+  int timer = 0, opponent = 0, icons = 0;
   void TimerStart() { ++timer; }
   void TimeMechanismOfOpponent() { ++opponent; }
-  void ScoringBoardOn() { ++scoring; }
   void SetIconImageForScene() { ++icons; }
 };
 
@@ -245,16 +243,16 @@ TEST_F(RoundTest, VersusFinishCelebratesAtOnce) {
 
 TEST_F(RoundTest, DoneHandsOverToScoringAfterTheScoreAnimation) {
   DressUp& d = loadToWardrobe("Indian Princess");
-  ContestProbe& contest = probe();
   d.OkBtnClickCameraOn();
   h().stepSeconds(0.7);
   d.DoneBtn();
   EXPECT_EQ(state("MainCharacter"), "CharacterAnimScore");
   EXPECT_TRUE(shown("CoinsPanel"));
   h().stepSeconds(1.1);
-  EXPECT_EQ(contest.scoring, 0);
+  EXPECT_FALSE(d.round.SubmitTrue);
   h().stepSeconds(0.2);
-  EXPECT_EQ(contest.scoring, 1);
+  EXPECT_TRUE(d.round.SubmitTrue);  // the controller's own scoring has started
+  EXPECT_FALSE(shown("CoinsPanel"));
 }
 
 TEST_F(RoundTest, BackFromTheFinishedLookRestartsTheAdTimerAndReturnsToTheOpenPanel) {
