@@ -284,9 +284,12 @@ void DressUp::ScoringAddingAfterSubmission() {
   round.winingtrue = round.Winner;
   play(panels.CelebrationSound);
   if (activeSceneName(world()) == kIndianVersusScene) {
-    // The best style score of that scene: never lowered by a later, weaker round.
-    Prefs::setInt(keys::MultiIndianPrincessScore,
-                  std::max(s.MyStyleScoreValue, Prefs::getInt(keys::MultiIndianPrincessScore, 0)));
+    // That scene's best style score; at the second judged round (the counter still reads 1) the
+    // round's own score is stored as it is.
+    const int best = Prefs::getInt(keys::MultiIndianPrincessScore, 0);
+    Prefs::setInt(keys::MultiIndianPrincessScore, Prefs::getInt(keys::MultiHighSchoolPlayed, 0) == 1
+                                                      ? s.MyStyleScoreValue
+                                                      : std::max(s.MyStyleScoreValue, best));
   }
   fillTo(s.MyBar, static_cast<float>(s.MyStyleScoreValue) / 10.f);
   fillTo(s.OtherBar, static_cast<float>(s.OtherStyleScoreValue) / 10.f);

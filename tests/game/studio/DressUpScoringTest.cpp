@@ -376,18 +376,21 @@ TEST_F(ScoringTest, TheIndianBestScoreChangesOnlyInTheSceneOfExactlyThatName) {
   struct Case {
     const char* scene;
     int stored, style;
+    int judged;    // "Multi-HighSchoolPlayed" before the totals
     int expected;  // -1: no key
   };
   const Case cases[] = {
-      {"Multi-Indian Princess", 0, 8, 8},
-      {"Multi-Indian Princess", 9, 6, 9},  // the best is never lowered
-      {"Multi-Indian Princess", 5, 9, 9},
-      {"Multi-Indian Princess-AB1", -1, 9, -1},
-      {"Multi-Velmoran Princess-AB1", -1, 9, -1},
+      {"Multi-Indian Princess", 0, 8, 0, 8},
+      {"Multi-Indian Princess", 9, 6, 2, 9},  // the best is kept
+      {"Multi-Indian Princess", 5, 9, 2, 9},
+      {"Multi-Indian Princess", 9, 6, 1, 6},  // the second round's totals store their own score
+      {"Multi-Indian Princess-AB1", -1, 9, 0, -1},
+      {"Multi-Velmoran Princess-AB1", -1, 9, 0, -1},
   };
   for (const Case& c : cases) {
     Prefs::deleteAll();
     if (c.stored >= 0) Prefs::setInt("Multi-Indian PrincessScore", c.stored);
+    Prefs::setInt("Multi-HighSchoolPlayed", c.judged);
     DressUp& d = load(c.scene);
     d.scoring.MyDressScore = d.scoring.MyMakeUpScore = d.scoring.MyJewlryScore = c.style;
     d.ScoringAddingAfterSubmission();
