@@ -27,6 +27,7 @@
 #include "game/studio/DressUpEffects.h"
 #include "game/studio/DressUpPieces.h"
 #include "game/studio/DressUpMarkers.h"
+#include "game/studio/DressUpOpponentFigure.h"
 #include "game/studio/DressUpPanels.h"
 #include "game/studio/DressUpPictures.h"
 #include "game/studio/DressUpSlots.h"
@@ -50,6 +51,7 @@ class DressUp : public Script<DressUp> {
   DressUpEffects effects;
   Ref<GameObject> SubmittingPanel;  // versus scenes: its first child's picture mirrors the background
   DressUpPanels panels;
+  DressUpOpponentFigure opponent;  // the opponent's figure on the submitted panel
 
   DressUpWornState worn;
   DressUpRound round;
@@ -146,6 +148,15 @@ class DressUp : public Script<DressUp> {
   void NextSelectionForAds();
   void MainSelectionGo();
   void MainSelectionGoForAds();
+
+  // 5. The opponent's figure (DressUpOpponent.cpp) -------------------------------------------------
+  static void describeOpponent(OpTable<DressUp>& ops);
+  // Once per visit (round.GamePlay1st): dresses the opponent figure at random from the theme's
+  // wardrobe lists, by the scene's exact name (or the same with "-AB1"); any other scene dresses
+  // nobody.
+  void OtherCharacterGettingReady();
+  // A frozen copy of the player's figure (panels.TempChar) under child 1 of SubmittingPanel.
+  void ShowCharForMultiEvents();
 
   DressUpTheme theme() const;
   bool versusScene() const;
