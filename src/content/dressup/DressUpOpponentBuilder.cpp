@@ -40,6 +40,13 @@ GameObject& cutArm(World& world, GameObject& parent, std::string name, SpritePtr
   return o;
 }
 
+// A holder of whole outfits: an image that draws nothing of its own.
+GameObject& holder(World& world, GameObject& parent, std::string name) {
+  GameObject& o = layer(world, parent, std::move(name), nullptr, true);
+  o.getComponent<ui::Image>()->setEnabled(false);
+  return o;
+}
+
 std::vector<Ref<GameObject>> outfits(World& world, GameObject& holder, const GarmentObjects& g) {
   std::vector<Ref<GameObject>> out;
   for (int n = 1; n <= g.count; ++n) out.emplace_back(layer(world, holder, std::to_string(n), pic(ArtLibrary::itemPath(g.set, g.category, n)), false));
@@ -83,15 +90,17 @@ void buildOpponentFigure(World& world, DressUp& d, const DressUpThemeTable& t) {
   part(o.OtherShoes, "OtherShoes");
 
   // The garments.
-  GameObject& dresses = part(o.OtherDress, "OtherDress", nullptr, true);
+  GameObject& dresses = holder(world, fig, "OtherDress");
+  o.OtherDress = dresses;
   o.OtherDresses_Collection = outfits(world, dresses, t.dresses);
   part(o.otherShortFrok, "otherShortFrok");
-  GameObject& saris = layer(world, fig, "OtherSari_Collection", nullptr, true);
+  GameObject& saris = holder(world, fig, "OtherSari_Collection");
   o.OtherSari_Collection = outfits(world, saris, t.saris);
   part(o.OtherNosePin, "OtherNosePin");
   part(o.OtherManglsutr, "OtherManglsutr");
   part(o.OtherNeclace, "OtherNeclace");
-  GameObject& dupattas = part(o.OtherLehngaDopta, "OtherLehngaDopta", nullptr, true);
+  GameObject& dupattas = holder(world, fig, "OtherLehngaDopta");
+  o.OtherLehngaDopta = dupattas;
   o.OtherLehnga_Collection = outfits(world, dupattas, t.lehengaDupattas);
 
   // The arms over the garments.

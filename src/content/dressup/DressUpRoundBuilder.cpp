@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/ContentPalette.h"
-#include "content/dressup/VersusDescriptionBuilder.h"
+#include "content/dressup/DescriptionPanelsBuilder.h"
 #include "content/scenes/LooksGalleryPanel.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -240,6 +240,7 @@ void buildRoundPanels(World& world, GameObject& c, GameObject& controller, Dress
   }
   panel.setActive(false);
   p.DescriptionPanel = panel;
+  if (!versus) buildSimpleDescription(world, c, controller, d);
   p.PanelScale = Vec3::one();
   if (versus) buildVersesPanel(world, c, d);
   buildCapturePanel(world, c, controller, d);

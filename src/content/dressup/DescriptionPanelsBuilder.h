@@ -1,5 +1,7 @@
 #pragma once
-// The versus description's two layouts, the panel's second child "Versus":
+// The description panels' content beside the round's own description card.
+//
+// buildVersusLayouts: the versus description's two layouts, the panel's second child "Versus":
 //   Versus                 AbTestCheck: the session in the A/B layout, the standard one hidden
 //     Standard             MultiDescriptionPanel (hidden)
 //     ABTest               MultiDescriptionPanelABTest, shown by the round once the card is in
@@ -21,5 +23,9 @@ class DressUp;
 namespace qv::dressup {
 
 void buildVersusLayouts(World& world, GameObject& descriptionPanel, DressUp& d, const DressUpThemeTable& t);
+
+// Free rounds: SimpleDescription, a tip card (its first child) that DescriptionFreeMode closes 3 s
+// after it opens, and the tab bar's help button "HelpBtn" that opens it (SimpleDescriptionOpen).
+void buildSimpleDescription(World& world, GameObject& canvas, GameObject& controller, DressUp& d);
 
 }  // namespace qv::dressup

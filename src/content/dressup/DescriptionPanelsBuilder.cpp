@@ -1,4 +1,4 @@
-#include "content/dressup/VersusDescriptionBuilder.h"
+#include "content/dressup/DescriptionPanelsBuilder.h"
 
 #include <string>
 
@@ -6,6 +6,7 @@
 #include "engine/resource/Resources.h"
 #include "engine/scene/SceneAuthoring.h"
 #include "game/description/AbTestCheck.h"
+#include "game/description/DescriptionFreeMode.h"
 #include "game/description/MultiDescriptionPanel.h"
 #include "game/description/MultiDescriptionPanelABTest.h"
 #include "game/studio/DressUp.h"
@@ -134,6 +135,26 @@ void buildVersusLayouts(World& world, GameObject& descriptionPanel, DressUp& d, 
   p.MyPhoto = *ab.photo;
   p.MyDefaultPhoto = *ab.defaultPhoto;
   for (int n = 1; n <= 12; ++n) p.MyProfilePhotos.push_back(Resources::sprite("Avatars/" + std::to_string(n)));
+}
+
+void buildSimpleDescription(World& world, GameObject& canvas, GameObject& controller, DressUp& d) {
+  ui::Image& dim = box(world, canvas, {.name = "SimpleDescription", .size = {1080, 1920}, .color = Color{0, 0, 0, 0.35f}});
+  GameObject& panel = dim.gameObject();
+  ui::Image& card = box(world, panel, {.name = "Card", .position = {0, 200}, .size = {760, 420}, .sprite = "UI/Panel"});
+  card.gameObject().transform().setLocalScale({0, 0, 1});
+  label(world, card.gameObject(), {.name = "Title", .position = {0, 130}, .size = {680, 90}, .text = "Styling tip",
+                                   .fontSize = 56, .color = kInk, .bold = true});
+  label(world, card.gameObject(), {.name = "Text", .position = {0, -40}, .size = {680, 200},
+                                   .text = "Open a tab, tap an item to wear it,\ntap it again to see it sparkle.\nPress OK when the look is done!",
+                                   .fontSize = 38, .color = kInk});
+  panel.addComponent<DescriptionFreeMode>();
+  panel.setActive(false);
+  d.panels.SimpleDescription = panel;
+  if (GameObject* bar = d.panels.MainGrid.get()) {
+    ui::Button& help = button(world, *bar, {.name = "HelpBtn", .position = {-430, 290}, .size = {150, 150},
+                                            .sprite = "UI/ButtonRound/Blue", .caption = "?", .fontSize = 72});
+    help.onClick.addBinding(controller, "DressUp", "SimpleDescriptionOpen");
+  }
 }
 
 }  // namespace qv::dressup
