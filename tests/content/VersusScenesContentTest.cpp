@@ -111,8 +111,7 @@ TEST(VersusScenesContent, EveryOpponentListIsLongEnoughForItsDraws) {
     ASSERT_TRUE(d.SubmittingPanel);
     EXPECT_GE(d.SubmittingPanel->transform().childCount(), 2);
     EXPECT_EQ(p.OtherCharacter->transform().parent(), &d.SubmittingPanel->transform());
-    DressUpOpponentFigure figure = d.opponent;
-    for (Ref<GameObject>* part : figure.parts()) EXPECT_TRUE(*part) << "every part of the figure is set";
+    for (Ref<GameObject>* part : d.opponent.parts()) EXPECT_TRUE(*part) << "every part of the figure is set";
   }
   EXPECT_EQ(versus, 6);
 }

@@ -9,11 +9,13 @@
 //   3. garment pieces and effects: RemoveAllBacks, the after-wearing reveals, TaskPlay, SoundsPlay
 //   4. the round: description panels, opponent search, tabs and panels, finishing the look, the
 //      finished-look buttons, leaving the scene, the coin counter
+//   5. the opponent's figure on the submitted panel and the player's frozen copy beside it
 //
 // Source files by concern: DressUp.cpp (life cycle, operation table, the common steps of every
 // category), WardrobeCategories.cpp (the category table), DressUpWardrobe.cpp (the wig, the crown
 // and the bags), DressUpGarments.cpp (dress, top, mexi, short dress, extra pieces),
-// DressUpSkinAndBackground.cpp (skin tone, background), DressUpRound.cpp (the round).
+// DressUpSkinAndBackground.cpp (skin tone, background), DressUpRound.cpp (the round),
+// DressUpOpponent.cpp (the opponent's figure).
 //
 // Theme: a handler that branches on the theme reads the active scene's name (DressUpTheme.h).
 // An item number outside the arrays a select indexes does nothing and logs one line:
