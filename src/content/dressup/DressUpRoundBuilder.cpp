@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/ContentPalette.h"
+#include "content/dressup/DescriptionPanelsBuilder.h"
 #include "content/scenes/LooksGalleryPanel.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -96,36 +97,9 @@ void buildVersusDescription(World& world, GameObject& panel, GameObject& card, G
                       .fontSize = 66, .color = kInk, .bold = true});
   label(world, card, {.name = "Text", .position = {0, 350}, .size = {800, 80},
                       .text = "Two minutes to style the better look!", .fontSize = 36, .color = kInk});
-  // The second child of the panel: its second child is the opponent's side, shown once the card is in.
-  GameObject& sides = world.create("Versus", &panel);
-  GameObject& mine = world.create("MyCard", &sides);
-  mine.transform().setLocalPosition({-220, 40, 0});
-  const std::string backdrop = std::string(t.backgroundFolder) + "0";
-  p.MyPanel = box(world, mine, {.name = "MyPanel", .size = {300, 400}, .sprite = backdrop.c_str()});
-  box(world, mine, {.name = "Avatar", .position = {0, 20}, .size = {240, 240}, .sprite = "Avatars/1", .raycastTarget = false});
-  p.MyId = label(world, mine, {.name = "MyId", .position = {0, -250}, .size = {360, 70}, .text = "", .fontSize = 44,
-                               .color = kInk, .bold = true});
-  GameObject& other = world.create("OpponentCard", &sides);
-  other.transform().setLocalPosition({220, 40, 0});
-  other.setActive(false);
-  ui::Image& back = box(world, other, {.name = "OtherBackbgImage", .size = {300, 400}, .sprite = "Backdrops/1"});
-  back.gameObject().setActive(false);
-  p.OtherBackbgImage = back;
-  ui::Image& icon = box(world, other, {.name = "Icon", .position = {0, 20}, .size = {240, 240}, .sprite = "Opponents/Round/1"});
-  icon.gameObject().setActive(false);
-  p.Icon = icon;
-  p.countryIcon = box(world, other, {.name = "countryIcon", .position = {100, 160}, .size = {96, 64}, .sprite = "Flags/1"});
-  p.Id = label(world, other, {.name = "Id", .position = {0, -250}, .size = {360, 70}, .text = "", .fontSize = 44,
-                              .color = kInk, .bold = true});
-  GameObject& connecting = world.create("Connecting", &other);
-  connecting.transform().setLocalPosition({0, -320, 0});
-  for (const char* text : {"Searching...", "Finding a rival", "Rival found!"}) {
-    label(world, connecting, {.name = text, .size = {400, 60}, .text = text, .fontSize = 36, .color = kPink})
-        .gameObject()
-        .setActive(false);
-  }
-  p.Connecting = connecting;
-  box(world, sides, {.name = "VS", .position = {0, 40}, .size = {180, 120}, .sprite = "UI/Versus", .raycastTarget = false});
+  // The panel's second child: the two layouts of the contestants' cards, the A/B one shown once
+  // the card is in.
+  buildVersusLayouts(world, panel, d, t);
   wideButton(world, card, "Play", {0, -440}, "UI/Button/Pink", "PLAY", controller, "VersesPanelOpen");
   for (const char* name : kPlayerNames) p.MyId_Array.emplace_back(name);
   for (int n = 1; n <= 14; ++n) {
@@ -266,6 +240,7 @@ void buildRoundPanels(World& world, GameObject& c, GameObject& controller, Dress
   }
   panel.setActive(false);
   p.DescriptionPanel = panel;
+  if (!versus) buildSimpleDescription(world, c, controller, d);
   p.PanelScale = Vec3::one();
   if (versus) buildVersesPanel(world, c, d);
   buildCapturePanel(world, c, controller, d);

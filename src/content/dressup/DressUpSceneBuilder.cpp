@@ -10,6 +10,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/dressup/DressUpAdPlacement.h"
 #include "content/dressup/DressUpLocks.h"
+#include "content/dressup/DressUpOpponentBuilder.h"
 #include "content/dressup/DressUpRoundBuilder.h"
 #include "content/dressup/DressUpScoringBuilder.h"
 #include "engine/animation/AnimationClip.h"
@@ -454,6 +455,7 @@ void buildDressUpScene(World& world, const DressUpThemeTable& t, bool versus) {
 
   placeItemLocks(world, c, controller, c.transform().find("Scroller/Content/GridPanel/Grids")->gameObject(), t);
   buildRoundPanels(world, c, controller, d, t, versus);
+  if (versus) buildOpponentFigure(world, d, t);
   buildScoringPanels(world, c, controller, d, versus);
   placeDressUpAds(world, c);
 

@@ -19,7 +19,9 @@
 //                             settles once a second later (the scroller's ScrollerMove). The dress
 //                             panel's first grid also holds "HandHint", the first-time hint over its
 //                             first item
-//     SubmittingPanel         versus scenes only (hidden): its first child is the backdrop
+//     SubmittingPanel         versus scenes only (hidden): its first child is the backdrop, its
+//                             child 1 the place of the player's copy, its last the opponent's
+//                             figure OtherCharacter (DressUpOpponentBuilder.h)
 //     CoinsPanel, Homebtn, SemiFinalGrid, DescriptionPanel, VersesPanel (versus), PanelForCapture
 //                             (with its Share button), the round's panels (DressUpRoundBuilder.h),
 //                             the judging and round-end panels (DressUpScoringBuilder.h)

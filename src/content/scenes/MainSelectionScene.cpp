@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ContentPalette.h"
+#include "content/scenes/HubChestBox.h"
 #include "content/scenes/LooksGalleryPanel.h"
 #include "content/scenes/ProfilePanels.h"
 #include "content/scenes/RateUsPrompt.h"
@@ -342,6 +343,7 @@ void buildHub(World& world, bool carouselLayout) {
 
 void buildMainSelectionAB1Scene(World& world) {
   buildHub(world, true);
+  addHubChestBox(world, *world.find("MainSelectionCanvas"));
   // The first scene the player can touch: the first touch cancels the on-load app-open ad.
   world.create("AvoidAppOpen").addComponent<AvoidAppOpen>();
 }

@@ -60,6 +60,7 @@ void DressUp::describe(OpTable<DressUp>& ops) {
   }
   ops.add("MainSelectionButton", &DressUp::MainSelectionButton);
   describeScoring(ops);
+  describeOpponent(ops);
 }
 
 void DressUp::start() {
@@ -84,6 +85,7 @@ void DressUp::remapRefs(const CloneMap& map) {
   SubmittingPanel.remap(map);
   panels.remap(map);
   scoring.remap(map);
+  opponent.remap(map);
 }
 
 std::string DressUp::sceneName() const {

@@ -11,12 +11,13 @@
 //      finished-look buttons, leaving the scene, the coin counter
 //   5. scoring and the round's end: the free verdict, the versus win and reveal, the style tag,
 //      the experience and coins, the congratulation and failed panels
+//   6. the opponent's figure on the submitted panel and the player's frozen copy beside it
 //
 // Source files by concern: DressUp.cpp (life cycle, operation table, the common steps of every
 // category), WardrobeCategories.cpp (the category table), DressUpWardrobe.cpp (the wig, the crown
 // and the bags), DressUpGarments.cpp (dress, top, mexi, short dress, extra pieces),
 // DressUpSkinAndBackground.cpp (skin tone, background), DressUpRound.cpp (the round),
-// DressUpScoring.cpp (scoring and the round's end).
+// DressUpScoring.cpp (scoring and the round's end), DressUpOpponent.cpp (the opponent's figure).
 //
 // Theme: a handler that branches on the theme reads the active scene's name (DressUpTheme.h).
 // An item number outside the arrays a select indexes does nothing and logs one line:
@@ -30,6 +31,7 @@
 #include "game/studio/DressUpEffects.h"
 #include "game/studio/DressUpPieces.h"
 #include "game/studio/DressUpMarkers.h"
+#include "game/studio/DressUpOpponentFigure.h"
 #include "game/studio/DressUpPanels.h"
 #include "game/studio/DressUpPictures.h"
 #include "game/studio/DressUpScoring.h"
@@ -54,6 +56,7 @@ class DressUp : public Script<DressUp> {
   DressUpEffects effects;
   Ref<GameObject> SubmittingPanel;  // versus scenes: its first child's picture mirrors the background
   DressUpPanels panels;
+  DressUpOpponentFigure opponent;  // the opponent's figure on the submitted panel
 
   DressUpWornState worn;
   DressUpRound round;
@@ -172,7 +175,7 @@ class DressUp : public Script<DressUp> {
   void DressScore();
   void MakeUpScore();
   void JewllaryScore();
-  // Style scores, the best score of "Multi-Indian Princess" (never lowered), the next button
+  // Style scores, the best score of "Multi-Indian Princess", the next button
   // "NextbtnMultiEvent" shown, the tag ladder and the winner display called 1.22 s later.
   void ScoringAddingAfterSubmission();
   void StyleScoreAddSaveOfMultiPlayer();
@@ -186,6 +189,14 @@ class DressUp : public Script<DressUp> {
   void openconPanel();
   void MultiCongoPanel();
   void HideFailedPanel();  // the failed panel's TRY AGAIN, before OkaybtnOfFailed
+  // 6. The opponent's figure (DressUpOpponent.cpp) -------------------------------------------------
+  static void describeOpponent(OpTable<DressUp>& ops);
+  // Once per visit (round.GamePlay1st): dresses the opponent figure at random from the theme's
+  // wardrobe lists, by the scene's exact name (or the same with "-AB1"); any other scene dresses
+  // nobody.
+  void OtherCharacterGettingReady();
+  // A frozen copy of the player's figure (panels.TempChar) under child 1 of SubmittingPanel.
+  void ShowCharForMultiEvents();
 
   DressUpTheme theme() const;
   bool versusScene() const;

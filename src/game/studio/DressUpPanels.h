@@ -41,6 +41,11 @@ struct DressUpPanels {
   Ref<ui::Image> countryIcon, Icon, OtherBackbgImage, MyPanel;
   Ref<ui::Image> versesMyImg, versesOtherImg, versesMyBackImg, versesOtherBackImg;
   Ref<GameObject> Connecting, VersesPanel;
+  // The player's avatar on the versus description's card: MyPhoto shows MyProfilePhotos by the
+  // chosen avatar and replaces MyDefaultPhoto.
+  Ref<ui::Image> MyPhoto;
+  Ref<GameObject> MyDefaultPhoto;
+  std::vector<SpritePtr> MyProfilePhotos;
   std::vector<std::string> MyId_Array, Id_Array;
   std::vector<SpritePtr> CountryIcon_Array, Icons_Array, OtherBackbg, BgAssign, MyVersesPhotos, versesOtherPics;
 
@@ -56,7 +61,7 @@ struct DressUpPanels {
     for (auto* r : {&DescriptionPanel, &SimpleDescription, &MainGrid, &Scroller, &DressItem, &MakeUpItems,
                     &DressUpPanelBtn, &MakeUpPanelBtn, &SemiFinalGrid, &CoinsPanel, &Homebtn, &TimerObj,
                     &SceneOtherIcon, &PanelForImage, &PanelForCapture, &character, &MainCharacter, &MainObj, &MyChar, &TempChar,
-                    &Congo, &Connecting, &VersesPanel, &YourStars, &OtherStars, &OtherCharacter}) {
+                    &Congo, &Connecting, &VersesPanel, &MyDefaultPhoto, &YourStars, &OtherStars, &OtherCharacter}) {
       r->remap(map);
     }
     for (auto* list : {&MainGridGlows, &AllSubScrollers}) {
@@ -64,7 +69,7 @@ struct DressUpPanels {
     }
     for (auto* t : {&CoinsAre, &MyId, &Id, &MyversesID, &OtherversesID}) t->remap(map);
     for (auto* i : {&countryIcon, &Icon, &OtherBackbgImage, &MyPanel, &versesMyImg, &versesOtherImg,
-                    &versesMyBackImg, &versesOtherBackImg, &CaptureImage}) {
+                    &versesMyBackImg, &versesOtherBackImg, &CaptureImage, &MyPhoto}) {
       i->remap(map);
     }
     for (auto* s : {&CloseSound, &SelectionMusic, &GameMusic, &ConfettiSound, &CelebrationSound, &Camerasound}) {

@@ -14,6 +14,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/GameLogTag.h"
 #include "game/ads/AdManager.h"
+#include "game/description/MultiDescriptionPanel.h"
+#include "game/description/MultiDescriptionPanelABTest.h"
 #include "game/flow/SceneNames.h"
 #include "game/state/GameManager.h"
 #include "game/studio/DressUp.h"
@@ -73,6 +75,16 @@ void setTabLook(const Ref<GameObject>& tab, bool selected) {
   if (GameObject* c = childOf(tab, 0)) {
     if (auto* image = c->getComponent<ui::Image>()) image->setEnabled(selected);
   }
+}
+
+// The bars of the versus description panel in the layout in force (GameManager::VelmoranABTest).
+void fillDescriptionBars() {
+  if (GameManager::Instance().VelmoranABTest == 1) {
+    if (MultiDescriptionPanelABTest* panel = MultiDescriptionPanelABTest::instance) return panel->BarFillingToshow();
+  } else if (MultiDescriptionPanel* panel = MultiDescriptionPanel::instance) {
+    return panel->BarFillingToshow();
+  }
+  Log::info(LogTag::DressUp, "BarFillingToshow: no description panel of the layout in force in this scene");
 }
 
 }  // namespace
@@ -195,7 +207,7 @@ Routine DressUp::IconChange() {
   setSprite(p.OtherBackbgImage, p.OtherBackbg, size_t(round.bgno));
   if (ui::Image* back = p.OtherBackbgImage.get()) back->gameObject().setActive(true);
   handOver("SetIconImageForScene");
-  handOver("BarFillingToshow");
+  fillDescriptionBars();
   TaskPlay();
 }
 

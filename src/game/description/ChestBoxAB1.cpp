@@ -1,0 +1,15 @@
+#include "game/description/ChestBoxAB1.h"
+
+#include "engine/animation/Animator.h"
+
+namespace qv {
+
+ChestBoxAB1* ChestBoxAB1::instance = nullptr;
+
+void ChestBoxAB1::ChestBoxopenPaly() {
+  if (GameObject* box = ChestBox.get()) {
+    if (auto* animator = box->getComponent<Animator>()) animator->setEnabled(true);
+  }
+}
+
+}  // namespace qv
