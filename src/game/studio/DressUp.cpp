@@ -59,6 +59,7 @@ void DressUp::describe(OpTable<DressUp>& ops) {
     ops.add(name, fn);
   }
   ops.add("MainSelectionButton", &DressUp::MainSelectionButton);
+  describeContest(ops);
 }
 
 void DressUp::start() {
@@ -82,6 +83,7 @@ void DressUp::remapRefs(const CloneMap& map) {
   effects.remap(map);
   SubmittingPanel.remap(map);
   panels.remap(map);
+  contestPanels.remap(map);
 }
 
 std::string DressUp::sceneName() const {

@@ -13,7 +13,8 @@
 // Source files by concern: DressUp.cpp (life cycle, operation table, the common steps of every
 // category), WardrobeCategories.cpp (the category table), DressUpWardrobe.cpp (the wig, the crown
 // and the bags), DressUpGarments.cpp (dress, top, mexi, short dress, extra pieces),
-// DressUpSkinAndBackground.cpp (skin tone, background), DressUpRound.cpp (the round).
+// DressUpSkinAndBackground.cpp (skin tone, background), DressUpRound.cpp (the round),
+// DressUpContest.cpp (the versus clocks, submission and results).
 //
 // Theme: a handler that branches on the theme reads the active scene's name (DressUpTheme.h).
 // An item number outside the arrays a select indexes does nothing and logs one line:
@@ -24,6 +25,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/studio/DressUpContest.h"
 #include "game/studio/DressUpEffects.h"
 #include "game/studio/DressUpPieces.h"
 #include "game/studio/DressUpMarkers.h"
@@ -53,6 +55,8 @@ class DressUp : public Script<DressUp> {
 
   DressUpWornState worn;
   DressUpRound round;
+  DressUpContest contest;
+  DressUpContestPanels contestPanels;
   // The round's reward figures: the coins credited, the experience awarded, whether the level rose.
   int Score1 = 0;
   int XPValue = 0;
@@ -147,6 +151,30 @@ class DressUp : public Script<DressUp> {
   void MainSelectionGo();
   void MainSelectionGoForAds();
 
+  // 5. The versus contest (DressUpContest.cpp) -------------------------------------------------
+  // The opponent in the scene and its clock (50..119 s, ticking once a second until ready).
+  void SetIconImageForScene();
+  void TimeMechanismOfOpponent();
+  void VersesPanelShow();
+  // The contest clock: TimerStart starts it (one clock at a time), CallTimerAgain resumes it when a
+  // pop-up closes while the round still runs; extra time (20 s) for 300 coins or a video.
+  void TimerStart();
+  void CallTimerAgain();
+  void GetMoreTimes();
+  void GetTimeByVideo();
+  void MoreTimerStart();
+  // Submission: the dressed check, the question before the opponent is ready, the wait, the
+  // accepted look and the reveal's hand-over; then the winner, the figures' moves, next and leave.
+  void Submitbtnclick();
+  void SubmitPanelActive();
+  void RestyleClicked();
+  void SubmittedPanelFunction();
+  void WinnnigImageTrue();
+  void AfterWinning();
+  void NextbtnClicked();
+  void GoToMultiEventsSelection();
+  void WinningCheck();  // Winner with probability 7 in 9
+
   DressUpTheme theme() const;
   bool versusScene() const;
 
@@ -166,6 +194,14 @@ class DressUp : public Script<DressUp> {
   void resetRound();
   void startVersusRound();
   Routine IconChange();
+  Routine TimeOfOpponent();
+  Routine ContestClock();
+  Routine ExtraTime();
+  static void describeContest(OpTable<DressUp>& ops);
+  void contestFrame();  // the versus scenes' per-frame step of the clocks
+  void showClock();
+  void grantExtraTime();
+  void opponentReady();
   Routine HandOverAfter(float seconds, std::string op);
   // Tab 16 or 7 by DressGridCheck.
   void openPanelTab();
