@@ -86,7 +86,12 @@ GameObject& notice(World& world, GameObject& canvas, const std::string& name, Ve
   GameObject& dim = popup(world, canvas, {.name = name, .size = size, .window = kCream});
   GameObject& window = dim.transform().find("Window")->gameObject();
   const float top = size.y / 2;
-  if (icon) box(world, window, {.name = "Icon", .position = {0, top - 150}, .size = {170, 170}, .sprite = icon, .raycastTarget = false});
+  // The white interface icons take the highlight colour; pictures keep their own.
+  const Color tint = std::string(icon ? icon : "").rfind("UI/Icon/", 0) == 0 ? kPink : Color::white();
+  if (icon) {
+    box(world, window, {.name = "Icon", .position = {0, top - 150}, .size = {170, 170}, .color = tint, .sprite = icon,
+                        .raycastTarget = false});
+  }
   label(world, window, {.name = "Title", .position = {0, top - 300}, .size = {size.x - 80, 100}, .text = title, .fontSize = 64,
                         .color = kInk, .bold = true});
   label(world, window, {.name = "Text", .position = {0, top - 420}, .size = {size.x - 100, 130}, .text = text, .fontSize = 40,
@@ -117,7 +122,8 @@ void buildClockPanel(World& world, GameObject& c, GameObject& controller, DressU
                    .bold = true});
   k.sec = label(world, p, {.name = "sec", .position = {105, 0}, .size = {90, 90}, .text = "00", .fontSize = 64,
                            .color = Color::white(), .bold = true});
-  bind(secondButton(world, p, "Submitbtn", {0, -150}, "SUBMIT", {300, 130}), controller, "Submitbtnclick");
+  // Submit, at the right under the home button, clear of the princess.
+  bind(secondButton(world, p, "Submitbtn", {350, -200}, "SUBMIT", {280, 130}), controller, "Submitbtnclick");
   p.setActive(false);
   d.panels.TimerObj = p;
 
@@ -142,9 +148,9 @@ void buildSubmittingPanel(World& world, GameObject& c, GameObject& controller, D
   ui::Image& backdrop = box(world, panel, {.name = "Backdrop", .size = {art::kBackgroundWidth, art::kBackgroundHeight}});
   backdrop.sprite = pic(std::string(t.backgroundFolder) + "0");
   GameObject& b = backdrop.gameObject();
-  ui::Button& next = mainButton(world, b, "NextbtnMultiEvent", {0, -780}, "NEXT", {420, 150});
+  ui::Button& next = mainButton(world, b, "NextbtnMultiEvent", {0, -600}, "NEXT", {420, 150});
   bind(next, controller, "NextbtnClicked");
-  ui::Button& home = button(world, b, {.name = "Home", .position = {-380, -780}, .size = {150, 150}, .sprite = "UI/ButtonRound/Purple"});
+  ui::Button& home = button(world, b, {.name = "Home", .position = {-380, -600}, .size = {150, 150}, .sprite = "UI/ButtonRound/Purple"});
   box(world, home.gameObject(), {.name = "Icon", .size = {84, 84}, .sprite = "UI/Icon/Home", .raycastTarget = false});
   bind(home, controller, "GoToMultiEventsSelection");
   next.gameObject().setActive(false);
@@ -163,7 +169,7 @@ void buildSubmittingPanel(World& world, GameObject& c, GameObject& controller, D
   box(world, panel, {.name = "VS", .position = {0, 640}, .size = {210, 140}, .sprite = "UI/Versus", .raycastTarget = false});
   // 6..9: the winner's trophy and line.
   for (auto [name, x] : {std::pair{"YouWinningImg", -300.f}, std::pair{"OtherWinnerImg", 300.f}}) {
-    ui::Image& cup = box(world, panel, {.name = name, .position = {x, 380}, .size = {230, 230}, .color = kGold,
+    ui::Image& cup = box(world, panel, {.name = name, .position = {x, 320}, .size = {170, 170}, .color = kGold,
                                         .sprite = "UI/Icon/Trophy", .raycastTarget = false});
     cup.gameObject().setActive(false);
     (std::string(name) == "YouWinningImg" ? k.YouWinningImg : k.OtherWinnerImg) = cup.gameObject();
@@ -178,7 +184,7 @@ void buildSubmittingPanel(World& world, GameObject& c, GameObject& controller, D
   }
   // 10: the share button, a result button too.
   GameObject& bar = world.create("ShareBar", &panel);
-  ui::Button& share = button(world, bar, {.name = "Share", .position = {380, -780}, .size = {150, 150}, .sprite = "UI/ButtonRound/Purple"});
+  ui::Button& share = button(world, bar, {.name = "Share", .position = {380, -600}, .size = {150, 150}, .sprite = "UI/ButtonRound/Purple"});
   box(world, share.gameObject(), {.name = "Icon", .size = {84, 84}, .sprite = "UI/Icon/Share", .raycastTarget = false});
   bind(share, controller, "ShareScreen");
   share.gameObject().setActive(false);
@@ -188,16 +194,19 @@ void buildSubmittingPanel(World& world, GameObject& c, GameObject& controller, D
 
 void buildWaitingPanel(World& world, GameObject& c, DressUp& d) {
   DressUpContestPanels& k = d.contestPanels;
-  GameObject& dim = notice(world, c, "PanelForWait", {820, 900}, nullptr, "Waiting for your rival",
-                           "She is putting the last touches\nto her look...");
+  GameObject& dim = popup(world, c, {.name = "PanelForWait", .size = {820, 960}, .window = kCream});
   GameObject& w = windowOf(dim);
-  ui::Image& icon = box(world, w, {.name = "WaitOtherIcon", .position = {0, 240}, .size = {220, 220},
+  label(world, w, {.name = "Title", .position = {0, 380}, .size = {760, 100}, .text = "Waiting for your rival", .fontSize = 60,
+                   .color = kInk, .bold = true});
+  ui::Image& icon = box(world, w, {.name = "WaitOtherIcon", .position = {0, 150}, .size = {240, 240},
                                    .sprite = "Opponents/Round/1", .raycastTarget = false});
   k.WaitOtherIcon = icon;
-  k.WaitOtherFlag = box(world, w, {.name = "WaitOtherFlag", .position = {-110, 150}, .size = {96, 64}, .sprite = "Flags/1",
+  k.WaitOtherFlag = box(world, w, {.name = "WaitOtherFlag", .position = {-120, 60}, .size = {96, 64}, .sprite = "Flags/1",
                                    .raycastTarget = false});
-  k.WaitLoading = spinner(world, w, "WaitLoading", {100, 320}, 90);
-  k.WaitTick = tick(world, w, "WaitTick", {100, 320}, 90);
+  k.WaitLoading = spinner(world, w, "WaitLoading", {115, 240}, 90);
+  k.WaitTick = tick(world, w, "WaitTick", {115, 240}, 90);
+  label(world, w, {.name = "Text", .position = {0, -80}, .size = {740, 130},
+                   .text = "She is putting the last touches\nto her look...", .fontSize = 40, .color = kInk});
   ui::Image& clock = box(world, w, {.name = "Clock", .position = {0, -300}, .size = {300, 110}, .color = kPlate,
                                     .raycastTarget = false});
   k.WaitMin = label(world, clock.gameObject(), {.name = "WaitMin", .position = {-55, 0}, .size = {90, 90}, .text = "02",

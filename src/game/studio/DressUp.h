@@ -202,6 +202,7 @@ class DressUp : public Script<DressUp> {
   void showClock();
   void grantExtraTime();
   void opponentReady();
+  void refuseUndressed();
   Routine HandOverAfter(float seconds, std::string op);
   // Tab 16 or 7 by DressGridCheck.
   void openPanelTab();

@@ -289,15 +289,14 @@ void DressUp::SubmitPanelActive() {
       studio::hide(SubmittingPanel);
       studio::show(c.FailedPopUpAfterTime);
     } else {
-      studio::show(c.UndressedPanel);
+      refuseUndressed();
     }
   } else if (round.AlreadyGetTime) {
     if (dressed) {
       round.Undressed = false;
       SubmittedPanelFunction();
     } else {
-      studio::show(c.UndressedPanel);
-      studio::hide(SubmittingPanel);
+      refuseUndressed();
     }
   } else if (contest.Othercheck) {
     studio::hide(c.PanelForWait);
@@ -316,6 +315,15 @@ void DressUp::SubmitPanelActive() {
   const int picNo = Prefs::getInt("PicTrue") == 1 ? Prefs::getInt("PicNo") - 1 : 0;
   setSprite(c.MyIcon, c.MyIcon_ArrayRound, picNo);
   if (ui::Image* mine = c.MyIcon.get()) mine->setEnabled(true);
+}
+
+// An undressed look is not taken: the player goes on dressing, the clocks still count it unsubmitted
+// (a refused look left as submitted would keep the clock's end from offering extra time).
+void DressUp::refuseUndressed() {
+  studio::show(contestPanels.UndressedPanel);
+  studio::hide(SubmittingPanel);
+  round.SubmitTrue = false;
+  GameManager::Instance().SubmitIsTrue = false;
 }
 
 void DressUp::RestyleClicked() {
