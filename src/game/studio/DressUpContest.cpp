@@ -165,8 +165,6 @@ Routine DressUp::ContestClock() {
       contest.minute = 0;
       showClock();
       stopAllRoutines();
-      // A player still waiting for the opponent would otherwise wait for ever: compare now.
-      if (round.SubmitTrue) SubmittedPanelFunction();
       co_return;
     }
     showClock();
@@ -191,7 +189,8 @@ void DressUp::contestFrame() {
     contest.second = contest.minute = 0;
     stopAllRoutines();
     studio::show(contestPanels.TimesUpPanel);
-  } else if (contest.oppotime == 0 && contest.mb && round.SubmitTrue) {
+  } else if (contest.mb && round.SubmitTrue && (contest.oppotime == 0 || contest.minute < 0)) {
+    // The opponent is ready, or the clock ran out while the player waited for her: compare.
     contest.mb = false;
     round.SubmitTrue = false;
     contest.oppotime = contest.second = contest.minute = 0;
