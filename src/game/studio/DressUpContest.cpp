@@ -1,7 +1,6 @@
 // The versus contest of a dress-up scene: the opponent in the scene and its clock, the contest
 // clock with its pause, end and extra time, the submission with its checks and the wait for the
 // opponent, the winner display, the figures' moves and the round's end.
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -40,7 +39,7 @@ void setShown(GameObject* o, bool active) {
 void showTwoDigits(const Ref<ui::Text>& text, int value) {
   if (ui::Text* t = text.get()) {
     char digits[16];
-    std::snprintf(digits, sizeof digits, "%02d", std::max(0, value));
+    std::snprintf(digits, sizeof digits, "%02d", value);
     t->text = digits;
   }
 }
@@ -177,10 +176,12 @@ void DressUp::CallTimerAgain() {
   TimerStart();
 }
 
+// A clock that has run out (minute -1 until the frame handles it) shows 00:00.
 void DressUp::showClock() {
   const DressUpContestPanels& c = contestPanels;
-  for (const Ref<ui::Text>* t : {&c.Min, &c.WaitMin}) showTwoDigits(*t, contest.minute);
-  for (const Ref<ui::Text>* t : {&c.sec, &c.WaitSec}) showTwoDigits(*t, contest.second);
+  const bool over = contest.minute < 0;
+  for (const Ref<ui::Text>* t : {&c.Min, &c.WaitMin}) showTwoDigits(*t, over ? 0 : contest.minute);
+  for (const Ref<ui::Text>* t : {&c.sec, &c.WaitSec}) showTwoDigits(*t, over ? 0 : contest.second);
 }
 
 void DressUp::contestFrame() {

@@ -59,7 +59,10 @@ TEST_F(ContestTest, ClockCountsTwoMinutesInTwoDigitsAndTheTickAfterZeroOpensTheO
   pass(5);
   EXPECT_EQ(clock(), "00:00");
   EXPECT_FALSE(shown("TimesUpPanel"));
-  pass(1);  // 121 s: the tick after 0:00
+  for (int frame = 0; frame < 60; ++frame) {  // up to 121 s: the tick after 0:00
+    h().stepFrames(1);
+    ASSERT_EQ(clock(), "00:00") << "frame " << frame;
+  }
   EXPECT_TRUE(shown("TimesUpPanel"));
   EXPECT_EQ(clock(), "00:00");
   EXPECT_FALSE(d.contest.mb);
