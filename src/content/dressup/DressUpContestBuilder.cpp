@@ -258,7 +258,7 @@ void addVersesPanelClosing(World& world, DressUp& d) {
   closing->addEvent(0.5f, "ActiveFalsePanel");
   animator(content, {closing});
   content.addComponent<VersesPanel>();
-  ui::Button& go = mainButton(world, content, "Go", {0, -760}, "GO!", {380, 150});
+  ui::Button& go = mainButton(world, content, "Go", {0, -680}, "GO!", {380, 150});  // clear of the banner
   go.onClick.addBinding(content, "VersesPanel", "CloseTheVerses");
 }
 
