@@ -204,7 +204,7 @@ GameObject& buildCharacterHolders(World& world, GameObject& canvas, DressUp& d, 
 void buildRoundPanels(World& world, GameObject& c, GameObject& controller, DressUp& d, const DressUpThemeTable& t,
                       bool versus) {
   DressUpPanels& p = d.panels;
-  // Coins and home along the top; the contest clock and the opponent's icon in versus rounds.
+  // Coins and home along the top (the contest's clock panel lies between them in versus rounds).
   ui::Image& coins = box(world, c, {.name = "CoinsPanel", .position = {-350, 860}, .size = {320, 100},
                                     .color = Color::rgb(0x4A148C, 0.8f), .raycastTarget = false});
   box(world, coins.gameObject(), {.name = "Coin", .position = {-110, 0}, .size = {80, 80}, .sprite = "UI/Coin",
@@ -217,12 +217,6 @@ void buildRoundPanels(World& world, GameObject& c, GameObject& controller, Dress
       iconButton(world, c, "Homebtn", {440, 860}, "UI/ButtonRound/Pink", "UI/Icon/Home", controller, "MainSelectionGo");
   home.gameObject().setActive(false);
   p.Homebtn = home.gameObject();
-  if (versus) {
-    ui::Text& timer = label(world, c, {.name = "TimerObj", .position = {0, 860}, .size = {260, 90}, .text = "2:00",
-                                       .fontSize = 60, .color = kInk, .bold = true});
-    timer.gameObject().setActive(false);
-    p.TimerObj = timer.gameObject();
-  }
 
   buildSemiFinalGrid(world, c, controller, d);
 

@@ -9,6 +9,7 @@
 #include "content/art/ArtCatalogue.h"
 #include "content/art/ArtLibrary.h"
 #include "content/dressup/DressUpAdPlacement.h"
+#include "content/dressup/DressUpContestBuilder.h"
 #include "content/dressup/DressUpLocks.h"
 #include "content/dressup/DressUpOpponentBuilder.h"
 #include "content/dressup/DressUpRoundBuilder.h"
@@ -445,18 +446,13 @@ void buildDressUpScene(World& world, const DressUpThemeTable& t, bool versus) {
   ui::Image& heart = box(world, c, {.name = "DragHeart", .position = {-420, 420}, .size = {120, 120}, .sprite = "UI/Heart"});
   heart.gameObject().addComponent<KrendleDrag>();
   buildWardrobeUi(world, c, controller, d, t);
-  if (versus) {
-    GameObject& panel = world.create("SubmittingPanel", &c);
-    box(world, panel, {.name = "Backdrop", .size = {art::kBackgroundWidth, art::kBackgroundHeight}}).sprite =
-        pic(std::string(t.backgroundFolder) + "0");
-    panel.setActive(false);
-    d.SubmittingPanel = panel;
-  }
+  if (versus) buildContestBoard(world, c, controller, d, t);
 
   placeItemLocks(world, c, controller, c.transform().find("Scroller/Content/GridPanel/Grids")->gameObject(), t);
   buildRoundPanels(world, c, controller, d, t, versus);
   if (versus) buildOpponentFigure(world, d, t);
   buildScoringPanels(world, c, controller, d, versus);
+  if (versus) buildContestPopups(world, c, controller, d);
   placeDressUpAds(world, c);
 
   GameObject& sounds = world.create("Sounds");

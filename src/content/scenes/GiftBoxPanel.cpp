@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/SceneAuthoring.h"
+#include "game/contest/Congo.h"
 #include "game/effects/ScaleObject.h"
 #include "game/effects/Z.h"
 #include "game/rewards/AddCoinsAsReward.h"
@@ -122,6 +123,7 @@ GameObject& addGiftBoxPanel(World& world, GameObject& c) {
   gift.DoubleRewardBtn = &twice;
   ui::Button& next = button(world, window, {.name = "Next", .position = {0, -630}, .size = {400, 120}, .sprite = "UI/Button/Pink", .caption = "Continue", .fontSize = 46});
   next.onClick.addBinding(window, "GiftBoxScript", "Continue");
+  next.gameObject().addComponent<Congo>();  // hides the banner, settles after 4 s
   next.gameObject().setActive(false);
   gift.NothanksBtn = &next.gameObject();
   gift.ContinueBtnSprite = Resources::sprite("UI/Button/Purple");

@@ -61,6 +61,7 @@ void DressUp::describe(OpTable<DressUp>& ops) {
   ops.add("MainSelectionButton", &DressUp::MainSelectionButton);
   describeScoring(ops);
   describeOpponent(ops);
+  describeContest(ops);
 }
 
 void DressUp::start() {
@@ -86,6 +87,7 @@ void DressUp::remapRefs(const CloneMap& map) {
   panels.remap(map);
   scoring.remap(map);
   opponent.remap(map);
+  contestPanels.remap(map);
 }
 
 std::string DressUp::sceneName() const {

@@ -12,12 +12,15 @@
 //   5. scoring and the round's end: the free verdict, the versus win and reveal, the style tag,
 //      the experience and coins, the congratulation and failed panels
 //   6. the opponent's figure on the submitted panel and the player's frozen copy beside it
+//   7. the versus contest: the opponent's clock, the contest clock and extra time, submission,
+//      the winner display and the round's end
 //
 // Source files by concern: DressUp.cpp (life cycle, operation table, the common steps of every
 // category), WardrobeCategories.cpp (the category table), DressUpWardrobe.cpp (the wig, the crown
 // and the bags), DressUpGarments.cpp (dress, top, mexi, short dress, extra pieces),
 // DressUpSkinAndBackground.cpp (skin tone, background), DressUpRound.cpp (the round),
-// DressUpScoring.cpp (scoring and the round's end), DressUpOpponent.cpp (the opponent's figure).
+// DressUpScoring.cpp (scoring and the round's end), DressUpOpponent.cpp (the opponent's figure),
+// DressUpContest.cpp (the versus clocks, submission and results).
 //
 // Theme: a handler that branches on the theme reads the active scene's name (DressUpTheme.h).
 // An item number outside the arrays a select indexes does nothing and logs one line:
@@ -28,6 +31,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/studio/DressUpContest.h"
 #include "game/studio/DressUpEffects.h"
 #include "game/studio/DressUpPieces.h"
 #include "game/studio/DressUpMarkers.h"
@@ -61,6 +65,8 @@ class DressUp : public Script<DressUp> {
   DressUpWornState worn;
   DressUpRound round;
   DressUpScoring scoring;
+  DressUpContest contest;
+  DressUpContestPanels contestPanels;
   // The round's reward figures: the coins credited, the experience awarded, whether the level rose.
   int Score1 = 0;
   int XPValue = 0;
@@ -197,6 +203,29 @@ class DressUp : public Script<DressUp> {
   void OtherCharacterGettingReady();
   // A frozen copy of the player's figure (panels.TempChar) under child 1 of SubmittingPanel.
   void ShowCharForMultiEvents();
+  // 7. The versus contest (DressUpContest.cpp) -------------------------------------------------
+  // The opponent in the scene and its clock (50..119 s, ticking once a second until ready).
+  void SetIconImageForScene();
+  void TimeMechanismOfOpponent();
+  void VersesPanelShow();
+  // The contest clock: TimerStart starts it (one clock at a time), CallTimerAgain resumes it when a
+  // pop-up closes while the round still runs; extra time (20 s) for 300 coins or a video.
+  void TimerStart();
+  void CallTimerAgain();
+  void GetMoreTimes();
+  void GetTimeByVideo();
+  void MoreTimerStart();
+  // Submission: the dressed check, the question before the opponent is ready, the wait, the
+  // accepted look and the reveal's hand-over; then the winner, the figures' moves, next and leave.
+  void Submitbtnclick();
+  void SubmitPanelActive();
+  void RestyleClicked();
+  void SubmittedPanelFunction();
+  void WinnnigImageTrue();
+  void AfterWinning();
+  void NextbtnClicked();
+  void GoToMultiEventsSelection();
+  void WinningCheck();  // Winner with probability 7 in 9
 
   DressUpTheme theme() const;
   bool versusScene() const;
@@ -217,6 +246,15 @@ class DressUp : public Script<DressUp> {
   void resetRound();
   void startVersusRound();
   Routine IconChange();
+  Routine TimeOfOpponent();
+  Routine ContestClock();
+  Routine ExtraTime();
+  static void describeContest(OpTable<DressUp>& ops);
+  void contestFrame();  // the versus scenes' per-frame step of the clocks
+  void showClock();
+  void grantExtraTime();
+  void opponentReady();
+  void refuseUndressed();
   Routine HandOverAfter(float seconds, std::string op);
   Routine Scoring();
   void drawReward(int lowest, int highest);

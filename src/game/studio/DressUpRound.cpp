@@ -127,6 +127,7 @@ void DressUp::update() {
     std::snprintf(text, sizeof text, "%02d", Prefs::getInt("TotalCoins"));
     coins->text = text;
   }
+  if (versusScene()) contestFrame();
 }
 
 void DressUp::DescriptionOpen() {

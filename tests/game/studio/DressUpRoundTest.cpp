@@ -15,20 +15,6 @@
 namespace qv::test {
 namespace {
 
-// Stands in for the contest's components: counts the hand-overs it receives.
-class ContestProbe : public Script<ContestProbe> {
- public:
-  static void describe(OpTable<ContestProbe>& ops) {
-    ops.add("TimerStart", &ContestProbe::TimerStart);
-    ops.add("TimeMechanismOfOpponent", &ContestProbe::TimeMechanismOfOpponent);
-    ops.add("SetIconImageForScene", &ContestProbe::SetIconImageForScene);
-  }
-  int timer = 0, opponent = 0, icons = 0;
-  void TimerStart() { ++timer; }
-  void TimeMechanismOfOpponent() { ++opponent; }
-  void SetIconImageForScene() { ++icons; }
-};
-
 class RoundTest : public WardrobeTest {
  protected:
   std::string state(const std::string& path) {
@@ -36,7 +22,6 @@ class RoundTest : public WardrobeTest {
     auto* a = o ? o->getComponent<Animator>() : nullptr;
     return a ? a->currentStateName() : "<no animator>";
   }
-  ContestProbe& probe() { return h().world().create("Contest").addComponent<ContestProbe>(); }
 };
 
 TEST_F(RoundTest, FreeDescriptionClosesItselfOnlyTheFirstTimeAndOpensTheDressPanel) {
@@ -95,7 +80,6 @@ TEST_F(RoundTest, VersusStartRestoresTheThemesBackgroundExceptInTheFormalTheme) 
 
 TEST_F(RoundTest, OpponentSearchFlashesEightNamesThenPicksOneOfFourteen) {
   DressUp& d = load("Multi-Arabic Princess-AB1");
-  ContestProbe& contest = probe();
   h().stepSeconds(0.5);
   EXPECT_TRUE(GameManager::Instance().DescriptionBool) << "the description asks for the hand-over";
   EXPECT_TRUE(shown("OpponentCard"));
@@ -114,7 +98,7 @@ TEST_F(RoundTest, OpponentSearchFlashesEightNamesThenPicksOneOfFourteen) {
   EXPECT_EQ(d.panels.Icon->sprite, d.panels.Icons_Array[size_t(d.round.rr)]);
   EXPECT_GE(d.round.bgno, 1);
   EXPECT_LE(d.round.bgno, 13);
-  EXPECT_EQ(contest.icons, 1);
+  EXPECT_TRUE(shown("SceneOtherIcon")) << "the opponent is shown in the scene";
 
   d.VersesPanelOpen();
   EXPECT_TRUE(shown("VersesPanel"));
@@ -141,30 +125,32 @@ TEST_F(RoundTest, VersesPanelShowsTheChosenAvatar) {
 
 TEST_F(RoundTest, ClosingTheVersusDescriptionStartsTheClocksOncePerVisit) {
   DressUp& d = load("Multi-Velmoran Princess-AB1");
-  ContestProbe& contest = probe();
   h().stepSeconds(0.5);
   d.DescriptionCross();
   h().stepSeconds(0.5);
-  EXPECT_EQ(contest.timer, 1);
-  EXPECT_EQ(contest.opponent, 1);
+  EXPECT_TRUE(d.contest.ClockStarted);
+  EXPECT_GE(d.contest.oppotime, 50);
+  EXPECT_LE(d.contest.oppotime, 119);
   EXPECT_TRUE(shown("TimerObj"));
   EXPECT_TRUE(shown("DressGrid"));
+  h().stepSeconds(1.5);
+  const int oppotime = d.contest.oppotime;
   d.DescriptionOpen();
   h().stepSeconds(0.5);
   d.DescriptionCross();
   h().stepSeconds(0.5);
-  EXPECT_EQ(contest.timer, 1);
-  EXPECT_EQ(contest.opponent, 1);
+  EXPECT_EQ(d.contest.oppotime, oppotime - 1) << "the opponent's clock is neither drawn again nor doubled";
+  EXPECT_EQ(d.contest.minute * 60 + d.contest.second, 120 - 2) << "one contest clock, two ticks in";
 }
 
 TEST_F(RoundTest, HandOverWithoutATargetLogsOneLine) {
-  DressUp& d = load("Multi-Velmoran Princess-AB1");
-  h().stepSeconds(0.5);
+  DressUp& d = loadToWardrobe("Indian Princess");
+  d.OkBtnClickCameraOn();
+  h().stepSeconds(0.7);
   Log::clearHistory();
-  d.DescriptionCross();
-  h().stepSeconds(0.5);
-  EXPECT_TRUE(Log::contains("[DressUp] TimerStart: no behaviour in this scene offers it"));
-  EXPECT_TRUE(Log::contains("[DressUp] TimeMechanismOfOpponent: no behaviour in this scene offers it"));
+  d.DoneBtn();
+  h().stepSeconds(1.3);
+  EXPECT_TRUE(Log::contains("[DressUp] ScoringBoardOn: no behaviour in this scene offers it"));
 }
 
 TEST_F(RoundTest, PanelSwitchGoesToTheMakeUpPanelAndBack) {
