@@ -205,7 +205,8 @@ Rgba behindText(const Pixmap& frame, ui::Rect r, Rgba ink) {
 
 Rgba rgbaOf(Color c) { return {uint8_t(std::lround(c.r * 255)), uint8_t(std::lround(c.g * 255)), uint8_t(std::lround(c.b * 255)), 255}; }
 
-// With each tab open: the tab and every button of its grid (items, remove, lock overlays) take
+// With each tab open: the tab, every button of its grid (items, remove, lock overlays) and the tab
+// bar's round buttons take
 // presses over at least 130 reference pixels each way, lie on screen above the bottom banner, and
 // every text on them reads at 4.5:1 against what the frame draws behind it.
 TEST_F(WardrobeTest, TabsAndItemsAreLargeReadableAndClearOfTheBanner) {
@@ -223,8 +224,16 @@ TEST_F(WardrobeTest, TabsAndItemsAreLargeReadableAndClearOfTheBanner) {
       std::string problem;
       const Pixmap frame = h().captureFrame(problem);
       ASSERT_TRUE(problem.empty()) << problem;
+      // The tab, its grid, and the tab bar's round buttons (OK and the panel switch).
+      GameObject* roundButtons[] = {find("MainGrid/OkBtn"), h().find("MainGrid/MakeUpPanelBtn/Switch"),
+                                    h().find("MainGrid/DressUpPanelBtn/Switch")};
       std::vector<GameObject*> controls = {find(name + "Tab")};
       std::vector<Transform*> open = {&find(name + "Grid")->transform(), &find(name + "Tab")->transform()};
+      for (GameObject* b : roundButtons) {
+        if (!b || !b->activeInHierarchy()) continue;
+        controls.push_back(b);
+        open.push_back(&b->transform());
+      }
       while (!open.empty()) {
         Transform* t = open.back();
         open.pop_back();

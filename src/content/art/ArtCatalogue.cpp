@@ -109,7 +109,7 @@ const std::vector<ItemTable>& wardrobeTables() {
      },
      {170, 50, 260, 260}},
     // The high-school scene's one dress, its uniform.
-    {"HighSchool", "Dress", {"garments/school-dress"}, {{0x2f4f8e, 0xbf9540, 0xffffff}}, {60, 330, 480, 820}},
+    {"HighSchool", "Dress", {"garments/school-dress"}, {{0x2f4f8e, 0xbf9540, 0xffffff}}, {170, 350, 260, 520}},
     {"Common", "Top", {"garments/top-a", "garments/top-b"},
      {
       {0x3997c6, 0xb0c3e8, 0xf2c14e}, {0xcb4d77, 0xe8b0b0, 0xfff8f0}, {0xd19961, 0xe8dfb0, 0xf2c14e},
