@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "content/art/ArtCatalogue.h"
 #include "content/art/ArtLibrary.h"
 #include "content/dressup/DressUpLocks.h"
 #include "content/dressup/DressUpScenes.h"
@@ -110,6 +111,30 @@ TEST(DressUpArt, EveryShortDressCoversTheBaseSlip) {
       });
       EXPECT_EQ(showing, 0) << path << " shows the slip under it";
     }
+  }
+}
+
+// Behind the Formal princess's neck and shoulders each ballroom shows its plain wall, so that no
+// lamp or ornament reads as part of her dress.
+TEST_F(WardrobeTest, TheBallroomLeavesTheFormalPrincesssNeckAndShouldersClear) {
+  loadToWardrobe("Formal Princess");
+  const Transform& layer = find("Character/Char")->transform();
+  find("MainObj")->setActive(false);
+  const Vec2 screen{float(Screen::width()), float(Screen::height())};
+  for (int n = 0; n <= 7; ++n) {
+    if (n > 0) call("BgChanger", n);
+    h().stepFrames(1);
+    std::string problem;
+    const Pixmap frame = h().captureFrame(problem);
+    ASSERT_TRUE(problem.empty()) << problem;
+    std::set<std::tuple<int, int, int>> colours;
+    forEachPoint(220, 250, 380, 450, [&](Vec2 p) {  // on the layer canvas: neck, shoulders, chest
+      const auto at = ui::Canvas::localToScreen(layer, {p.x - art::kLayerWidth / 2, art::kLayerHeight / 2 - p.y}, screen);
+      if (!at) return;
+      const Rgba c = frame.at(int(at->x), int(at->y));
+      colours.emplace(c.r, c.g, c.b);
+    });
+    EXPECT_EQ(colours.size(), 1u) << "background " << n << " draws behind the princess's shoulders";
   }
 }
 
