@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "content/art/ArtCatalogue.h"
@@ -44,7 +45,7 @@ const Color kInk = Color::rgb(0x4A148C);  // captions: 10:1 and more on the whit
 // tab bar's two rows, the item grid's four rows, then the bottom banner (60 dp: 180 reference
 // pixels, top at -780), which nothing pressable reaches. Tabs and items are 130 reference pixels or
 // more each way (48 dp on a 400 dp wide phone).
-constexpr Vec3 kCharacterAt{0, 450, 0};  // hair below the top bar's 810, shoes above the tabs' -8 + 65
+constexpr Vec3 kCharacterAt{0, 450, 0};  // her hair under the top bar (below 810), her shoes above the tabs (57)
 constexpr float kCharacterScale = 0.71f;
 constexpr int kTabColumns = 8;
 constexpr float kTabSide = 130, kTabPitch = 135, kTabTop = -8;

@@ -47,7 +47,8 @@ const DressUpThemeTable& indianTable() {
       .lehengaDupattas = {"Indian", "LehengaDupatta", 26},
       .saris = {"Indian", "Mexi", 20},
       .categories = {
-          {C::Dress, "Indian", 26, 1, "Lehenga"}, {C::Mexi, "Indian", 20, 1, "Sari"}, {C::Top, "Common", 10}, {C::Dupatta, "Common", 6},
+          {C::Dress, "Indian", 26, 1, "Lehenga"}, {C::Mexi, "Indian", 20, 1, "Sari"}, {C::Top, "Common", 10},
+          {C::Dupatta, "Common", 6},
           {C::Hair, "Common", 12}, {C::Crown, "Common", 8}, {C::Necklace, "Common", 10},
           {C::Earrings, "Common", 10}, {C::Bracelet, "Common", 10}, {C::Mala, "Common", 6},
           {C::Mangalsutra, "Common", 6}, {C::Shrug, "Common", 6, 7}, {C::BangleLatkan, "Common", 6},
