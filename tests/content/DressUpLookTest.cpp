@@ -13,20 +13,18 @@
 
 #include "content/art/ArtCatalogue.h"
 #include "content/art/ArtLibrary.h"
-#include "content/dressup/DressUpLocks.h"
 #include "content/dressup/DressUpScenes.h"
 #include "engine/device/Screen.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/studio/DressUpTheme.h"
 #include "game/studio/WardrobeFixture.h"
 #include "sdk/admob/BannerView.h"
 
 namespace qv::test {
 namespace {
-
-bool isVersus(std::string_view scene) { return scene.find("Multi") != std::string_view::npos; }
 
 // The princess's layers in drawing order, bottom first.
 std::vector<std::string> layers(Harness& h) {
@@ -51,7 +49,8 @@ TEST_F(WardrobeTest, EarringsHangInFrontOfEveryHairStyleAndHeadCovering) {
   }
 }
 
-// The body and its arm layers lie under every slot, garment and garment piece the wardrobe shows.
+// The body and its arm layers lie under every slot, garment and garment piece the wardrobe shows,
+// but for the garments' back pieces, which hang behind her.
 TEST_F(WardrobeTest, NothingThePrincessWearsLiesUnderHerBody) {
   const std::set<std::string> body = {"Char", "LeftHand", "HandLeftPart", "HandLeftFront", "HandRightPart", "RightHandpart3"};
   const std::set<std::string> behind = {"DressBack7", "DressBack12", "DressBack14", "DressBack16", "DressBack19", "DressBack20"};
@@ -162,7 +161,7 @@ Look lookOf(Harness& h) {
 // picture does not offer a picker for it).
 TEST_F(WardrobeTest, EveryOfferedItemGivesALookOfItsOwn) {
   for (const auto& scene : dressup::dressUpScenes()) {
-    if (isVersus(scene.name)) continue;  // the same tables as the free scenes
+    if (isVersusScene(scene.name)) continue;  // the same tables as the free scenes
     SCOPED_TRACE(std::string(scene.name));
     for (const auto& c : scene.table().categories) {
       const WardrobeCategoryRow& row = categoryRow(c.category);
