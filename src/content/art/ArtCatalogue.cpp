@@ -99,21 +99,17 @@ const std::vector<ItemTable>& wardrobeTables() {
       {0x7b4f24, 0xd1d161, 0xdfe6ee}
      },
      {60, 330, 480, 820}},
-    {"Arabic", "Crown", {"accessories/crown-b", "accessories/crown-a", "accessories/crown-b", "accessories/crown-hijab", "accessories/crown-a", "accessories/crown-b", "accessories/crown-a", "accessories/crown-b"},
+    // Arabic crowns are head coverings: each covers the hair, the ears and the neck and carries its
+    // crown or band. main: the scarf, accent: the metal, trim: the gems.
+    {"Arabic", "Crown", {"accessories/hijab-crown-a", "accessories/hijab-crown-b", "accessories/headscarf-wrap", "accessories/crown-hijab"},
      {
-      {0xf2c14e, 0x22c3a8, 0xffffff}, {0xf2c14e, 0xc32222, 0xffffff}, {0xf2c14e, 0x8e22c3, 0xffffff},
-      {0xf2c14e, 0x228ec3, 0xffffff}, {0xf2c14e, 0xc32258, 0xffffff}, {0xf2c14e, 0x22c322, 0xffffff},
-      {0xf2c14e, 0xc37322, 0xffffff}, {0xf2c14e, 0x2258c3, 0xffffff}
+      {0x4a2c6a, 0xf2c14e, 0x22c3a8}, {0x1f3b5c, 0xdfe6ee, 0xc32222}, {0x8e2f55, 0xf2c14e, 0x8e22c3},
+      {0x6a3d7a, 0xf2c14e, 0xffffff}, {0xe8d9c8, 0xf2c14e, 0xc32258}, {0x2f6d5e, 0xdfe6ee, 0x22c322},
+      {0x2b2b33, 0xf2c14e, 0xc37322}, {0xb07aa1, 0xdfe6ee, 0x2258c3}
      },
-     {200, 30, 200, 180}},
-    {"HighSchool", "Dress", {"garments/school-dress"},
-     {
-      {0x2f4f8e, 0xbf9540, 0xffffff}, {0xa13636, 0x40bfbf, 0xf5f0e6}, {0x3cb464, 0xbf4095, 0xffffff},
-      {0x5e2f8e, 0x80bf40, 0xf5f0e6}, {0xa16b36, 0x407fbf, 0xffffff}, {0x3c8cb4, 0xbf6a40, 0xf5f0e6},
-      {0x8e2f5e, 0x40bf80, 0xffffff}, {0x36a1a1, 0xbf4040, 0xf5f0e6}, {0xb4a03c, 0x4055bf, 0xffffff},
-      {0x3f2f8e, 0xaabf40, 0xf5f0e6}
-     },
-     {60, 330, 480, 820}},
+     {170, 50, 260, 260}},
+    // The high-school scene's one dress, its uniform.
+    {"HighSchool", "Dress", {"garments/school-dress"}, {{0x2f4f8e, 0xbf9540, 0xffffff}}, {170, 350, 260, 520}},
     {"Common", "Top", {"garments/top-a", "garments/top-b"},
      {
       {0x3997c6, 0xb0c3e8, 0xf2c14e}, {0xcb4d77, 0xe8b0b0, 0xfff8f0}, {0xd19961, 0xe8dfb0, 0xf2c14e},
@@ -161,7 +157,7 @@ const std::vector<ItemTable>& wardrobeTables() {
       {0xf2c14e, 0xdf209f, 0x000000}, {0xdfe6ee, 0xdfbf20, 0x000000}, {0xe8a0b4, 0xdf2020, 0x000000},
       {0xf2c14e, 0x2020df, 0x000000}
      },
-     {168, 690, 264, 80}},
+     {160, 690, 80, 80}},
     {"Common", "Crown", {"accessories/crown-a", "accessories/crown-b"},
      {
       {0xf2c14e, 0xdf2040, 0xffffff}, {0xdfe6ee, 0x209fdf, 0xffffff}, {0xf2c14e, 0x20df60, 0xffffff},
@@ -207,7 +203,7 @@ const std::vector<ItemTable>& wardrobeTables() {
      {270, 250, 60, 50}},
     {"Common", "Gloves", {"accessories/gloves"},
      {
-      {0xffffff, 0xf2c14e, 0x000000}, {0x1f1a1c, 0xf2c14e, 0x000000}, {0xf2a7c3, 0xf2c14e, 0x000000},
+      {0x1f1a1c, 0xf2c14e, 0x000000}, {0xffffff, 0xf2c14e, 0x000000}, {0xf2a7c3, 0xf2c14e, 0x000000},
       {0xb39ddb, 0xf2c14e, 0x000000}, {0x90caf9, 0xf2c14e, 0x000000}, {0xf8e1b0, 0xf2c14e, 0x000000}
      },
      {150, 500, 300, 320}},
@@ -219,10 +215,10 @@ const std::vector<ItemTable>& wardrobeTables() {
      {180, 340, 240, 200}},
     {"Common", "Mala", {"accessories/mala"},
      {
-      {0xfff8f0, 0xd92644, 0xf2c14e}, {0xf2c14e, 0x26d962, 0xf2c14e}, {0xd0463c, 0xd99d26, 0xf2c14e},
+      {0xf2c14e, 0x26d962, 0xf2c14e}, {0xfff8f0, 0xd92644, 0xf2c14e}, {0xd0463c, 0xd99d26, 0xf2c14e},
       {0x3f8f5a, 0xd92626, 0xf2c14e}, {0x5a7bd6, 0xd926d9, 0xf2c14e}, {0xf08bb0, 0x269dd9, 0xf2c14e}
      },
-     {240, 330, 120, 300}},
+     {200, 340, 200, 280}},
     {"Common", "Mangalsutra", {"accessories/mangalsutra"},
      {
       {0xf2c14e, 0xc91d39, 0x000000}, {0xf2c14e, 0x1d8fc9, 0x000000}, {0xf2c14e, 0x1dc956, 0x000000},
@@ -240,7 +236,7 @@ const std::vector<ItemTable>& wardrobeTables() {
       {0xf2c14e, 0xc91d39, 0xf2c14e}, {0xdfe6ee, 0x1dc956, 0xf2c14e}, {0xf2c14e, 0x8f1dc9, 0xf2c14e},
       {0xdfe6ee, 0xc9561d, 0xf2c14e}, {0xf2c14e, 0x1d8fc9, 0xf2c14e}, {0xdfe6ee, 0xc91d8f, 0xf2c14e}
      },
-     {160, 690, 280, 100}},
+     {158, 694, 90, 90}},
     {"Common", "Dupatta", {"garments/dupatta"},
      {
       {0xd74273, 0xa83a24, 0x000000}, {0xdb9957, 0xa8a824, 0x000000}, {0x6cb9e0, 0x243aa8, 0x000000},

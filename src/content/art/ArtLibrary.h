@@ -18,7 +18,7 @@
 //       Sets: "Indian", "Velmoran", "Formal", "Egyption", "Arabic", "HighSchool" (garments of a theme)
 //       and "Common" (categories every theme shares). Categories: Dress, Mexi (Indian saris, Velmoran
 //       frocks), LehengaDupatta (Indian, one per lehenga), Top, ShortDress, Hair, Necklace, Earrings,
-//       Bracelet, Crown (Common; Arabic has its own, item 4 the hijab crown), Shoes, Bag, Blush,
+//       Bracelet, Crown (Common; Arabic has its own head coverings, item 4 the hijab crown), Shoes, Bag, Blush,
 //       EyeShade, Lips, Gloves, Shrug, Mala, Mangalsutra, Bouquet, BangleLatkan, Dupatta.
 //   Thumbnails, 160 x 160: "Icons/" + the path of any wardrobe item, body or background
 //     ("Icons/Items/Indian/Dress/3", "Icons/Charcters/4", "Icons/bag/2").

@@ -18,12 +18,19 @@ using namespace scenes;
 constexpr float kCover = 136;
 const Color kVeil = Color::rgb(0x2A0A3C, 0.55f);
 const Color kGold = Color::rgb(0xFFD54F);
+const Color kPlate = Color::rgb(0x2A0A3C);  // under the price and the count: 8:1 for the gold, 16:1 for white
+
+// The dark plate that carries an overlay's price or count, so its text reads over any item picture.
+void plate(World& world, GameObject& overlay) {
+  box(world, overlay, {.name = "Plate", .position = {0, -42}, .size = {124, 46}, .color = kPlate, .raycastTarget = false});
+}
 
 bool notRestoredAtStart(WardrobeCategory c) { return !Locking5::groupOf(c).atStart; }
 
 void coinOverlay(World& world, GameObject& item, GameObject& controller, GameObject& needMoreCoins, const ItemLock& lock) {
   ui::Button& o = button(world, item, {.name = lock.name, .size = {kCover, kCover}, .color = kVeil});
   box(world, o.gameObject(), {.name = "Lock", .position = {0, 22}, .size = {72, 72}, .sprite = "UI/Lock", .raycastTarget = false});
+  plate(world, o.gameObject());
   box(world, o.gameObject(), {.name = "Coin", .position = {-34, -42}, .size = {40, 40}, .sprite = "UI/Coin", .raycastTarget = false});
   label(world, o.gameObject(), {.name = "Price", .position = {16, -42}, .size = {90, 44}, .text = std::to_string(lock.value / 2),
                                 .fontSize = 32, .color = kGold, .bold = true});
@@ -34,13 +41,14 @@ void coinOverlay(World& world, GameObject& item, GameObject& controller, GameObj
 void videoOverlay(World& world, GameObject& item, const ItemLock& lock) {
   ui::Button& o = button(world, item, {.name = lock.name, .size = {kCover, kCover}, .color = kVeil});
   box(world, o.gameObject(), {.name = "Video", .position = {0, 18}, .size = {80, 80}, .sprite = "UI/Icon/Video", .raycastTarget = false});
+  plate(world, o.gameObject());
   auto& caller = o.gameObject().addComponent<DestroyableRewardedAdCaller_ZK>();
   caller.rewardedVideoType = lock.kind == LockKind::TempVideo        ? RewardedVideoType::TempUnlock
                              : lock.kind == LockKind::PermanentVideo ? RewardedVideoType::PremanentUnlock
                                                                      : RewardedVideoType::VideoCountUnlock;
   caller.unLockOnVideoCount = lock.kind == LockKind::CountedVideo ? lock.value : 1;
   caller.textToShowCount = &label(world, o.gameObject(),
-                                  {.name = "Count", .position = {0, -44}, .size = {140, 44},
+                                  {.name = "Count", .position = {0, -42}, .size = {124, 44},
                                    .text = "0/" + std::to_string(caller.unLockOnVideoCount), .fontSize = 32,
                                    .color = Color::white(), .bold = true});
   o.onClick.addBinding(o.gameObject(), "DestroyableRewardedAdCaller_ZK", "CallRewardedVideo");

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "content/art/ArtCatalogue.h"
@@ -40,17 +41,21 @@ namespace {
 
 using namespace scenes;
 
-const Color kTab = Color::rgb(0xF8BBD0);
-const Color kTabSelected = Color::rgb(0xEC407A);
 const Color kPanel = Color::rgb(0xFFF3F8, 0.92f);
+const Color kInk = Color::rgb(0x4A148C);  // captions: 10:1 and more on the white faces they sit on
 
-constexpr Vec3 kCharacterAt{0, 420, 0};
-constexpr float kCharacterScale = 0.85f;
+// The screen from the top: the coins, the clock and home, the princess (feet above the tab bar), the
+// tab bar's two rows, the item grid's four rows, then the bottom banner (60 dp: 180 reference
+// pixels, top at -780), which nothing pressable reaches. Tabs and items are 130 reference pixels or
+// more each way (48 dp on a 400 dp wide phone).
+constexpr Vec3 kCharacterAt{0, 450, 0};  // her hair under the top bar (below 810), her shoes above the tabs (57)
+constexpr float kCharacterScale = 0.71f;
 constexpr int kTabColumns = 8;
-constexpr Vec2 kTabSize{130, 56};
-constexpr float kTabTop = -110;
+constexpr float kTabSide = 130, kTabPitch = 135, kTabTop = -8;
 constexpr int kGridColumns = 7;
-constexpr float kCell = 142, kButton = 136, kGridTop = -330, kGridPanelY = -560;
+constexpr float kCellX = 142, kCellY = 140, kButton = 136, kGridTop = -280;
+constexpr float kGridPanelTop = -210, kGridPanelBottom = -776;
+constexpr float kGridPanelY = (kGridPanelTop + kGridPanelBottom) / 2;
 
 SpritePtr pic(const std::string& path) { return Resources::sprite(path); }
 std::string num(int n) { return std::to_string(n); }
@@ -161,6 +166,13 @@ void buildCharacter(World& world, GameObject& canvasObject, DressUp& d, const Dr
   slot(s.LeftHand, "LeftHand", pic("handleft/ch1"), true);
   slot(s.HandLeftPart, "HandLeftPart", pic("Arms/LeftPart/1"), t.leftArmPart);
   slot(s.HandLeftFront, "HandLeftFront", pic("handsRightVelmoran/1"), t.frontArm);
+  // The right arm, cut from the shoulder by the fill amount the garment sets. Like every body
+  // layer it lies under everything the princess wears: sleeves, gloves and dupattas cover it.
+  ui::Image* hand = slot(s.HandRightPart, "HandRightPart", pic("Arms/RightPart/1"), true).getComponent<ui::Image>();
+  hand->type = ui::Image::Type::Filled;
+  hand->fillMethod = ui::Image::FillMethod::Vertical;
+  hand->fillOrigin = ui::Image::FillOrigin::Bottom;
+  slot(s.RightHandpart3, "RightHandpart3", pic("handFroks/1"), t.frockHand);
   slot(s.Shoes, "Shoes", nullptr, false);
   slot(s.DefaultBlouse, "DefaultBlouse", pic("Princess/DefaultBlouse"), true);
   std::vector<AnimationClipPtr> dressStates = {wearClip("DressIn")};
@@ -190,12 +202,6 @@ void buildCharacter(World& world, GameObject& canvasObject, DressUp& d, const Dr
   }
   l.Lehngy_Doptas = collection(world, ch, "Lehngy_Doptas", t.lehengaDupattas, "SariCall");
   jewel(s.Dopatas, "Dopatas");
-  // The right arm over the garments, cut from the shoulder by the fill amount the garment sets.
-  ui::Image* hand = slot(s.HandRightPart, "HandRightPart", pic("Arms/RightPart/1"), true).getComponent<ui::Image>();
-  hand->type = ui::Image::Type::Filled;
-  hand->fillMethod = ui::Image::FillMethod::Vertical;
-  hand->fillOrigin = ui::Image::FillOrigin::Bottom;
-  slot(s.RightHandpart3, "RightHandpart3", pic("handFroks/1"), t.frockHand);
   jewel(s.Braclet, "Braclet");
   jewel(s.BangleLatkan, "BangleLatkan");
   slot(s.Bouquet, "Bouquet", nullptr, false);
@@ -203,11 +209,12 @@ void buildCharacter(World& world, GameObject& canvasObject, DressUp& d, const Dr
   slot(s.Blush, "Blush", nullptr, false);
   slot(s.eyeShade, "eyeShade", d.pictures.DefaultEye, true);
   slot(s.Lips, "Lips", d.pictures.DefaultLips, true);
-  jewel(s.Earings, "Earings");
   slot(s.OldHair, "OldHair", pic("Princess/OldHair"), true);
   slot(s.HairNew, "HairNew", nullptr, false);
   slot(s.HijabPart, "HijabPart", pic("Princess/Hijab"), false);
   jewel(s.Crown, "Crown");
+  // Every hair style and head covering falls over the ear lobes: the earrings hang in front.
+  jewel(s.Earings, "Earings");
 
   GameObject& fx = world.create("Effects", &ch);
   DressUpEffects& e = d.effects;
@@ -248,7 +255,7 @@ std::string iconOf(const DressUpThemeTable& t, const OfferedCategory& c, int n) 
 
 Vec2 cellAt(int index) {
   const int col = index % kGridColumns, row = index / kGridColumns;
-  return {(col - (kGridColumns - 1) / 2.f) * kCell, kGridTop - row * kCell};
+  return {(col - (kGridColumns - 1) / 2.f) * kCellX, kGridTop - row * kCellY};
 }
 
 GameObject& gridButton(World& world, GameObject& grid, const std::string& name, Vec2 at, SpritePtr face) {
@@ -330,26 +337,31 @@ std::vector<int> tabNumbers(const DressUpThemeTable& t) {
   return numbers;
 }
 
-// A tab: its face, the selected look as its first child (off), its caption.
+// A tab: its face, the selected look as its first child (off), the category's picture and its caption.
 GameObject& tabButton(World& world, GameObject& parent, GameObject& controller, const std::string& name, Vec2 at,
-                      int number) {
-  ui::Image& tab = box(world, parent, {.name = name + "Tab", .position = at, .size = {kTabSize.x - 6, kTabSize.y}, .color = kTab});
-  box(world, tab.gameObject(), {.name = "Selected", .size = {kTabSize.x - 6, kTabSize.y}, .color = kTabSelected,
+                      int number, const std::string& icon, std::string_view caption) {
+  ui::Image& tab = box(world, parent, {.name = name + "Tab", .position = at, .size = {kTabSide, kTabSide}, .sprite = "UI/Frame"});
+  box(world, tab.gameObject(), {.name = "Selected", .size = {kTabSide, kTabSide}, .sprite = "UI/FrameSelected",
                                 .raycastTarget = false})
       .setEnabled(false);
   tab.gameObject().addComponent<ui::Button>().onClick.addBinding(controller, "DressUp", "MainSelectionButton", number);
-  label(world, tab.gameObject(),
-        {.name = "Label", .size = {kTabSize.x - 10, kTabSize.y}, .text = name, .fontSize = 17, .color = Color::rgb(0x4A148C)});
+  ui::Image& picture = box(world, tab.gameObject(), {.name = "Icon", .position = {0, 16}, .size = {84, 84}, .raycastTarget = false});
+  picture.sprite = pic(icon);
+  picture.preserveAspect = true;
+  label(world, tab.gameObject(), {.name = "Label", .position = {0, -42}, .size = {kTabSide - 10, 34},
+                                  .text = std::string(caption), .fontSize = 21, .color = kInk, .bold = true});
   return tab.gameObject();
 }
 
-// A round button of the tab bar with an icon and a caption under it.
+// A round button of the tab bar with an icon and a caption on a light plate under it.
 void barButton(World& world, GameObject& parent, GameObject& controller, const char* name, Vec2 at, const char* face,
                const char* icon, const char* caption, const char* op) {
   ui::Button& b = button(world, parent, {.name = name, .position = at, .size = {150, 150}, .sprite = face});
   box(world, b.gameObject(), {.name = "Icon", .size = {84, 84}, .sprite = icon, .raycastTarget = false});
-  label(world, b.gameObject(), {.name = "Caption", .position = {0, -98}, .size = {200, 44}, .text = caption,
-                                .fontSize = 30, .color = Color::rgb(0x4A148C), .bold = true});
+  box(world, b.gameObject(), {.name = "CaptionPlate", .position = {0, -98}, .size = {176, 48}, .color = Color::rgb(0xFFFFFF, 0.92f),
+                              .raycastTarget = false});
+  label(world, b.gameObject(), {.name = "Caption", .position = {0, -98}, .size = {170, 44}, .text = caption,
+                                .fontSize = 30, .color = kInk, .bold = true});
   b.onClick.addBinding(controller, "DressUp", op);
 }
 
@@ -369,7 +381,8 @@ void buildWardrobeUi(World& world, GameObject& canvasObject, GameObject& control
   GameObject& content = world.create("Content", &scroller);
   content.transform().setLocalPosition({0, 40, 0});
   scroller.addComponent<ScrollerMove>().Pos = {};
-  GameObject& panel = box(world, content, {.name = "GridPanel", .position = {0, kGridPanelY}, .size = {1080, 800},
+  GameObject& panel = box(world, content, {.name = "GridPanel", .position = {0, kGridPanelY},
+                                           .size = {1080, kGridPanelTop - kGridPanelBottom},
                                            .color = kPanel, .raycastTarget = false})
                           .gameObject();
   panel.addComponent<ui::RectMask>();
@@ -393,22 +406,23 @@ void buildWardrobeUi(World& world, GameObject& canvasObject, GameObject& control
     const bool makeUp = onMakeUpPanel(c.category);
     const int at = makeUp ? makeUpAt++ : dressAt++;
     const int col = at % kTabColumns, row = at / kTabColumns;
-    const Vec2 pos{(col - (kTabColumns - 1) / 2.f) * kTabSize.x, kTabTop - row * (kTabSize.y + 4)};
+    const Vec2 pos{(col - (kTabColumns - 1) / 2.f) * kTabPitch, kTabTop - row * kTabPitch};
     const int number = numbers[i];
-    p.MainGridGlows[size_t(number)] = tabButton(world, makeUp ? makeUpTabs : dressTabs, controller, name, pos, number);
+    p.MainGridGlows[size_t(number)] = tabButton(world, makeUp ? makeUpTabs : dressTabs, controller, name, pos, number,
+                                                iconOf(t, c, 1), tabLabel(c));
     GameObject& grid = buildGrid(world, grids, controller, d, t, c);
     if (number == 16 && c.count > 0) firstTimeHint(world, grid, t, c);
     grid.setActive(false);
     p.AllSubScrollers[size_t(number)] = grid;
   }
   GameObject& dressBtn = world.create("DressUpPanelBtn", &bar);
-  barButton(world, dressBtn, controller, "Switch", {430, 60}, "UI/ButtonRound/Purple", "UI/Icon/Dress", "DRESS",
+  barButton(world, dressBtn, controller, "Switch", {430, 300}, "UI/ButtonRound/Purple", "UI/Icon/Dress", "DRESS",
             "SwitchMaingrid");
   dressBtn.setActive(false);
   GameObject& makeUpBtn = world.create("MakeUpPanelBtn", &bar);
-  barButton(world, makeUpBtn, controller, "Switch", {430, 60}, "UI/ButtonRound/Purple", "UI/Icon/Makeup", "MAKE-UP",
+  barButton(world, makeUpBtn, controller, "Switch", {430, 300}, "UI/ButtonRound/Purple", "UI/Icon/Makeup", "MAKE-UP",
             "SwitchMaingrid");
-  barButton(world, bar, controller, "OkBtn", {430, 290}, "UI/ButtonRound/Green", "UI/Icon/Check", "OK",
+  barButton(world, bar, controller, "OkBtn", {430, 540}, "UI/ButtonRound/Green", "UI/Icon/Check", "OK",
             "OkBtnClickCameraOn");
   // The OK button pulses gently while the wardrobe is open.
   GameObject& ok = bar.transform().find("OkBtn")->gameObject();

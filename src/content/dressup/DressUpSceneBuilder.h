@@ -4,13 +4,14 @@
 //     Bg                      the theme's background picture 0
 //     MainObj/MainCharacter/Character  the princess: every slot, garment collection and extra piece on
 //                             one 600 x 1200 layer canvas, bottom first (the order of buildCharacter
-//                             in the source); collections are holders ("Dresses_Obj/3") of whole
-//                             garments
+//                             in the source: the body and arms under everything worn, the earrings
+//                             over every hair style and head covering); collections are holders
+//                             ("Dresses_Obj/3") of whole garments
 //     DragHeart               a piece beside the princess that can be dragged and springs back
 //     MainGrid                the tab bar: DressItem/<Name>Tab (dress panel, first tab 16),
 //                             MakeUpItems/<Name>Tab (make-up panel, first tab 7), the panel switch
 //                             (MakeUpPanelBtn, DressUpPanelBtn) and OkBtn; each tab's first child
-//                             "Selected" is its selected look
+//                             "Selected" is its selected look, then its "Icon" and "Label"
 //     Scroller/Content/GridPanel/Grids/<Name>Grid
 //                             one item grid per category: "Remove", then "Item<number>" buttons
 //                             bound by name to the DressUp operations, with a highlight picture on

@@ -3,10 +3,41 @@
 // Counts follow the content sheet: enough items for every number the wardrobe's tables name
 // (Indian lehengas to 26, Egyption dresses to 20, Arabic dresses to 15, Velmoran frocks to 23, the
 // Arabic crown 4, nine skin tones). Backgrounds: pictures 0..7, buttons for 1..7.
+// Tabs are captioned by tabLabel; a theme that names a category its own way says so in its row.
 
 namespace qv::dressup {
 
 using C = WardrobeCategory;
+
+std::string_view tabLabel(const OfferedCategory& c) {
+  if (!c.label.empty()) return c.label;
+  switch (c.category) {
+    case C::Background: return "Scene";
+    case C::Dress: return "Dress";
+    case C::Top: return "Top";
+    case C::Mexi: return "Frock";
+    case C::ShortDress: return "Mini";
+    case C::Gloves: return "Gloves";
+    case C::Shrug: return "Shrug";
+    case C::Mala: return "Mala";
+    case C::Mangalsutra: return "Pendant";
+    case C::Hair: return "Hair";
+    case C::Necklace: return "Necklace";
+    case C::Bracelet: return "Bracelet";
+    case C::Earrings: return "Earrings";
+    case C::Skin: return "Skin";
+    case C::Blush: return "Blush";
+    case C::EyeShade: return "Eyes";
+    case C::Lips: return "Lips";
+    case C::Crown: return "Crown";
+    case C::Shoes: return "Shoes";
+    case C::Bags: return "Bag";
+    case C::Bouquet: return "Flowers";
+    case C::BangleLatkan: return "Bangles";
+    case C::Dupatta: return "Dupatta";
+  }
+  return categoryRow(c.category).name;
+}
 
 const DressUpThemeTable& indianTable() {
   static const DressUpThemeTable t{
@@ -16,7 +47,8 @@ const DressUpThemeTable& indianTable() {
       .lehengaDupattas = {"Indian", "LehengaDupatta", 26},
       .saris = {"Indian", "Mexi", 20},
       .categories = {
-          {C::Dress, "Indian", 26}, {C::Mexi, "Indian", 20}, {C::Top, "Common", 10}, {C::Dupatta, "Common", 6},
+          {C::Dress, "Indian", 26, 1, "Lehenga"}, {C::Mexi, "Indian", 20, 1, "Sari"}, {C::Top, "Common", 10},
+          {C::Dupatta, "Common", 6},
           {C::Hair, "Common", 12}, {C::Crown, "Common", 8}, {C::Necklace, "Common", 10},
           {C::Earrings, "Common", 10}, {C::Bracelet, "Common", 10}, {C::Mala, "Common", 6},
           {C::Mangalsutra, "Common", 6}, {C::Shrug, "Common", 6, 7}, {C::BangleLatkan, "Common", 6},
@@ -80,7 +112,8 @@ const DressUpThemeTable& arabicTable() {
       .dresses = {"Arabic", "Dress", 16},
       .frontArm = true,
       .categories = {
-          {C::Dress, "Arabic", 16}, {C::Top, "Common", 10}, {C::Hair, "Common", 12}, {C::Crown, "Arabic", 8},
+          {C::Dress, "Arabic", 16, 1, "Abaya"}, {C::Top, "Common", 10}, {C::Hair, "Common", 12},
+          {C::Crown, "Arabic", 8, 1, "Hijab"},
           {C::Necklace, "Common", 10}, {C::Earrings, "Common", 10}, {C::Bracelet, "Common", 10},
           {C::Shoes, "Common", 10}, {C::Bags, "Common", 8}, {C::Skin, "", 9}, {C::Blush, "Common", 8},
           {C::EyeShade, "Common", 8}, {C::Lips, "Common", 8}, {C::Background, "", 7},
@@ -89,15 +122,17 @@ const DressUpThemeTable& arabicTable() {
 }
 
 const DressUpThemeTable& highSchoolTable() {
+  // Without a theme word in its scene names, the wardrobe keeps this scene's dress picture and its
+  // background: the scene offers its one uniform and no background picker.
   static const DressUpThemeTable t{
       .name = "HighSchool",
       .backgroundFolder = "HighSchoolBg/",
       .categories = {
-          {C::Dress, "HighSchool", 10}, {C::ShortDress, "Common", 10}, {C::Top, "Common", 10},
+          {C::Dress, "HighSchool", 1, 1, "Uniform"}, {C::ShortDress, "Common", 10}, {C::Top, "Common", 10},
           {C::Hair, "Common", 12}, {C::Crown, "Common", 8}, {C::Necklace, "Common", 10},
           {C::Earrings, "Common", 10}, {C::Bracelet, "Common", 10}, {C::Shoes, "Common", 10},
           {C::Bags, "Common", 8}, {C::Skin, "", 9}, {C::Blush, "Common", 8}, {C::EyeShade, "Common", 8},
-          {C::Lips, "Common", 8}, {C::Background, "", 7},
+          {C::Lips, "Common", 8},
       }};
   return t;
 }

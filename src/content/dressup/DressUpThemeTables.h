@@ -14,7 +14,11 @@ struct OfferedCategory {
   std::string_view artSet;  // "Indian", ..., "Common"; "" for the skin tone and the background
   int count;                // item buttons firstNumber..firstNumber + count - 1, drawn by art items 1..count
   int firstNumber = 1;      // the shrug follows the mangalsutra's numbers: the two share one picture array
+  std::string_view label{};  // the tab's caption where the theme names the category its own way; "": tabLabel's
 };
+
+// The tab's caption of an offered category: a short word a player knows ("Bangles", "Sari").
+std::string_view tabLabel(const OfferedCategory& c);
 
 // A collection of whole garment objects, item n drawn by "Items/<set>/<category>/<n>".
 struct GarmentObjects {

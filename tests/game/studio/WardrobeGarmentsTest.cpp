@@ -226,11 +226,13 @@ TEST_F(WardrobeTest, ShortDressReplacesTheOtherGarmentsAndItsRemovalBringsBackTh
   EXPECT_TRUE(d.worn.DressTrue);
 }
 
-// Without a theme word the dress branch adds nothing: the Dress slot shows the picture it has.
+// Without a theme word the dress branch adds nothing: the Dress slot shows the picture it has (the
+// high-school scene's one uniform).
 TEST_F(WardrobeTest, HighSchoolDressShowsTheSlotAsItIs) {
   DressUp& d = load("HighSchool Princess");
   const std::string before = sprite("Character/Dress");
-  call("DressChange", 6);
+  EXPECT_EQ(before, "Items/HighSchool/Dress/1");
+  call("DressChange", 1);
   EXPECT_TRUE(shown("Character/Dress"));
   EXPECT_EQ(sprite("Character/Dress"), before);
   EXPECT_TRUE(d.worn.DressTrue);

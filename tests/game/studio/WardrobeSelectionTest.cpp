@@ -1,5 +1,7 @@
 // Markers, worn flags and sounds of every category in every theme, and item numbers outside the
 // arrays.
+#include <algorithm>
+
 #include "game/studio/WardrobeFixture.h"
 
 namespace qv::test {
@@ -27,7 +29,7 @@ TEST_F(WardrobeTest, OneHighlightAfterAnySelectionAndNoneAfterARemoval) {
       const int first = c.firstNumber, last = c.firstNumber + c.count - 1;
       const bool counts = c.category != C::Top || topCounts(scene.name);
       AudioListener::clearPlayed();
-      call(std::string(row.select.name), first + 1);
+      call(std::string(row.select.name), std::min(first + 1, last));
       call(std::string(row.select.name), last);
       call(std::string(row.select.name), last);
       EXPECT_EQ(lit(name), std::vector<int>{last});

@@ -44,7 +44,7 @@ TEST_F(WardrobeTest, SkinToneChangesTheBodyAndTheThemesHandSlots) {
 TEST_F(WardrobeTest, BackgroundComesFromTheThemesFolderAndRemovalShowsPictureZero) {
   struct Case {
     const char* scene;
-    const char* folder;  // "" : the picture never changes
+    const char* folder;
     int GameManager::*counter;
     bool versus;
   };
@@ -56,7 +56,6 @@ TEST_F(WardrobeTest, BackgroundComesFromTheThemesFolderAndRemovalShowsPictureZer
       {"Arabic Princess", "ArabicBg/", &GameManager::BgCounterArabic, false},
       {"Multi-Arabic Princess-AB1", "ArabicBg/", &GameManager::BgCounterArabic, true},
       {"Multi-Indian Princess", "bag/", &GameManager::BgCounterIndian, true},
-      {"HighSchool Princess", "", nullptr, false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.scene);
@@ -67,31 +66,37 @@ TEST_F(WardrobeTest, BackgroundComesFromTheThemesFolderAndRemovalShowsPictureZer
     call("BgChanger", 3);
     EXPECT_EQ(d.worn.BGcounter, 3);
     EXPECT_EQ(lit("Background"), std::vector<int>{3});
-    if (folder.empty()) {
-      EXPECT_EQ(sprite("DressUpCanvas/Bg"), "HighSchoolBg/0");
-      const GameManager& g = GameManager::Instance();
-      EXPECT_EQ(g.BgCounterVelmoran + g.BgCounterFormal + g.BgCounterIndian + g.BgCounterEgypt + g.BgCounterArabic, 0);
-    } else {
-      EXPECT_EQ(sprite("DressUpCanvas/Bg"), folder + "3");
-      EXPECT_EQ(GameManager::Instance().*(k.counter), 3);
-      if (k.versus) {
-        EXPECT_EQ(sprite("SubmittingPanel/Backdrop"), folder + "3");
-      }
+    EXPECT_EQ(sprite("DressUpCanvas/Bg"), folder + "3");
+    EXPECT_EQ(GameManager::Instance().*(k.counter), 3);
+    if (k.versus) {
+      EXPECT_EQ(sprite("SubmittingPanel/Backdrop"), folder + "3");
     }
 
     AudioListener::clearPlayed();
     call("DeleteBgs");
-    EXPECT_EQ(sprite("DressUpCanvas/Bg"), folder.empty() ? "HighSchoolBg/0" : folder + "0");
+    EXPECT_EQ(sprite("DressUpCanvas/Bg"), folder + "0");
     if (k.versus) {
       EXPECT_EQ(sprite("SubmittingPanel/Backdrop"), folder + "0");
     }
     EXPECT_EQ(lit("Background"), std::vector<int>{3});
     EXPECT_EQ(d.worn.BGcounter, 3);
-    if (k.counter) {
-      EXPECT_EQ(GameManager::Instance().*(k.counter), 3);
-    }
+    EXPECT_EQ(GameManager::Instance().*(k.counter), 3);
     EXPECT_TRUE(AudioListener::played().empty());
   }
+}
+
+// Without a theme word the wardrobe keeps the scene's background, so the high-school scene offers
+// no background buttons; a background number sent anyway changes nothing.
+TEST_F(WardrobeTest, TheHighSchoolSceneKeepsItsBackground) {
+  GameManager::ResetForLaunch();
+  DressUp& d = load("HighSchool Princess");
+  EXPECT_EQ(find("BackgroundGrid"), nullptr);
+  EXPECT_EQ(find("BackgroundTab"), nullptr);
+  call("BgChanger", 3);
+  EXPECT_EQ(sprite("DressUpCanvas/Bg"), "HighSchoolBg/0");
+  EXPECT_EQ(d.worn.BGcounter, 0);
+  const GameManager& g = GameManager::Instance();
+  EXPECT_EQ(g.BgCounterVelmoran + g.BgCounterFormal + g.BgCounterIndian + g.BgCounterEgypt + g.BgCounterArabic, 0);
 }
 
 }  // namespace
