@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ContentPalette.h"
+#include "content/scenes/SceneServices.h"
 #include "content/scenes/RewardButtons.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -24,7 +25,6 @@ using namespace scenes;
 namespace {
 
 using namespace palette;
-const Color kGold = Color::rgb(0xFFC107);
 
 constexpr int kAvatars = 12;
 constexpr Vec2 kCoinBar{300, 470};
@@ -51,7 +51,7 @@ GameObject& addGiftBoxPanel(World& world, GameObject& c) {
   GameObject& rewardsObject = world.create("AddCoinsAsReward");
   rewardsObject.addComponent<AddCoinsAsReward>();
 
-  GameObject& dim = popup(world, c, {.name = "Congo", .size = {960, 1500}, .window = kCream});
+  GameObject& dim = panelPopup(world, c, {.name = "Congo", .size = {960, 1500}, .window = kCream});
   GameObject& window = dim.transform().find("Window")->gameObject();
   auto& gift = window.addComponent<GiftBoxScript>();
   for (int n = 1; n <= kAvatars; ++n) {
@@ -127,7 +127,7 @@ GameObject& addGiftBoxPanel(World& world, GameObject& c) {
   gift.ContinueBtnSprite = Resources::sprite("UI/Button/Purple");
 
   // The avatar offer.
-  GameObject& offer = popup(world, c, {.name = "AvatarOffer", .size = {860, 1000}, .window = kCream});
+  GameObject& offer = panelPopup(world, c, {.name = "AvatarOffer", .size = {860, 1000}, .window = kCream});
   GameObject& offerWindow = offer.transform().find("Window")->gameObject();
   label(world, offerWindow, {.name = "Title", .position = {0, 390}, .size = {760, 100}, .text = "New avatar!", .fontSize = 72, .color = kPlum, .bold = true});
   GameObject& one = world.create("AvatarImg1", &offerWindow);

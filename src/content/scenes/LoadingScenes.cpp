@@ -14,7 +14,6 @@ using namespace scenes;
 
 namespace {
 
-const Color kLilac = Color::rgb(0xE9D7F5);
 using namespace palette;
 
 }  // namespace

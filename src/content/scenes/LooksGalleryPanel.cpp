@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ContentPalette.h"
+#include "content/scenes/SceneServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/OpArg.h"
 #include "engine/core/World.h"
@@ -56,7 +57,7 @@ LooksGallery& buildLooksGalleryPanel(World& world, GameObject& canvas, GameObjec
   gallery.viewerImage = box(world, viewer, {.name = "Picture", .position = {0, 60}, .size = {900, 1600}});
   bind(round(viewer, "Close", {440, 800}, "UI/ButtonRound/Red", "UI/Icon/Close"), "CloseLook");
   bind(wide(viewer, "Delete", {0, -820}, "UI/Button/Red", "DELETE"), "AskDelete");
-  GameObject& ask = popup(world, viewer, {.name = "DeleteQuestion", .size = {820, 520}, .window = kCream});
+  GameObject& ask = panelPopup(world, viewer, {.name = "DeleteQuestion", .size = {820, 520}, .window = kCream});
   GameObject& window = ask.transform().find("Window")->gameObject();
   label(world, window, {.name = "Text", .position = {0, 110}, .size = {740, 120}, .text = "Delete this look?",
                         .fontSize = 60, .color = kInk, .bold = true});

@@ -33,7 +33,6 @@ using namespace scenes;
 namespace {
 
 using namespace palette;
-const Color kGold = Color::rgb(0xFFC107);
 
 // Sectors in wheel order: amounts and the thresholds of the controlled draw.
 struct Sector {
@@ -67,7 +66,7 @@ void pieceTemplate(World& world, GameObject& c, GameController& wheel) {
 }
 
 void prizePopup(World& world, GameObject& c, GameObject& controller, GameController& wheel) {
-  GameObject& dim = popup(world, c, {.name = "PrizePopup", .size = {860, 900}, .window = kCream});
+  GameObject& dim = panelPopup(world, c, {.name = "PrizePopup", .size = {860, 900}, .window = kCream});
   GameObject& window = dim.transform().find("Window")->gameObject();
   label(world, window, {.name = "Title", .position = {0, 340}, .size = {760, 110}, .text = "You won!", .fontSize = 80, .color = kPlum, .bold = true});
   ui::Image& rays = box(world, window, {.name = "Rays", .position = {0, 90}, .size = {420, 420}, .color = kGold, .sprite = "UI/Sparkle", .raycastTarget = false});
@@ -78,7 +77,7 @@ void prizePopup(World& world, GameObject& c, GameObject& controller, GameControl
                                   "LuckyWheel_DoubleReward");
   videoReward(twice).addBinding(controller, "GameController", "DoubleReward");
   twice.gameObject().addComponent<ScaleObject>();
-  button(world, window, {.name = "Claim", .position = {0, -360}, .size = {400, 120}, .sprite = "UI/Button/Pink", .caption = "Claim", .fontSize = 46})
+  button(world, window, {.name = "Claim", .position = {0, -360}, .size = {420, 150}, .sprite = "UI/Button/Pink", .caption = "Claim", .fontSize = 46})
       .onClick.addBinding(controller, "GameController", "ClaimReward");
   wheel.popupPanel = &dim;
 }
@@ -94,7 +93,7 @@ std::shared_ptr<AnimationClip> flipClip(const char* name, bool open) {
 }
 
 GameObject& prizePanel(World& world, GameObject& c, GameObject& rewards) {
-  GameObject& dim = popup(world, c, {.name = "PrizePanel", .size = {940, 1240}, .window = kCream});
+  GameObject& dim = panelPopup(world, c, {.name = "PrizePanel", .size = {940, 1240}, .window = kCream});
   GameObject& window = dim.transform().find("Window")->gameObject();
   auto& prizes = dim.addComponent<WinPrizes>();
   label(world, window, {.name = "Title", .position = {60, 520}, .size = {700, 100}, .text = "Pick a gift card", .fontSize = 64, .color = kPlum, .bold = true});

@@ -39,7 +39,6 @@ using namespace scenes;
 namespace {
 
 using namespace palette;
-const Color kGold = Color::rgb(0xFFC107);
 
 // The hub's events in carousel order; pages 2 to 4 carry coin locks named like their keys.
 struct HubCard {
@@ -82,7 +81,7 @@ void hubCard(World& world, GameObject& page, GameObject& hubObject, const HubCar
   card.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
   box(world, card.gameObject(), {.name = "Banner", .position = {0, -300}, .size = {520, 120}, .color = Color{1, 1, 1, 0.85f}, .raycastTarget = false});
   label(world, card.gameObject(), {.name = "Caption", .position = {0, -282}, .size = {520, 60}, .text = def.caption, .fontSize = 46, .color = kPlum, .bold = true});
-  label(world, card.gameObject(), {.name = "Hint", .position = {0, -330}, .size = {520, 40}, .text = "Tap to play", .fontSize = 30, .color = kPink});
+  label(world, card.gameObject(), {.name = "Hint", .position = {0, -330}, .size = {520, 40}, .text = "Tap to play", .fontSize = type::kCaption, .color = kPurple});
   if (!def.lock) return;
   card.setEnabled(false);  // opened by its lock
   ui::Button& lock = button(world, card.gameObject(), {.name = def.lock, .size = {530, 756}, .color = Color{0.15f, 0.05f, 0.15f, 0.7f}});
@@ -120,6 +119,8 @@ void carousel(World& world, GameObject& c, GameObject& hubObject) {
     page.transform().setLocalPosition({kViewport.x * (static_cast<float>(i) + 0.5f), 0, 0});
     hubCard(world, page, hubObject, kHubCards[i]);
   }
+  // The slide-in moves the viewport; this mask keeps the cards inside the carousel's place meanwhile.
+  view.addComponent<ui::RectMask>();
   auto& scroll = view.addComponent<ui::ScrollRect>();
   scroll.content = &content;
   scroll.viewport = &viewport;
@@ -128,12 +129,12 @@ void carousel(World& world, GameObject& c, GameObject& hubObject) {
 
   auto& pager = view.addComponent<ScrollSnapRect>();
   const auto arrow = [&](const char* name, float x, const char* icon) {
-    ui::Button& b = button(world, c, {.name = name, .position = {x, 60}, .size = {120, 120}, .color = kPurple, .sprite = "UI/ButtonRound/Purple"});
-    box(world, b.gameObject(), {.name = "Icon", .size = {70, 70}, .sprite = icon, .raycastTarget = false});
+    ui::Button& b = button(world, c, {.name = name, .position = {x, 60}, .size = {140, 140}, .sprite = "UI/ButtonRound/Purple"});
+    box(world, b.gameObject(), {.name = "Icon", .size = {80, 80}, .sprite = icon, .raycastTarget = false});
     return &b.gameObject();
   };
-  pager.prevButton = arrow("Prev", -470, "UI/Icon/Back");
-  pager.nextButton = arrow("Next", 470, "UI/Icon/Next");
+  pager.prevButton = arrow("Prev", -460, "UI/Icon/Back");
+  pager.nextButton = arrow("Next", 460, "UI/Icon/Next");
   pager.selectedPage = Resources::sprite("UI/Dot/Selected");
   pager.unselectedPage = Resources::sprite("UI/Dot");
   GameObject& icons = world.create("PageIcons", &c);
@@ -153,7 +154,7 @@ void carousel(World& world, GameObject& c, GameObject& hubObject) {
 // The surprise box: it appears, opens and lifts out the drawn event's card; the thumbnails below
 // choose another event, the start button plays the chosen one.
 void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
-  box(world, c, {.name = "BoxPanel", .position = {-265, 120}, .size = {500, 900}, .color = Color{1, 1, 1, 0.6f}, .raycastTarget = false});
+  box(world, c, {.name = "BoxPanel", .position = {-265, 70}, .size = {500, 1000}, .color = Color{1, 1, 1, 0.6f}, .raycastTarget = false});
   GameObject& boxObject = world.create("BoxSelection", &c);
   boxObject.transform().setLocalPosition({-265, 200, 0});
   GameObject& rays = box(world, boxObject, {.name = "Rays", .position = {0, -120}, .size = {380, 380}, .color = Color{1, 0.85f, 0.3f, 0.8f}, .sprite = "UI/Sparkle", .raycastTarget = false}).gameObject();
@@ -184,16 +185,19 @@ void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
   picker.BoxSelection = &boxObject;
 
   for (size_t i = 0; i < std::size(kHubCards); ++i) {
-    const Vec2 at{-265.f + (static_cast<float>(i) - 2.f) * 92.f, -250};
-    ui::Image& glow = box(world, c, {.name = "Glow" + std::to_string(i + 1), .position = at, .size = {96, 126}, .color = kGold, .raycastTarget = false});
+    // Two rows of choices (three, then two) that each take a finger.
+    const float column = i < 3 ? static_cast<float>(i) - 1.f : static_cast<float>(i) - 3.5f;
+    const Vec2 at{-265.f + column * 150.f, i < 3 ? -140.f : -295.f};
+    ui::Image& glow = box(world, c, {.name = "Glow" + std::to_string(i + 1), .position = at, .size = {146, 166}, .color = kGold, .raycastTarget = false});
     glow.gameObject().setActive(false);
     picker.SelectedSceneGlow.push_back(&glow.gameObject());
-    ui::Button& change = button(world, c, {.name = "Change" + std::to_string(i + 1), .position = at, .size = {80, 112}, .sprite = kHubCards[i].picture});
+    ui::Button& change = button(world, c, {.name = "Change" + std::to_string(i + 1), .position = at, .size = {130, 150}, .sprite = kHubCards[i].picture});
+    change.gameObject().getComponent<ui::Image>()->preserveAspect = true;
     change.onClick.addBinding(boxObject, "BoxAnimSelection", "ChangeSceneCard", static_cast<int>(i + 1));
     change.onClick.addBinding(boxObject, "BoxAnimSelection", "GiveRewardOfScene");
     picker.ChangeBtns.push_back(&change.gameObject());
   }
-  ui::Button& start = button(world, c, {.name = "BoxStart", .position = {-265, -380}, .size = {360, 120}, .color = kPink, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = 52});
+  ui::Button& start = button(world, c, {.name = "BoxStart", .position = {-265, -470}, .size = {360, 150}, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = 52});
   start.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
   start.gameObject().addComponent<ScaleObject>();
   start.gameObject().setActive(false);
@@ -203,7 +207,7 @@ void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
 // The card shuffle: nine card backs gather and deal, then the dealt card shows the event of the
 // rotation; the card starts it through "Loading2", the button directly, "Again" deals anew.
 void cardShuffle(World& world, GameObject& c, GameObject& hubObject, MainSelection& hub) {
-  box(world, c, {.name = "ShufflePanel", .position = {265, 120}, .size = {500, 900}, .color = Color{1, 1, 1, 0.6f}, .raycastTarget = false});
+  box(world, c, {.name = "ShufflePanel", .position = {265, 70}, .size = {500, 1000}, .color = Color{1, 1, 1, 0.6f}, .raycastTarget = false});
   GameObject& shuffleObject = world.create("CardShuffle", &c);
   shuffleObject.transform().setLocalPosition({265, 200, 0});
   GameObject& deck = world.create("Deck", &shuffleObject);
@@ -238,12 +242,12 @@ void cardShuffle(World& world, GameObject& c, GameObject& hubObject, MainSelecti
   animator.addState("Cards2", again);
   animator.setDefaultState("Shuffle");
 
-  ui::Button& change = button(world, c, {.name = "ShuffleAgain", .position = {265, -250}, .size = {300, 110}, .color = kPurple, .sprite = "UI/Button/Purple", .caption = "Again", .fontSize = 44});
+  ui::Button& change = button(world, c, {.name = "ShuffleAgain", .position = {265, -270}, .size = {320, 140}, .sprite = "UI/Button/Purple", .caption = "Again", .fontSize = 44});
   change.onClick.addBinding(shuffleObject, "CardsShuffle", "Changebtnpresed");
   change.onClick.addBinding(shuffleObject, "CardsShuffle", "GiveRewardOfScene");
   change.setInteractable(false);
   picker.ChangeBtn = &change.gameObject();
-  ui::Button& start = button(world, c, {.name = "ShuffleStart", .position = {265, -380}, .size = {360, 120}, .color = kPink, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = 52});
+  ui::Button& start = button(world, c, {.name = "ShuffleStart", .position = {265, -470}, .size = {360, 150}, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = 52});
   start.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
   start.gameObject().addComponent<ScaleObject>();
   start.gameObject().setActive(false);
@@ -252,9 +256,9 @@ void cardShuffle(World& world, GameObject& c, GameObject& hubObject, MainSelecti
 }
 
 GameObject& roundLink(World& world, GameObject& c, const char* name, float x, const char* icon, const char* caption) {
-  ui::Button& b = button(world, c, {.name = name, .position = {x, -820}, .size = {150, 150}, .color = kPurple, .sprite = "UI/ButtonRound/Purple"});
+  ui::Button& b = button(world, c, {.name = name, .position = {x, -820}, .size = {150, 150}, .sprite = "UI/ButtonRound/Purple"});
   box(world, b.gameObject(), {.name = "Icon", .size = {90, 90}, .sprite = icon, .raycastTarget = false});
-  label(world, b.gameObject(), {.name = "Caption", .position = {0, -105}, .size = {220, 50}, .text = caption, .fontSize = 32, .color = kPlum});
+  label(world, b.gameObject(), {.name = "Caption", .position = {0, -105}, .size = {200, 50}, .text = caption, .fontSize = type::kCaption, .color = kPlum, .bold = true});
   return b.gameObject();
 }
 

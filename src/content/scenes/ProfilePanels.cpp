@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ContentPalette.h"
+#include "content/scenes/SceneServices.h"
 #include "content/scenes/RewardButtons.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -46,7 +47,7 @@ void panelAnimations(GameObject& panel) {
 }
 
 GameObject& avatarList(World& world, GameObject& c, MainSelection& hub, GameObject& profile) {
-  GameObject& dim = popup(world, c, {.name = "AvatarList", .size = {960, 1260}, .window = kCream});
+  GameObject& dim = panelPopup(world, c, {.name = "AvatarList", .size = {960, 1260}, .window = kCream});
   GameObject& window = dim.transform().find("Window")->gameObject();
   label(world, window, {.name = "Title", .position = {0, 540}, .size = {760, 100}, .text = "Choose your avatar", .fontSize = 60, .color = kPlum, .bold = true});
   auto& list = dim.addComponent<PictureSelection>();
@@ -68,7 +69,7 @@ GameObject& avatarList(World& world, GameObject& c, MainSelection& hub, GameObje
     list.AvtarLocks.push_back(&lock.gameObject());
   }
   label(world, window, {.name = "Hint", .position = {0, -470}, .size = {820, 60}, .text = "Open more avatars in the gift boxes", .fontSize = 34, .color = kPlum});
-  ui::Button& done = button(world, window, {.name = "Done", .position = {0, -560}, .size = {380, 120}, .sprite = "UI/Button/Pink", .caption = "Done", .fontSize = 48});
+  ui::Button& done = button(world, window, {.name = "Done", .position = {0, -560}, .size = {400, 150}, .sprite = "UI/Button/Pink", .caption = "Done", .fontSize = 48});
   for (ui::Button* b : {&done, &closeButton(world, window, {430, 580})}) {
     setActiveOnClick(*b, dim, false);
     setActiveOnClick(*b, profile, true);
@@ -79,7 +80,7 @@ GameObject& avatarList(World& world, GameObject& c, MainSelection& hub, GameObje
 }  // namespace
 
 void addProfilePanels(World& world, GameObject& c, MainSelection& hub) {
-  GameObject& dim = popup(world, c, {.name = "ProfilePanel", .size = {960, 1500}, .window = kCream});
+  GameObject& dim = panelPopup(world, c, {.name = "ProfilePanel", .size = {960, 1500}, .window = kCream});
   GameObject& window = dim.transform().find("Window")->gameObject();
   auto& profile = dim.addComponent<ProfilePanel>();
   panelAnimations(dim);

@@ -2,12 +2,17 @@
 // Pieces that several scenes carry:
 //   addExitPanel      the back key's exit question "ExitPanel" (exitScript on "Exit"): "Yes"
 //                     quits, "No" closes it (ComponentOff)
+//   panelPopup        scenes::popup with the art's rounded panel ("UI/Panel") as its window
 //   addInternetNotice the banner "NoInternet" that CheckingConnections (on "InternetCheck") shows
 //                     while the internet is missing; the check also mutes the sound then
+#include "engine/scene/SceneAuthoring.h"
+
 namespace qv {
 
 class GameObject;
 class World;
+
+GameObject& panelPopup(World& world, GameObject& parent, const scenes::PopupDef& def);
 
 void addExitPanel(World& world, GameObject& canvas);
 void addInternetNotice(World& world, GameObject& canvas);

@@ -24,7 +24,6 @@ using namespace scenes;
 namespace {
 
 using namespace palette;
-const Color kGold = Color::rgb(0xFFC107);
 
 struct ListEvent {
   const char* scene;
@@ -89,10 +88,10 @@ GameObject& eventCard(World& world, GameObject& row, GameObject& controller, con
 
 GameObject& popupWith(World& world, GameObject& c, GameObject& controller, const char* name, Vec2 size,
                       const char* text, const char* close) {
-  GameObject& p = popup(world, c, {.name = name, .size = size});
+  GameObject& p = panelPopup(world, c, {.name = name, .size = size});
   GameObject& window = p.transform().find("Window")->gameObject();
   label(world, window, {.name = "Text", .position = {0, 60}, .size = {size.x - 80, size.y / 2}, .text = text, .fontSize = 48, .color = kPlum, .bold = true});
-  button(world, window, {.name = "Close", .position = {size.x / 2 - 60, size.y / 2 - 60}, .size = {100, 100}, .color = kPink, .sprite = "UI/ButtonRound/Pink"})
+  button(world, window, {.name = "Close", .position = {size.x / 2 - 70, size.y / 2 - 70}, .size = {140, 140}, .sprite = "UI/ButtonRound/Pink"})
       .onClick.addBinding(controller, "SelectionScene", close);
   return p;
 }
@@ -142,8 +141,8 @@ void buildList(World& world, const char* canvasName, const char* title, std::spa
   }
 
   const auto arrow = [&](const char* name, float x, const char* icon, const char* op) {
-    ui::Button& b = button(world, c, {.name = name, .position = {x, kListCentreY}, .size = {120, 120}, .color = kPurple, .sprite = "UI/ButtonRound/Purple"});
-    box(world, b.gameObject(), {.name = "Icon", .size = {70, 70}, .sprite = icon, .raycastTarget = false});
+    ui::Button& b = button(world, c, {.name = name, .position = {x, kListCentreY}, .size = {140, 140}, .sprite = "UI/ButtonRound/Purple"});
+    box(world, b.gameObject(), {.name = "Icon", .size = {80, 80}, .sprite = icon, .raycastTarget = false});
     b.onClick.addBinding(controller, "SelectionScene", op);
     return &b.gameObject();
   };
@@ -151,12 +150,12 @@ void buildList(World& world, const char* canvasName, const char* title, std::spa
   list.Rightbtn = arrow("Right", 470, "UI/Icon/Next", "RightClick");
   list.Rightbtn.get()->transform().find("Icon")->gameObject().addComponent<Blink2>();  // more events this way
 
-  ui::Button& home = button(world, c, {.name = "Home", .position = {-440, 850}, .size = {140, 140}, .color = kPink, .sprite = "UI/ButtonRound/Pink"});
+  ui::Button& home = button(world, c, {.name = "Home", .position = {-440, 850}, .size = {140, 140}, .sprite = "UI/ButtonRound/Pink"});
   box(world, home.gameObject(), {.name = "Icon", .size = {80, 80}, .sprite = "UI/Icon/Home", .raycastTarget = false});
   home.onClick.addBinding(controller, "SelectionScene", "Home");
-  button(world, c, {.name = "Multi", .position = {-220, -760}, .size = {380, 140}, .color = kPink, .sprite = "UI/Button/Pink", .caption = "Contests", .fontSize = 48})
+  button(world, c, {.name = "Multi", .position = {-220, -760}, .size = {380, 140}, .sprite = "UI/Button/Pink", .caption = "Contests", .fontSize = 48})
       .onClick.addBinding(controller, "SelectionScene", "MultiSelection");
-  button(world, c, {.name = "Rate", .position = {220, -760}, .size = {380, 140}, .color = kPurple, .sprite = "UI/Button/Purple", .caption = "Rate us", .fontSize = 48})
+  button(world, c, {.name = "Rate", .position = {220, -760}, .size = {380, 140}, .sprite = "UI/Button/Purple", .caption = "Rate us", .fontSize = 48})
       .onClick.addBinding(controller, "PopupHandler_ZK", "RateUs");
 
   GameObject& full = popupWith(world, c, controller, "FullPopup", {900, 700}, "New events every week!", "CrossFull");
@@ -166,7 +165,7 @@ void buildList(World& world, const char* canvasName, const char* title, std::spa
   noThanks.setActive(false);
   half.addComponent<UnlockThemeGirls>().NothanksBtn = &noThanks;
   GameObject& rate = popupWith(world, c, controller, "RatePopup", {900, 600}, "Do you like the game?", "CrossRate");
-  button(world, rate.transform().find("Window")->gameObject(), {.name = "Yes", .position = {0, -180}, .size = {320, 120}, .color = kPink, .sprite = "UI/Button/Pink", .caption = "Rate", .fontSize = 48})
+  button(world, rate.transform().find("Window")->gameObject(), {.name = "Yes", .position = {0, -180}, .size = {340, 150}, .sprite = "UI/Button/Pink", .caption = "Rate", .fontSize = 48})
       .onClick.addBinding(controller, "SelectionScene", "YesRateApp");
   list.PopUps = {&full, &half, &rate};
   if (!freeMode) {

@@ -1,5 +1,7 @@
 // The engine's own scenario steps (ScenarioSteps::builtins).
+#include <algorithm>
 #include <cfloat>
+#include <cstdio>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -322,6 +324,39 @@ void addAppSteps(ScenarioSteps& s) {
            return StepResult::pass();
          },
          .validate = insideDataFolder});
+  s.add({.name = "gallery",
+         .params = {text("FOLDER"), number("SECONDS", true)},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           const std::filesystem::path folder = inDataFolder(ctx, line.arg(0));
+           const double seconds = line.args.size() > 1 ? numberArg(line, 1) : 1.0;
+           SceneManager& scenes = ctx.harness.scenes();
+           for (int i = 0; i < scenes.sceneCount(); ++i) {
+             const std::string name = scenes.sceneName(i);
+             char number[16];
+             std::snprintf(number, sizeof number, "%02d-", i);
+             std::string stem = number + name;
+             std::replace(stem.begin(), stem.end(), '/', '-');
+             ctx.harness.loadScene(name);
+             ctx.harness.stepSeconds(seconds);
+             std::string problem;
+             if (!ctx.harness.saveScreenshot((folder / (stem + ".png")).string(), problem)) {
+               return StepResult::fail("gallery " + quote(line.arg(0)) + ": scene " + quote(name) + ": " + problem);
+             }
+             const Vec2 screen = ctx.harness.events().screenSize();
+             std::ofstream json(folder / (stem + ".json"), std::ios::binary | std::ios::trunc);
+             json << ScreenContents::toJson(ScreenContents::read(ctx.harness.world(), screen), screen,
+                                            scenes.activeScene().name);
+           }
+           Log::info(LogTag::Scenario, "gallery of " + std::to_string(scenes.sceneCount()) + " scenes written to " +
+                                           folder.string());
+           return StepResult::pass();
+         },
+         .validate = [](const ScenarioLine& line, const ScenarioSteps& steps) -> std::string {
+           if (line.args.size() > 1) {
+             if (std::string bad = waitSeconds(line, 1, "SECONDS"); !bad.empty()) return bad;
+           }
+           return insideDataFolder(line, steps);
+         }});
   s.add({.name = "set-internet",
          .params = {{"on|off", ArgKind::Switch}},
          .run = [](ScenarioContext&, const ScenarioLine& line) {

@@ -71,6 +71,9 @@ SDL_Texture* Painter::textureFor(const std::shared_ptr<const Pixmap>& image) {
   }
   SDL_UpdateTexture(tex, nullptr, image->data(), image->width() * 4);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  // Pictures are baked at their own resolution and drawn at any size: filtered, so that their
+  // edges stay smooth when scaled up.
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   textures_[image.get()] = {image, tex, frame_};
   return tex;
 }

@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/review/ScreenContents.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace qv {
@@ -38,6 +39,15 @@ std::string fixed(float v, int digits = 1) {
 }
 
 std::string px(float v) { return std::to_string(static_cast<int>(std::lround(v))); }
+
+// Texts of a control switched off are exempt from the contrast rule, as the web's rule exempts
+// inactive controls: they are greyed out on purpose.
+bool onSwitchedOffControl(const GameObject& o) {
+  for (const Transform* t = &o.transform(); t; t = t->parent()) {
+    if (auto* s = t->gameObject().getComponent<ui::Selectable>()) return !s->isInteractable();
+  }
+  return false;
+}
 
 bool inScrollView(const GameObject& o) {
   for (const Transform* t = o.transform().parent(); t; t = t->parent()) {
@@ -91,7 +101,7 @@ void checkText(const ScreenItem& item, const ui::Text& text, render::Renderer& r
 
   const bool large = text.fontSize >= rules.largeFont || (text.bold && text.fontSize >= rules.largeBoldFont);
   const float needed = large ? rules.largeContrast : rules.contrast;
-  if (*contrast < needed) {
+  if (*contrast < needed && !onSwitchedOffControl(text.gameObject())) {
     out.push_back({item.path, "contrast",
                    "contrast " + fixed(*contrast) + ":1, needs " + fixed(needed) + ":1 (text " +
                        ScreenContents::hex(item.color) + ", font " + std::to_string(text.fontSize) +
@@ -153,7 +163,8 @@ std::vector<ScreenFault> ScreenCheck::run(const World& world, Vec2 screen, const
     if (auto* text = dynamic_cast<const ui::Text*>(item.graphic)) {
       checkText(item, *text, *renderer, frames, screen, rules, out);
     }
-    if (!item.pressable || item.rect.width <= 0 || item.rect.height <= 0) continue;
+    // A control scaled below a pixel can be neither seen nor hit (a button that grows in later).
+    if (!item.pressable || item.rect.width < 1 || item.rect.height < 1) continue;
     auto [it, fresh] = controls.try_emplace(item.control, Area{item.rect, item.scale});
     if (fresh) {
       order.push_back(item.control);

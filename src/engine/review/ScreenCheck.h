@@ -4,7 +4,8 @@
 //   contrast  every visible text against the pixels drawn behind it: 4.5:1, or 3:1 for large
 //             text. Large follows the usual web rule (24 px, or 18.5 px bold, on a screen of
 //             about 400 px) scaled to the 1080-wide reference canvas: a font size of at least
-//             65 reference pixels, or 50 when bold.
+//             65 reference pixels, or 50 when bold. Texts on a control that is switched off
+//             (greyed out on purpose) are exempt, as the web's rule exempts inactive controls.
 //   size      every control that takes presses covers at least 130 x 130 reference pixels (48 dp
 //             on a 400 dp phone); its pressable area is the bounds of every graphic whose press
 //             reaches it, so the area may be larger than its picture.

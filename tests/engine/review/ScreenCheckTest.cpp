@@ -79,6 +79,14 @@ TEST_F(ScreenCheckTest, LowContrastTextIsNamedWithItsRatio) {
   EXPECT_NE(fs[0].figure.find("contrast 1.5:1, needs 4.5:1"), std::string::npos) << fs[0].figure;
 }
 
+TEST_F(ScreenCheckTest, TheCaptionOfAControlSwitchedOffIsExempt) {
+  box("Background", {}, {1080, 1920}, Color::rgb(0xF7C6D9)).raycastTarget = false;
+  auto& face = box("Off", {0, 0}, {400, 160}, Color::rgb(0xF7C6D9));
+  face.gameObject().addComponent<ui::Button>().setInteractable(false);
+  text("Label", {}, {400, 160}, "greyed", Color::white(), 40, &face.gameObject());
+  EXPECT_EQ(all(faults()), "");
+}
+
 TEST_F(ScreenCheckTest, LargeTextNeedsOnlyThreeToOne) {
   // Mid grey on white: about 3.5:1.
   box("Background", {}, {1080, 1920}, Color::white()).raycastTarget = false;
