@@ -155,7 +155,7 @@ Controller& timedReward(World& world, GameObject& c, const char* name, float x, 
 void buildLuckyWheelScene(World& world) {
   mainCamera(world);
   GameObject& c = canvas(world, "LuckyWheelCanvas");
-  box(world, c, {.name = "Background", .size = {1080, 1920}, .color = kRose, .raycastTarget = false});
+  box(world, c, {.name = "Background", .size = {1400, 2400}, .sprite = "UI/Backdrop", .raycastTarget = false});
 
   GameObject& controller = world.create("GameController");
   auto& wheel = controller.addComponent<GameController>();

@@ -154,7 +154,8 @@ void carousel(World& world, GameObject& c, GameObject& hubObject) {
 // The surprise box: it appears, opens and lifts out the drawn event's card; the thumbnails below
 // choose another event, the start button plays the chosen one.
 void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
-  box(world, c, {.name = "BoxPanel", .position = {-265, 70}, .size = {500, 1000}, .color = Color{1, 1, 1, 0.6f}, .raycastTarget = false});
+  box(world, c, {.name = "BoxPanel", .position = {-265, 70}, .size = {510, 1000}, .sprite = "UI/Panel", .raycastTarget = false});
+  label(world, c, {.name = "BoxHeading", .position = {-265, 500}, .size = {460, 70}, .text = "Open the gift", .fontSize = type::kBody, .color = kPlum, .bold = true});
   GameObject& boxObject = world.create("BoxSelection", &c);
   boxObject.transform().setLocalPosition({-265, 200, 0});
   GameObject& rays = box(world, boxObject, {.name = "Rays", .position = {0, -120}, .size = {380, 380}, .color = Color{1, 0.85f, 0.3f, 0.8f}, .sprite = "UI/Sparkle", .raycastTarget = false}).gameObject();
@@ -207,7 +208,8 @@ void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
 // The card shuffle: nine card backs gather and deal, then the dealt card shows the event of the
 // rotation; the card starts it through "Loading2", the button directly, "Again" deals anew.
 void cardShuffle(World& world, GameObject& c, GameObject& hubObject, MainSelection& hub) {
-  box(world, c, {.name = "ShufflePanel", .position = {265, 70}, .size = {500, 1000}, .color = Color{1, 1, 1, 0.6f}, .raycastTarget = false});
+  box(world, c, {.name = "ShufflePanel", .position = {265, 70}, .size = {510, 1000}, .sprite = "UI/Panel", .raycastTarget = false});
+  label(world, c, {.name = "ShuffleHeading", .position = {225, 500}, .size = {360, 70}, .text = "Pick a card", .fontSize = type::kBody, .color = kPlum, .bold = true});
   GameObject& shuffleObject = world.create("CardShuffle", &c);
   shuffleObject.transform().setLocalPosition({265, 200, 0});
   GameObject& deck = world.create("Deck", &shuffleObject);
@@ -223,7 +225,7 @@ void cardShuffle(World& world, GameObject& c, GameObject& hubObject, MainSelecti
     picker.Cards.push_back(Resources::sprite(e.picture));
     picker.LevelsNameToBeAssigned.push_back(e.scene);
   }
-  picker.LastCard = &box(world, shuffleObject, {.name = "LastCard", .position = {0, 340}, .size = {90, 126}, .sprite = kHubCards[0].picture, .raycastTarget = false});
+  picker.LastCard = &box(world, shuffleObject, {.name = "LastCard", .position = {185, 330}, .size = {90, 126}, .sprite = kHubCards[0].picture, .raycastTarget = false});
   ui::Button& dealt = button(world, shuffleObject, {.name = "CardBtn", .position = {0, 20}, .size = {300, 420}, .sprite = kHubCards[0].picture});
   dealt.gameObject().addComponent<LoadPreviousLevel>();
   dealt.onClick.addBinding(dealt.gameObject(), "LoadPreviousLevel", "LoadButton");
@@ -278,8 +280,9 @@ void cardHolder(World& world, GameObject& parent, const char* name) {
 void buildHub(World& world, bool carouselLayout) {
   mainCamera(world);
   GameObject& c = canvas(world, "MainSelectionCanvas");
-  box(world, c, {.name = "Background", .size = {1080, 1920}, .color = kRose, .raycastTarget = false});
-  box(world, c, {.name = "Glow", .position = {0, 60}, .size = {1000, 1100}, .color = kCream, .raycastTarget = false});
+  box(world, c, {.name = "Background", .size = {1400, 2400}, .sprite = "UI/Backdrop", .raycastTarget = false});
+  // The carousel's card; the surprise box and the card shuffle have panels of their own.
+  box(world, c, {.name = "Glow", .position = {0, 60}, .size = {1000, 1100}, .color = carouselLayout ? Color::white() : Color::clear(), .sprite = "UI/Panel", .raycastTarget = false});
 
   GameObject& hubObject = world.create("MainSelection");
   auto& hub = hubObject.addComponent<MainSelection>();
@@ -300,7 +303,7 @@ void buildHub(World& world, bool carouselLayout) {
   }
 
   const auto modeButton = [&](const char* name, float x, const char* face, const char* caption) -> ui::Button& {
-    return button(world, c, {.name = name, .position = {x, -620}, .size = {320, 130}, .color = kPink, .sprite = face, .caption = caption, .fontSize = 40});
+    return button(world, c, {.name = name, .position = {x, -620}, .size = {320, 140}, .sprite = face, .caption = caption, .fontSize = type::kBody, .captionOffset = {0, 4}});
   };
   modeButton("FreeMode", -345, "UI/Button/Pink", "Free Style").onClick.addBinding(hubObject, "MainSelection", "SceneSelection", std::string("SelectionFreeMode"));
   modeButton("Challenges", 0, "UI/Button/Purple", "Challenges").onClick.addBinding(hubObject, "MainSelection", "SceneSelection", std::string("SelectionMultiEvents"));

@@ -99,7 +99,7 @@ GameObject& popupWith(World& world, GameObject& c, GameObject& controller, const
 void buildList(World& world, const char* canvasName, const char* title, std::span<const ListEvent> events, bool freeMode) {
   mainCamera(world);
   GameObject& c = canvas(world, canvasName);
-  box(world, c, {.name = "Background", .size = {1080, 1920}, .color = kRose, .raycastTarget = false});
+  box(world, c, {.name = "Background", .size = {1400, 2400}, .sprite = "UI/Backdrop", .raycastTarget = false});
   box(world, c, {.name = "TopBar", .position = {0, 850}, .size = {1080, 220}, .color = kPlum, .raycastTarget = false});
   label(world, c, {.name = "Title", .position = {0, 850}, .size = {620, 110}, .text = title, .fontSize = 64, .color = Color::white(), .bold = true});
   box(world, c, {.name = "CoinIcon", .position = {330, 850}, .size = {80, 80}, .sprite = "UI/Coin", .raycastTarget = false});
