@@ -21,7 +21,8 @@ inline const Color kGold = Color::rgb(0xFFC107);    // coins, stars and prizes
 
 // Type scale, in reference pixels of the 1080 x 1920 canvas (large text from 65, or 50 bold).
 namespace type {
-inline constexpr int kDisplay = 96;  // the game's name
+inline constexpr int kDisplay = 96;  // the game's name, a screen's big heading
+inline constexpr int kLarge = 76;    // the one big action of a screen (PLAY, SPIN), a prize
 inline constexpr int kTitle = 64;    // a screen's or window's title
 inline constexpr int kButton = 48;   // captions of buttons
 inline constexpr int kBody = 40;     // running text

@@ -30,7 +30,7 @@ const Color kIntroNight = Color::rgb(0x1A237E);  // behind the publisher's blue 
 // The game's logo `art` centred at `y`, with the title text `title` on its ribbon.
 void titleLogo(World& world, GameObject& parent, const char* art, const char* name, float y) {
   GameObject& logo = box(world, parent, {.name = art, .position = {0, y}, .size = {1000, 438}, .sprite = "UI/Logo", .raycastTarget = false}).gameObject();
-  label(world, logo, {.name = name, .position = {0, -44}, .size = {760, 110}, .text = "Princess Dress Up", .fontSize = 62, .color = Color::white(), .bold = true});
+  label(world, logo, {.name = name, .position = {0, -44}, .size = {760, 110}, .text = "Princess Dress Up", .fontSize = type::kTitle, .color = Color::white(), .bold = true});
 }
 
 }  // namespace
@@ -78,11 +78,11 @@ void buildLogoIntroScene(World& world) {
     letter.gameObject().transform().setLocalScale({0, 0, 1});
     intro.Letters[static_cast<size_t>(i)] = &letter.gameObject();
   }
-  ui::Text& name = label(world, c, {.name = "TLKText", .position = {0, -220}, .size = {1000, 120}, .text = "Quorvane Games", .fontSize = 80, .color = Color::white(), .bold = true});
+  ui::Text& name = label(world, c, {.name = "TLKText", .position = {0, -220}, .size = {1000, 120}, .text = "Quorvane Games", .fontSize = type::kLarge, .color = Color::white(), .bold = true});
   name.gameObject().setActive(false);
   intro.TLKText = &name.gameObject();
   GameObject& shown = world.create("Canvas", &c);
-  label(world, shown, {.name = "Tagline", .position = {0, -360}, .size = {1000, 80}, .text = "Games for little princesses", .fontSize = 44, .color = Color::white()});
+  label(world, shown, {.name = "Tagline", .position = {0, -360}, .size = {1000, 80}, .text = "Games for little princesses", .fontSize = type::kButton, .color = Color::white()});
   intro.Canvas = &shown;
   GameObject& girls = world.create("GirlsObj", &c);
   for (int i = 0; i < 3; ++i) {

@@ -28,20 +28,22 @@ void buildLoading2Scene(World& world) {
          .position = {0, -44},
          .size = {760, 110},
          .text = "Princess Dress Up",
-         .fontSize = 62,
+         .fontSize = type::kTitle,
          .color = Color::white(),
          .bold = true});
+  box(world, c, {.name = "PrincessFrame", .position = {0, -20}, .size = {400, 400}, .sprite = "UI/Frame", .raycastTarget = false});
+  box(world, c, {.name = "Princess", .position = {0, -20}, .size = {350, 350}, .sprite = "Avatars/1", .raycastTarget = false});
   box(world, c, {.name = "BarFrame", .position = {0, -450}, .size = {820, 70}, .sprite = "UI/Bar", .raycastTarget = false});
   ui::Image& bar = fillBar(world, c, {.name = "Loading Bar", .position = {0, -450}, .size = {780, 40}, .sprite = "UI/BarFill"});
   ui::Text& percent = label(
       world, c,
-      {.name = "Percent", .position = {0, -540}, .size = {400, 80}, .text = "0%", .fontSize = 48, .color = kPlum});
+      {.name = "Percent", .position = {0, -540}, .size = {400, 80}, .text = "0%", .fontSize = type::kButton, .color = kPlum});
   ui::Text& indicator = label(world, c,
                               {.name = "LoadingObject",
                                .position = {0, -360},
                                .size = {600, 80},
                                .text = "Loading...",
-                               .fontSize = 52,
+                               .fontSize = type::kButton,
                                .color = kPlum});
 
   // The whole lower area takes the tap; its pill shows only once the load is done.
@@ -52,7 +54,7 @@ void buildLoading2Scene(World& world) {
                             .position = {0, 6},
                             .size = {640, 150},
                             .text = "Tap to Continue",
-                            .fontSize = 56,
+                            .fontSize = type::kTitle,
                             .color = Color::white()});
   prompt.bold = true;
   pill.setActive(false);
@@ -76,7 +78,7 @@ void buildCrossPromotionLoadingScene(World& world) {
          .position = {0, 650},
          .size = {1000, 160},
          .text = "Try our other games",
-         .fontSize = 64,
+         .fontSize = type::kTitle,
          .color = kPlum,
          .bold = true});
 
@@ -101,7 +103,7 @@ void buildCrossPromotionLoadingScene(World& world) {
          .position = {0, -360},
          .size = {600, 80},
          .text = "Loading...",
-         .fontSize = 52,
+         .fontSize = type::kButton,
          .color = kPlum});
   promotion.slider = &slider(
       world, c,

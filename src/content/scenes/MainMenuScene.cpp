@@ -82,7 +82,7 @@ void buildMainMenuScene(World& world) {
          .position = {0, 556},
          .size = {760, 110},
          .text = "Princess Dress Up",
-         .fontSize = 62,
+         .fontSize = type::kTitle,
          .color = Color::white(),
          .bold = true});
   box(world, c, {.name = "PrincessFrame", .position = {0, 170}, .size = {400, 400}, .sprite = "UI/Frame", .raycastTarget = false});
@@ -95,7 +95,7 @@ void buildMainMenuScene(World& world) {
 
   ui::Button& play = button(world, c,
                             {.name = "Play", .position = {0, -170}, .size = {600, 200}, .sprite = "UI/Button/Pink",
-                             .caption = "PLAY", .fontSize = 76, .captionOffset = {0, 6}});
+                             .caption = "PLAY", .fontSize = type::kLarge, .captionOffset = {0, 6}});
   play.onClick.addBinding(menuObject, "MainMenu", "Play");
   menu.Playbtn = &play;
   // Empty until PLAY fills it on the way to the hub.
@@ -146,7 +146,7 @@ void buildMainMenuScene(World& world) {
          .position = {0, 260},
          .size = {800, 100},
          .text = "Privacy Policy",
-         .fontSize = 64,
+         .fontSize = type::kTitle,
          .color = kPlum,
          .bold = true});
   label(world, privacyWindow,
@@ -154,7 +154,7 @@ void buildMainMenuScene(World& world) {
          .position = {0, 60},
          .size = {780, 260},
          .text = "We use your data only to run the game and to show ads. Read the whole policy on our site.",
-         .fontSize = 40,
+         .fontSize = type::kBody,
          .color = kPlum});
   button(world, privacyWindow,
          {.name = "Visit",
@@ -162,11 +162,11 @@ void buildMainMenuScene(World& world) {
           .size = {340, 150},
           .sprite = "UI/Button/Purple",
           .caption = "Read",
-          .fontSize = 48})
+          .fontSize = type::kButton})
       .onClick.addBinding(menuObject, "MainMenu", "VisitSite");
   button(
       world, privacyWindow,
-      {.name = "Accept", .position = {200, -250}, .size = {340, 150}, .sprite = "UI/Button/Pink", .caption = "OK", .fontSize = 48})
+      {.name = "Accept", .position = {200, -250}, .size = {340, 150}, .sprite = "UI/Button/Pink", .caption = "OK", .fontSize = type::kButton})
       .onClick.addBinding(menuObject, "MainMenu", "AcceptPrivacy");
 
   // PopUps[1]: the exit popup with its two faces.
@@ -178,7 +178,7 @@ void buildMainMenuScene(World& world) {
          .position = {0, 330},
          .size = {800, 140},
          .text = "Do you really want to leave?",
-         .fontSize = 56,
+         .fontSize = type::kTitle,
          .color = kPlum,
          .bold = true});
   ui::Image& happy =
@@ -190,10 +190,10 @@ void buildMainMenuScene(World& world) {
   GameObject& choices = world.create("Buttons", &exitWindow);
   button(
       world, choices,
-      {.name = "Yes", .position = {-200, -320}, .size = {340, 150}, .sprite = "UI/Button/Purple", .caption = "Yes", .fontSize = 48})
+      {.name = "Yes", .position = {-200, -320}, .size = {340, 150}, .sprite = "UI/Button/Purple", .caption = "Yes", .fontSize = type::kButton})
       .onClick.addBinding(exit, "Animator", "Play", std::string("Sad"));
   button(world, choices,
-         {.name = "No", .position = {200, -320}, .size = {340, 150}, .sprite = "UI/Button/Pink", .caption = "No", .fontSize = 48})
+         {.name = "No", .position = {200, -320}, .size = {340, 150}, .sprite = "UI/Button/Pink", .caption = "No", .fontSize = type::kButton})
       .onClick.addBinding(exit, "Animator", "Play", std::string("Happy"));
   exitAnimations(exit);
 

@@ -65,14 +65,14 @@ void topBar(World& world, GameObject& c, MainSelection& hub) {
   box(world, c, {.name = "AvatarFrame", .position = {-420, 850}, .size = {190, 190}, .sprite = "UI/Frame", .raycastTarget = false});
   hub.MyPic = &box(world, c, {.name = "MyPic", .position = {-420, 850}, .size = {160, 160}, .sprite = "Avatars/1", .raycastTarget = false});
   box(world, c, {.name = "LevelStar", .position = {-250, 880}, .size = {110, 110}, .sprite = "UI/Star", .raycastTarget = false});
-  hub.LevelNo = &label(world, c, {.name = "LevelNo", .position = {-250, 874}, .size = {110, 60}, .text = "0", .fontSize = 44, .color = kPlum, .bold = true});
-  label(world, c, {.name = "XpCaption", .position = {-40, 900}, .size = {300, 50}, .text = "Level progress", .fontSize = 30, .color = Color::white(), .alignment = ui::TextAnchor::MiddleLeft});
+  hub.LevelNo = &label(world, c, {.name = "LevelNo", .position = {-250, 874}, .size = {110, 60}, .text = "0", .fontSize = type::kButton, .color = kPlum, .bold = true});
+  label(world, c, {.name = "XpCaption", .position = {-40, 900}, .size = {300, 50}, .text = "Level progress", .fontSize = type::kCaption, .color = Color::white(), .alignment = ui::TextAnchor::MiddleLeft});
   box(world, c, {.name = "XpFrame", .position = {-20, 840}, .size = {340, 46}, .sprite = "UI/Bar", .raycastTarget = false});
   ui::Image& xp = fillBar(world, c, {.name = "XpBar", .position = {-20, 840}, .size = {320, 30}, .color = kGold, .sprite = "UI/BarFill"});
   hub.fillbar = &xp.gameObject();
   box(world, c, {.name = "CoinPanel", .position = {360, 850}, .size = {300, 110}, .color = Color::rgb(0x5A1F45), .raycastTarget = false});
   box(world, c, {.name = "CoinIcon", .position = {250, 850}, .size = {90, 90}, .sprite = "UI/Coin", .raycastTarget = false});
-  hub.CoinsAre = &label(world, c, {.name = "CoinsAre", .position = {390, 850}, .size = {200, 80}, .text = "00", .fontSize = 54, .color = Color::white(), .bold = true, .alignment = ui::TextAnchor::MiddleLeft});
+  hub.CoinsAre = &label(world, c, {.name = "CoinsAre", .position = {390, 850}, .size = {200, 80}, .text = "00", .fontSize = type::kButton, .color = Color::white(), .bold = true, .alignment = ui::TextAnchor::MiddleLeft});
 }
 
 // A card of the carousel: its picture takes the press; a lock over it buys it open.
@@ -80,20 +80,20 @@ void hubCard(World& world, GameObject& page, GameObject& hubObject, const HubCar
   ui::Button& card = button(world, page, {.name = def.card, .size = {560, 784}, .sprite = def.picture});
   card.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
   box(world, card.gameObject(), {.name = "Banner", .position = {0, -300}, .size = {520, 120}, .color = Color{1, 1, 1, 0.85f}, .raycastTarget = false});
-  label(world, card.gameObject(), {.name = "Caption", .position = {0, -282}, .size = {520, 60}, .text = def.caption, .fontSize = 46, .color = kPlum, .bold = true});
+  label(world, card.gameObject(), {.name = "Caption", .position = {0, -282}, .size = {520, 60}, .text = def.caption, .fontSize = type::kButton, .color = kPlum, .bold = true});
   label(world, card.gameObject(), {.name = "Hint", .position = {0, -330}, .size = {520, 40}, .text = "Tap to play", .fontSize = type::kCaption, .color = kPurple});
   if (!def.lock) return;
   card.setEnabled(false);  // opened by its lock
   ui::Button& lock = button(world, card.gameObject(), {.name = def.lock, .size = {530, 756}, .color = Color{0.15f, 0.05f, 0.15f, 0.7f}});
   // The lock's first child is the not-enough-coins mark.
-  GameObject& mark = label(world, lock.gameObject(), {.name = "NotEnough", .position = {0, -250}, .size = {540, 70}, .text = "Not enough coins!", .fontSize = 44, .color = Color::rgb(0xFF8A80), .bold = true}).gameObject();
+  GameObject& mark = label(world, lock.gameObject(), {.name = "NotEnough", .position = {0, -250}, .size = {540, 70}, .text = "Not enough coins!", .fontSize = type::kButton, .color = Color::rgb(0xFF8A80), .bold = true}).gameObject();
   mark.addComponent<ScaleObject>();
   mark.addComponent<hidepanle>().time = kMarkSeconds;
   mark.setActive(false);
   box(world, lock.gameObject(), {.name = "Padlock", .position = {0, 120}, .size = {220, 220}, .sprite = "UI/Lock", .raycastTarget = false});
   box(world, lock.gameObject(), {.name = "PriceTag", .position = {0, -90}, .size = {360, 120}, .color = kGold, .raycastTarget = false});
   box(world, lock.gameObject(), {.name = "PriceCoin", .position = {-110, -90}, .size = {80, 80}, .sprite = "UI/Coin", .raycastTarget = false});
-  label(world, lock.gameObject(), {.name = "Price", .position = {40, -90}, .size = {200, 90}, .text = std::to_string(def.price), .fontSize = 60, .color = kPlum, .bold = true});
+  label(world, lock.gameObject(), {.name = "Price", .position = {40, -90}, .size = {200, 90}, .text = std::to_string(def.price), .fontSize = type::kTitle, .color = kPlum, .bold = true});
   lock.onClick.addBinding(hubObject, "MainSelection", "LockedItems", def.price);
   lock.gameObject().addComponent<ModeCardLock>();
 }
@@ -198,7 +198,7 @@ void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
     change.onClick.addBinding(boxObject, "BoxAnimSelection", "GiveRewardOfScene");
     picker.ChangeBtns.push_back(&change.gameObject());
   }
-  ui::Button& start = button(world, c, {.name = "BoxStart", .position = {-265, -470}, .size = {360, 150}, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = 52});
+  ui::Button& start = button(world, c, {.name = "BoxStart", .position = {-265, -470}, .size = {360, 150}, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = type::kButton});
   start.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
   start.gameObject().addComponent<ScaleObject>();
   start.gameObject().setActive(false);
@@ -244,12 +244,12 @@ void cardShuffle(World& world, GameObject& c, GameObject& hubObject, MainSelecti
   animator.addState("Cards2", again);
   animator.setDefaultState("Shuffle");
 
-  ui::Button& change = button(world, c, {.name = "ShuffleAgain", .position = {265, -270}, .size = {320, 140}, .sprite = "UI/Button/Purple", .caption = "Again", .fontSize = 44});
+  ui::Button& change = button(world, c, {.name = "ShuffleAgain", .position = {265, -270}, .size = {320, 140}, .sprite = "UI/Button/Purple", .caption = "Again", .fontSize = type::kButton});
   change.onClick.addBinding(shuffleObject, "CardsShuffle", "Changebtnpresed");
   change.onClick.addBinding(shuffleObject, "CardsShuffle", "GiveRewardOfScene");
   change.setInteractable(false);
   picker.ChangeBtn = &change.gameObject();
-  ui::Button& start = button(world, c, {.name = "ShuffleStart", .position = {265, -470}, .size = {360, 150}, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = 52});
+  ui::Button& start = button(world, c, {.name = "ShuffleStart", .position = {265, -470}, .size = {360, 150}, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = type::kButton});
   start.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
   start.gameObject().addComponent<ScaleObject>();
   start.gameObject().setActive(false);
@@ -292,11 +292,11 @@ void buildHub(World& world, bool carouselLayout) {
 
   topBar(world, c, hub);
   if (carouselLayout) {
-    label(world, c, {.name = "Title", .position = {60, 660}, .size = {880, 110}, .text = "Choose your contest", .fontSize = 64, .color = kPlum, .bold = true});
+    label(world, c, {.name = "Title", .position = {60, 660}, .size = {880, 110}, .text = "Choose your contest", .fontSize = type::kTitle, .color = kPlum, .bold = true});
     carousel(world, c, hubObject);
     hub.AnimatorContent = world.find("ModeCarousel");
   } else {
-    label(world, c, {.name = "Title", .position = {60, 660}, .size = {880, 110}, .text = "Let fate choose!", .fontSize = 64, .color = kPlum, .bold = true});
+    label(world, c, {.name = "Title", .position = {60, 660}, .size = {880, 110}, .text = "Let fate choose!", .fontSize = type::kTitle, .color = kPlum, .bold = true});
     surpriseBox(world, c, hubObject);
     cardShuffle(world, c, hubObject, hub);
     hub.AnimatorContent = world.find("CardShuffle");

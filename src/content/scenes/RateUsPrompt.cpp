@@ -35,7 +35,7 @@ GameObject& addRateUsPrompt(World& world, GameObject& canvas) {
          .position = {0, 330},
          .size = {840, 140},
          .text = "Enjoying the game? Rate us!",
-         .fontSize = 56,
+         .fontSize = type::kTitle,
          .color = plum,
          .bold = true});
   for (int i = 0; i < 5; ++i) {
@@ -95,7 +95,7 @@ GameObject& addRateUsPrompt(World& world, GameObject& canvas) {
                             .position = {0, -120},
                             .size = {800, 200},
                             .text = "Thank you!",
-                            .fontSize = 72,
+                            .fontSize = type::kLarge,
                             .color = plum});
   thanks.bold = true;
   thanks.gameObject().transform().setLocalScale({0, 0, 1});

@@ -24,19 +24,19 @@ GameObject& panelPopup(World& world, GameObject& parent, const PopupDef& def) {
 void addExitPanel(World& world, GameObject& canvas) {
   GameObject& panel = panelPopup(world, canvas, {.name = "ExitPanel", .size = {860, 560}});
   GameObject& window = panel.transform().find("Window")->gameObject();
-  label(world, window, {.name = "Question", .position = {0, 120}, .size = {780, 160}, .text = "Leave the game?", .fontSize = 60, .color = kPlum, .bold = true});
+  label(world, window, {.name = "Question", .position = {0, 120}, .size = {780, 160}, .text = "Leave the game?", .fontSize = type::kTitle, .color = kPlum, .bold = true});
   GameObject& exitObject = world.create("Exit", &canvas);
   exitObject.addComponent<exitScript>().ExitPanel = &panel;
-  button(world, window, {.name = "Yes", .position = {-190, -140}, .size = {340, 150}, .sprite = "UI/Button/Purple", .caption = "Yes", .fontSize = 50})
+  button(world, window, {.name = "Yes", .position = {-190, -140}, .size = {340, 150}, .sprite = "UI/Button/Purple", .caption = "Yes", .fontSize = type::kButton})
       .onClick.addBinding(exitObject, "exitScript", "ExitApplication");
-  ui::Button& no = button(world, window, {.name = "No", .position = {190, -140}, .size = {340, 150}, .sprite = "UI/Button/Pink", .caption = "No", .fontSize = 50});
+  ui::Button& no = button(world, window, {.name = "No", .position = {190, -140}, .size = {340, 150}, .sprite = "UI/Button/Pink", .caption = "No", .fontSize = type::kButton});
   no.gameObject().addComponent<ComponentOff>().Obj = &panel;
   no.onClick.addBinding(no.gameObject(), "ComponentOff", "LowDeviceCheck");
 }
 
 void addInternetNotice(World& world, GameObject& canvas) {
   ui::Image& banner = box(world, canvas, {.name = "NoInternet", .position = {0, 700}, .size = {1000, 110}, .color = Color::rgb(0xE53935), .raycastTarget = false});
-  label(world, banner.gameObject(), {.name = "Text", .size = {960, 90}, .text = "No internet connection", .fontSize = 44, .color = Color::white(), .bold = true});
+  label(world, banner.gameObject(), {.name = "Text", .size = {960, 90}, .text = "No internet connection", .fontSize = type::kButton, .color = Color::white(), .bold = true});
   banner.gameObject().setActive(false);
   world.create("InternetCheck", &canvas).addComponent<CheckingConnections>().obj = &banner.gameObject();
 }
