@@ -84,9 +84,10 @@ void hubCard(World& world, GameObject& page, GameObject& hubObject, const HubCar
   label(world, card.gameObject(), {.name = "Hint", .position = {0, -330}, .size = {520, 40}, .text = "Tap to play", .fontSize = type::kCaption, .color = kPurple});
   if (!def.lock) return;
   card.setEnabled(false);  // opened by its lock
-  ui::Button& lock = button(world, card.gameObject(), {.name = def.lock, .size = {530, 756}, .color = Color{0.15f, 0.05f, 0.15f, 0.7f}});
+  // The lock dims the picture and leaves the name readable below it.
+  ui::Button& lock = button(world, card.gameObject(), {.name = def.lock, .position = {0, 78}, .size = {530, 600}, .color = Color{0.15f, 0.05f, 0.15f, 0.7f}});
   // The lock's first child is the not-enough-coins mark.
-  GameObject& mark = label(world, lock.gameObject(), {.name = "NotEnough", .position = {0, -250}, .size = {540, 70}, .text = "Not enough coins!", .fontSize = type::kButton, .color = Color::rgb(0xFF8A80), .bold = true}).gameObject();
+  GameObject& mark = label(world, lock.gameObject(), {.name = "NotEnough", .position = {0, -240}, .size = {520, 70}, .text = "Not enough coins!", .fontSize = type::kButton, .color = Color::rgb(0xFF8A80), .bold = true}).gameObject();
   mark.addComponent<ScaleObject>();
   mark.addComponent<hidepanle>().time = kMarkSeconds;
   mark.setActive(false);

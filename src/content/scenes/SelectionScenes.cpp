@@ -65,15 +65,16 @@ GameObject& eventCard(World& world, GameObject& row, GameObject& controller, con
   GameObject* overlay = nullptr;
   if (e.price > 0) {
     card.setEnabled(false);  // opened by its level key
-    ui::Button& lock = button(world, card.gameObject(), {.name = e.levelKey, .size = {440, 500}, .color = Color{0.15f, 0.05f, 0.15f, 0.7f}});
-    GameObject& mark = label(world, lock.gameObject(), {.name = "NotEnough", .position = {0, -185}, .size = {430, 60}, .text = "Not enough coins!", .fontSize = type::kBody, .color = Color::rgb(0xFF8A80), .bold = true}).gameObject();
+    // The lock dims the picture and leaves the name readable below it.
+    ui::Button& lock = button(world, card.gameObject(), {.name = e.levelKey, .position = {0, 50}, .size = {440, 400}, .color = Color{0.15f, 0.05f, 0.15f, 0.7f}});
+    GameObject& mark = label(world, lock.gameObject(), {.name = "NotEnough", .position = {0, -160}, .size = {430, 60}, .text = "Not enough coins!", .fontSize = type::kBody, .color = Color::rgb(0xFF8A80), .bold = true}).gameObject();
     mark.addComponent<ScaleObject>();
     mark.addComponent<hidepanle>().time = 2.f;
     mark.setActive(false);  // the lock's first child
-    box(world, lock.gameObject(), {.name = "Padlock", .position = {0, 70}, .size = {170, 170}, .sprite = "UI/Lock", .raycastTarget = false});
-    box(world, lock.gameObject(), {.name = "PriceTag", .position = {0, -80}, .size = {280, 100}, .color = kGold, .raycastTarget = false});
-    box(world, lock.gameObject(), {.name = "PriceCoin", .position = {-85, -80}, .size = {70, 70}, .sprite = "UI/Coin", .raycastTarget = false});
-    label(world, lock.gameObject(), {.name = "Price", .position = {35, -80}, .size = {180, 80}, .text = std::to_string(e.price), .fontSize = type::kButton, .color = kPlum, .bold = true});
+    box(world, lock.gameObject(), {.name = "Padlock", .position = {0, 50}, .size = {170, 170}, .sprite = "UI/Lock", .raycastTarget = false});
+    box(world, lock.gameObject(), {.name = "PriceTag", .position = {0, -90}, .size = {280, 100}, .color = kGold, .raycastTarget = false});
+    box(world, lock.gameObject(), {.name = "PriceCoin", .position = {-85, -90}, .size = {70, 70}, .sprite = "UI/Coin", .raycastTarget = false});
+    label(world, lock.gameObject(), {.name = "Price", .position = {35, -90}, .size = {180, 80}, .text = std::to_string(e.price), .fontSize = type::kButton, .color = kPlum, .bold = true});
     lock.onClick.addBinding(controller, "SelectionScene", "LockedItems", e.price);
     overlay = &lock.gameObject();
   }

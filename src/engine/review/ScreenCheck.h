@@ -20,7 +20,8 @@
 // covered by anything drawn above it); its contrast is that of the first frame's pixel against
 // the text-less frame's. A text passes when 90% of its visible pixels meet the ratio (the rest
 // allows for the edges of a picture behind the glyphs); a text with no visible pixels (covered,
-// transparent, scaled to nothing) is not checked.
+// transparent, scaled to nothing) is not checked. A text under a translucent cover (a popup's
+// dimmer, a lock's shade) counts as covered: what lies behind a dimmer is not meant to be read.
 #include <string>
 #include <vector>
 
