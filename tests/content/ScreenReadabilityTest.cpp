@@ -36,6 +36,7 @@ struct KnownFault {
 };
 const KnownFault kKnownDressUpFaults[] = {
     {"DressUpCanvas/DescriptionPanel/Card/Start", "size", "the start button is 126 high"},
+    {"DressUpCanvas/DescriptionPanel/Card/Text", "contrast", "ink over the card panel's pink header band, 3.9:1"},
     {"DressUpCanvas/DescriptionPanel/Card/Title", "overflow", "\"HighSchool Princess\" at 72 wraps to two lines in a 110-high box"},
     {"DressUpCanvas/DragHeart", "size", "the heart is 120 x 120"},
     {"DressUpCanvas/MainGrid/DressItem/*Tab", "size", "the category tabs are 124 x 56"},

@@ -332,7 +332,8 @@ std::vector<Picture> makePictures() {
       {"UI/Logo", "ui/logo", 960, 420, {0xd81b60, 0xffc107, 0xffffff, 0xec407a}},
       {"UI/Backdrop", "ui/backdrop", 1080, 1920, {0xf7c6d9, 0xfde7f0, 0xffffff, 0xffffff}},
       // Panels, frames, bars, rewards.
-      {"UI/Panel", "ui/panel", 800, 600, {0xfff3f8, 0xf8bbd0}},
+      {"UI/Panel", "ui/panel", 800, 600, {0xfff3f8, 0xf06292}},
+      {"UI/Window", "ui/window", 800, 600, {0xfff3f8, 0xf8bbd0}},
       {"UI/Frame", "ui/frame", 180, 180, {0xffffff, 0xf8bbd0}},
       {"UI/FrameSelected", "ui/frame-selected", 180, 180, {0xfff8e1, 0xec407a}},
       {"UI/Bar", "ui/bar", 600, 60, {0xf3e5f5}},

@@ -155,7 +155,7 @@ void carousel(World& world, GameObject& c, GameObject& hubObject) {
 // The surprise box: it appears, opens and lifts out the drawn event's card; the thumbnails below
 // choose another event, the start button plays the chosen one.
 void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
-  box(world, c, {.name = "BoxPanel", .position = {-265, 70}, .size = {510, 1000}, .sprite = "UI/Panel", .raycastTarget = false});
+  box(world, c, {.name = "BoxPanel", .position = {-265, 70}, .size = {510, 1000}, .sprite = "UI/Window", .raycastTarget = false});
   label(world, c, {.name = "BoxHeading", .position = {-265, 500}, .size = {460, 70}, .text = "Open the gift", .fontSize = type::kBody, .color = kPlum, .bold = true});
   GameObject& boxObject = world.create("BoxSelection", &c);
   boxObject.transform().setLocalPosition({-265, 200, 0});
@@ -209,7 +209,7 @@ void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
 // The card shuffle: nine card backs gather and deal, then the dealt card shows the event of the
 // rotation; the card starts it through "Loading2", the button directly, "Again" deals anew.
 void cardShuffle(World& world, GameObject& c, GameObject& hubObject, MainSelection& hub) {
-  box(world, c, {.name = "ShufflePanel", .position = {265, 70}, .size = {510, 1000}, .sprite = "UI/Panel", .raycastTarget = false});
+  box(world, c, {.name = "ShufflePanel", .position = {265, 70}, .size = {510, 1000}, .sprite = "UI/Window", .raycastTarget = false});
   label(world, c, {.name = "ShuffleHeading", .position = {225, 500}, .size = {360, 70}, .text = "Pick a card", .fontSize = type::kBody, .color = kPlum, .bold = true});
   GameObject& shuffleObject = world.create("CardShuffle", &c);
   shuffleObject.transform().setLocalPosition({265, 200, 0});
@@ -283,7 +283,7 @@ void buildHub(World& world, bool carouselLayout) {
   GameObject& c = canvas(world, "MainSelectionCanvas");
   box(world, c, {.name = "Background", .size = {1400, 2400}, .sprite = "UI/Backdrop", .raycastTarget = false});
   // The carousel's card; the surprise box and the card shuffle have panels of their own.
-  box(world, c, {.name = "Glow", .position = {0, 60}, .size = {1000, 1100}, .color = carouselLayout ? Color::white() : Color::clear(), .sprite = "UI/Panel", .raycastTarget = false});
+  box(world, c, {.name = "Glow", .position = {0, 60}, .size = {1000, 1100}, .color = carouselLayout ? Color::white() : Color::clear(), .sprite = "UI/Window", .raycastTarget = false});
 
   GameObject& hubObject = world.create("MainSelection");
   auto& hub = hubObject.addComponent<MainSelection>();

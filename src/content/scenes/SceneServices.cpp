@@ -16,7 +16,7 @@ using namespace palette;
 GameObject& panelPopup(World& world, GameObject& parent, const PopupDef& def) {
   GameObject& dim = popup(world, parent, def);
   auto* window = dim.transform().find("Window")->gameObject().getComponent<ui::Image>();
-  window->sprite = Resources::sprite("UI/Panel");
+  window->sprite = Resources::sprite("UI/Window");
   window->color = Color::white();  // the panel's own cream and rim
   return dim;
 }

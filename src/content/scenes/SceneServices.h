@@ -2,7 +2,7 @@
 // Pieces that several scenes carry:
 //   addExitPanel      the back key's exit question "ExitPanel" (exitScript on "Exit"): "Yes"
 //                     quits, "No" closes it (ComponentOff)
-//   panelPopup        scenes::popup with the art's rounded panel ("UI/Panel") as its window
+//   panelPopup        scenes::popup with the art's rounded window ("UI/Window") as its window
 //   addInternetNotice the banner "NoInternet" that CheckingConnections (on "InternetCheck") shows
 //                     while the internet is missing; the check also mutes the sound then
 #include "engine/scene/SceneAuthoring.h"
