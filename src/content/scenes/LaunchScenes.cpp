@@ -27,12 +27,6 @@ using namespace palette;
 const Color kLetterGold = Color::rgb(0xF2B84B);  // the publisher's letters
 const Color kIntroNight = Color::rgb(0x1A237E);  // behind the publisher's blue backdrop
 
-// The game's logo `art` centred at `y`, with the title text `title` on its ribbon.
-void titleLogo(World& world, GameObject& parent, const char* art, const char* name, float y) {
-  GameObject& logo = box(world, parent, {.name = art, .position = {0, y}, .size = {1000, 438}, .sprite = "UI/Logo", .raycastTarget = false}).gameObject();
-  label(world, logo, {.name = name, .position = {0, -44}, .size = {760, 110}, .text = "Princess Dress Up", .fontSize = type::kTitle, .color = Color::white(), .bold = true});
-}
-
 }  // namespace
 
 void buildLaunchScene(World& world) {

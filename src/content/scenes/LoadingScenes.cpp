@@ -1,6 +1,7 @@
 #include "content/scenes/LoadingScenes.h"
 
 #include "content/ContentPalette.h"
+#include "content/scenes/SceneServices.h"
 #include "engine/scene/SceneAuthoring.h"
 #include "game/flow/CrossPromotionImages.h"
 #include "game/flow/CrossPromotionObj.h"
@@ -22,15 +23,7 @@ void buildLoading2Scene(World& world) {
   mainCamera(world);
   GameObject& c = canvas(world, "LoadingCanvas");
   box(world, c, {.name = "Background", .size = {1400, 2400}, .sprite = "UI/Backdrop", .raycastTarget = false});
-  GameObject& logo = box(world, c, {.name = "Logo", .position = {0, 420}, .size = {1000, 438}, .sprite = "UI/Logo", .raycastTarget = false}).gameObject();
-  label(world, logo,
-        {.name = "Title",
-         .position = {0, -44},
-         .size = {760, 110},
-         .text = "Princess Dress Up",
-         .fontSize = type::kTitle,
-         .color = Color::white(),
-         .bold = true});
+  titleLogo(world, c, "Logo", "Title", 420);
   box(world, c, {.name = "PrincessFrame", .position = {0, -20}, .size = {400, 400}, .sprite = "UI/Frame", .raycastTarget = false});
   box(world, c, {.name = "Princess", .position = {0, -20}, .size = {350, 350}, .sprite = "Avatars/1", .raycastTarget = false});
   box(world, c, {.name = "BarFrame", .position = {0, -450}, .size = {820, 70}, .sprite = "UI/Bar", .raycastTarget = false});

@@ -76,15 +76,7 @@ void buildMainMenuScene(World& world) {
   GameObject& c = canvas(world, "MainMenuCanvas");
   // Wider than the canvas, so that a wider window shows no edge.
   box(world, c, {.name = "Background", .size = {1400, 2400}, .sprite = "UI/Backdrop", .raycastTarget = false});
-  box(world, c, {.name = "Logo", .position = {0, 600}, .size = {1000, 438}, .sprite = "UI/Logo", .raycastTarget = false});
-  label(world, c,
-        {.name = "Title",
-         .position = {0, 556},
-         .size = {760, 110},
-         .text = "Princess Dress Up",
-         .fontSize = type::kTitle,
-         .color = Color::white(),
-         .bold = true});
+  titleLogo(world, c, "Logo", "Title", 600);
   box(world, c, {.name = "PrincessFrame", .position = {0, 170}, .size = {400, 400}, .sprite = "UI/Frame", .raycastTarget = false});
   box(world, c, {.name = "Princess", .position = {0, 170}, .size = {350, 350}, .sprite = "Avatars/1", .raycastTarget = false});
 

@@ -21,6 +21,12 @@ GameObject& panelPopup(World& world, GameObject& parent, const PopupDef& def) {
   return dim;
 }
 
+GameObject& titleLogo(World& world, GameObject& parent, const char* art, const char* title, float y) {
+  GameObject& logo = box(world, parent, {.name = art, .position = {0, y}, .size = {1000, 438}, .sprite = "UI/Logo", .raycastTarget = false}).gameObject();
+  label(world, logo, {.name = title, .position = {0, -44}, .size = {760, 110}, .text = "Princess Dress Up", .fontSize = type::kTitle, .color = Color::white(), .bold = true});
+  return logo;
+}
+
 void addExitPanel(World& world, GameObject& canvas) {
   GameObject& panel = panelPopup(world, canvas, {.name = "ExitPanel", .size = {860, 560}});
   GameObject& window = panel.transform().find("Window")->gameObject();
