@@ -7,14 +7,15 @@
 //   SandboxWidgets.cpp   buttons, toggle, slider, scroll view
 //   SandboxEffects.cpp   fill methods, eases, colour and scale tweens, animator, particles
 //   SandboxOverlays.cpp  the toast through the platform overlay, the immediate-mode GUI
+#include "content/ContentPalette.h"
 #include "engine/scene/SceneAuthoring.h"
 
 namespace qv::app::sandbox {
 
-// Palette, matched to the art library's panels and buttons.
-inline const Color kBackdrop = Color::rgb(0x3B2652);
-inline const Color kInk = Color::rgb(0x7A2E5C);      // texts on panels
-inline const Color kPink = Color::rgb(0xEC407A);
+// Palette: the game's own (content/ContentPalette.h), with two colours of the sandbox only.
+inline const Color kBackdrop = palette::kNight;
+inline const Color kInk = palette::kPlum;            // texts on panels
+inline const Color kPink = palette::kPink;
 inline const Color kBlue = Color::rgb(0x42A5F5);
 inline const Color kGold = Color::rgb(0xFFD54F);
 inline const Color kTrack = Color::rgb(0xF3E5F5);    // the light bars things run along

@@ -26,12 +26,12 @@ TEST(ArtLibrary, ServesTheGamePicturesThroughResources) {
   qv::Resources::reset();
   ArtLibrary art;
   qv::Resources::addProvider(art.provider());
-  const auto on = qv::Resources::sprite("bag/On");
-  ASSERT_TRUE(on);
-  EXPECT_EQ(on->name, "bag/On");
-  EXPECT_EQ(on->size, (Vec2{128, 128}));
-  ASSERT_EQ(on->pixmap->width(), 64);  // reference size times the default pixel scale 0.5
-  EXPECT_EQ(on->pixmap->at(32, 4).a, 255);
+  const auto panel = qv::Resources::sprite("UI/Panel");
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->name, "UI/Panel");
+  EXPECT_EQ(panel->size, (Vec2{800, 600}));
+  ASSERT_EQ(panel->pixmap->width(), 400);  // reference size times the default pixel scale 0.5
+  EXPECT_EQ(panel->pixmap->at(200, 8).a, 255);
   EXPECT_TRUE(qv::Resources::sprite("Charcters/9"));
   EXPECT_FALSE(art.sprite("Charcters/10"));
   qv::Resources::reset();

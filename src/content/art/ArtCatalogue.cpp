@@ -322,10 +322,14 @@ std::vector<Picture> makePictures() {
       {"Parts/D4Front", "garments/part-front", L, H, {0xef5350, 0, 0xf2c14e}},
       {"Parts/D7frontEgypt", "garments/part-front", L, H, {0x1e88e5, 0, 0xf2c14e}},
       // Sound switch pictures.
-      {"bag/On", "ui/sound-on", 128, 128, {0x66bb6a}},
-      {"bag/Off", "ui/sound-off", 128, 128, {0xef5350}},
+      {"bag/On", "ui/sound-on", 128, 128, {0xffffff}},
+      {"bag/Off", "ui/sound-off", 128, 128, {0xffffff}},
+      // The title logo and the menus' page backdrop.
+      {"UI/Logo", "ui/logo", 960, 420, {0xd81b60, 0xffc107, 0xffffff, 0xec407a}},
+      {"UI/Backdrop", "ui/backdrop", 1080, 1920, {0xf7c6d9, 0xfde7f0, 0xffffff, 0xffffff}},
       // Panels, frames, bars, rewards.
       {"UI/Panel", "ui/panel", 800, 600, {0xfff3f8, 0xf06292}},
+      {"UI/Window", "ui/window", 800, 600, {0xfff3f8, 0xf8bbd0}},
       {"UI/Frame", "ui/frame", 180, 180, {0xffffff, 0xf8bbd0}},
       {"UI/FrameSelected", "ui/frame-selected", 180, 180, {0xfff8e1, 0xec407a}},
       {"UI/Bar", "ui/bar", 600, 60, {0xf3e5f5}},
@@ -351,8 +355,8 @@ std::vector<Picture> makePictures() {
     std::string_view name;
     uint32_t colour;
   };
-  static constexpr Named kButtonColours[] = {{"Pink", 0xec407a}, {"Purple", 0xab47bc}, {"Green", 0x66bb6a},
-                                             {"Blue", 0x42a5f5}, {"Orange", 0xffa726}, {"Red", 0xef5350}};
+  static constexpr Named kButtonColours[] = {{"Pink", 0xd81b60}, {"Purple", 0x8e24aa}, {"Green", 0x2e7d32},
+                                             {"Blue", 0x1565c0}, {"Orange", 0xbf360c}, {"Red", 0xc62828}};
   static const std::vector<std::string> buttonPaths = [] {
     std::vector<std::string> v;
     for (auto [name, colour] : kButtonColours) {
@@ -450,9 +454,9 @@ const std::vector<PictureSeries>& pictureSeries() {
 }
 
 const std::vector<WheelSector>& wheelSectors() {
-  static const std::vector<WheelSector> sectors = {{0xef5350, "50"},  {0xffa726, "100"}, {0xffca28, "150"},
-                                                   {0x66bb6a, "200"}, {0x26c6da, "250"}, {0x42a5f5, "300"},
-                                                   {0xab47bc, "500"}, {0xec407a, "1000"}};
+  static const std::vector<WheelSector> sectors = {{0xd32f2f, "50"},  {0xe65100, "100"}, {0xa66b00, "150"},
+                                                   {0x2e7d32, "200"}, {0x00838f, "250"}, {0x1565c0, "300"},
+                                                   {0x6a1b9a, "500"}, {0xc2185b, "1000"}};
   return sectors;
 }
 

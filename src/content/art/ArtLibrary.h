@@ -26,7 +26,9 @@
 //     "egyptionBg/", "ArabicBg/", "HighSchoolBg/"; opponents' backdrops "Backdrops/1".."Backdrops/14".
 //   Portraits and flags: "Avatars/1..12" (256), "Opponents/Round/1..14" (256),
 //     "Opponents/Portrait/1..14" (300 x 400), "Flags/1..14" (192 x 128).
-//   UI: "bag/On", "bag/Off", "UI/Panel", "UI/Frame", "UI/FrameSelected", "UI/Bar", "UI/BarFill",
+//   UI: "bag/On", "bag/Off" (white glyphs like the icons), "UI/Logo" (960 x 420: crown and ribbon
+//     under the game's name), "UI/Backdrop" (the menus' page), "UI/Window" (a popup's window, one colour
+//     inside), "UI/Panel" (with a header band), "UI/Frame", "UI/FrameSelected", "UI/Bar", "UI/BarFill",
 //     "UI/Coin", "UI/Star", "UI/StarEmpty", "UI/Lock", "UI/Dot", "UI/Dot/Selected", "UI/Gift", "UI/Heart", "UI/Sparkle",
 //     "UI/Confetti/1..6", "UI/FaceHappy", "UI/FaceSad", "UI/Versus", "UI/Wheel" (plain sectors in wheel
 //     order; the amounts are texts over it), "UI/WheelPointer", "UI/WheelButton", "UI/Button/<Colour>" and

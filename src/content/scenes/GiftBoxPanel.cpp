@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ContentPalette.h"
+#include "content/scenes/SceneServices.h"
 #include "content/scenes/RewardButtons.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -25,7 +26,6 @@ using namespace scenes;
 namespace {
 
 using namespace palette;
-const Color kGold = Color::rgb(0xFFC107);
 
 constexpr int kAvatars = 12;
 constexpr Vec2 kCoinBar{300, 470};
@@ -52,7 +52,7 @@ GameObject& addGiftBoxPanel(World& world, GameObject& c) {
   GameObject& rewardsObject = world.create("AddCoinsAsReward");
   rewardsObject.addComponent<AddCoinsAsReward>();
 
-  GameObject& dim = popup(world, c, {.name = "Congo", .size = {960, 1500}, .window = kCream});
+  GameObject& dim = panelPopup(world, c, {.name = "Congo", .size = {960, 1500}, .window = kCream});
   GameObject& window = dim.transform().find("Window")->gameObject();
   auto& gift = window.addComponent<GiftBoxScript>();
   for (int n = 1; n <= kAvatars; ++n) {
@@ -60,11 +60,11 @@ GameObject& addGiftBoxPanel(World& world, GameObject& c) {
     gift.profilePics.push_back(Resources::sprite("Avatars/" + std::to_string(n)));
   }
 
-  gift.Congratulation_Banner = &label(world, window, {.name = "Banner", .position = {0, 640}, .size = {800, 120}, .text = "Well done!", .fontSize = 84, .color = kPlum, .bold = true}).gameObject();
+  gift.Congratulation_Banner = &label(world, window, {.name = "Banner", .position = {0, 640}, .size = {800, 120}, .text = "Well done!", .fontSize = type::kDisplay, .color = kPlum, .bold = true}).gameObject();
   gift.profileImge = &box(world, window, {.name = "Avatar", .position = {-360, 470}, .size = {130, 130}, .sprite = "Avatars/1", .raycastTarget = false});
   ui::Image& coinBar = box(world, window, {.name = "CoinBar", .position = kCoinBar, .size = {280, 90}, .sprite = "UI/Bar", .raycastTarget = false});
   box(world, coinBar.gameObject(), {.name = "Coin", .position = {-100, 0}, .size = {70, 70}, .sprite = "UI/Coin", .raycastTarget = false});
-  gift.CoinBarCoinText = &label(world, coinBar.gameObject(), {.name = "Balance", .position = {30, 0}, .size = {190, 70}, .fontSize = 44, .color = kPlum, .bold = true});
+  gift.CoinBarCoinText = &label(world, coinBar.gameObject(), {.name = "Balance", .position = {30, 0}, .size = {190, 70}, .fontSize = type::kButton, .color = kPlum, .bold = true});
 
   // The box over its rays; the coin card rises out of it.
   ui::Image& rays = box(world, window, {.name = "Rays", .position = {0, 190}, .size = {640, 640}, .color = kGold, .sprite = "UI/Sparkle", .raycastTarget = false});
@@ -86,7 +86,7 @@ GameObject& addGiftBoxPanel(World& world, GameObject& c) {
 
   GameObject& card = box(world, window, {.name = "CoinCard", .position = {0, 160}, .size = {300, 200}, .sprite = "UI/Frame", .raycastTarget = false}).gameObject();
   box(world, card, {.name = "Coin", .position = {-70, 0}, .size = {100, 100}, .sprite = "UI/Coin", .raycastTarget = false});
-  gift.PanleCoinsText = &label(world, card, {.name = "Amount", .position = {50, 0}, .size = {180, 90}, .text = "0", .fontSize = 64, .color = kPlum, .bold = true});
+  gift.PanleCoinsText = &label(world, card, {.name = "Amount", .position = {50, 0}, .size = {180, 90}, .text = "0", .fontSize = type::kTitle, .color = kPlum, .bold = true});
   // The panel's reveal: the card grows out of the box; its events start the reward display.
   window.addComponent<CoinCard>();
   auto reveal = std::make_shared<AnimationClip>("Reveal", 1.2f);
@@ -106,22 +106,22 @@ GameObject& addGiftBoxPanel(World& world, GameObject& c) {
 
   // Experience: the level star, the bar, the points just won and the level reached.
   box(world, window, {.name = "LevelStar", .position = {-330, -170}, .size = {120, 120}, .sprite = "UI/Star", .raycastTarget = false});
-  gift.LevelNo = &label(world, window, {.name = "LevelNo", .position = {-330, -176}, .size = {110, 60}, .text = "0", .fontSize = 44, .color = kPlum, .bold = true});
+  gift.LevelNo = &label(world, window, {.name = "LevelNo", .position = {-330, -176}, .size = {110, 60}, .text = "0", .fontSize = type::kButton, .color = kPlum, .bold = true});
   box(world, window, {.name = "XpFrame", .position = {60, -170}, .size = {560, 50}, .sprite = "UI/Bar", .raycastTarget = false});
   gift.fillbar = &fillBar(world, window, {.name = "XpBar", .position = {60, -170}, .size = {540, 32}, .color = kGold, .sprite = "UI/BarFill"});
-  ui::Text& xp = label(world, window, {.name = "XPValueText", .position = {60, -250}, .size = {400, 70}, .text = "0", .fontSize = 48, .color = kPlum, .bold = true});
+  ui::Text& xp = label(world, window, {.name = "XPValueText", .position = {60, -250}, .size = {400, 70}, .text = "0", .fontSize = type::kButton, .color = kPlum, .bold = true});
   xp.transform().setLocalScale({0.5f, 0.5f, 1});
   gift.XPValueText = &xp;
   // The level reached, under the star, only after a level-up.
-  gift.LevelUpTextAnimated = &label(world, window, {.name = "LevelUpText", .position = {-330, -265}, .size = {200, 60}, .fontSize = 40, .color = Color::rgb(0xEC407A), .bold = true});
+  gift.LevelUpTextAnimated = &label(world, window, {.name = "LevelUpText", .position = {-330, -265}, .size = {200, 60}, .fontSize = type::kBody, .color = Color::rgb(0xEC407A), .bold = true});
 
-  ui::Button& twice = videoButton(world, window, {.name = "DoubleReward", .position = {0, -470}, .size = {560, 140}, .sprite = "UI/Button/Green", .caption = "Double coins", .fontSize = 50, .captionOffset = {40, 0}},
+  ui::Button& twice = videoButton(world, window, {.name = "DoubleReward", .position = {0, -470}, .size = {560, 140}, .sprite = "UI/Button/Green", .caption = "Double coins", .fontSize = type::kButton, .captionOffset = {40, 0}},
                                   "LevelEnd_DoubleReward");
   videoReward(twice).addBinding(window, "GiftBoxScript", "DoubleRewardFun");
   twice.gameObject().addComponent<ScaleObject>();
   twice.gameObject().setActive(false);
   gift.DoubleRewardBtn = &twice;
-  ui::Button& next = button(world, window, {.name = "Next", .position = {0, -630}, .size = {400, 120}, .sprite = "UI/Button/Pink", .caption = "Continue", .fontSize = 46});
+  ui::Button& next = button(world, window, {.name = "Next", .position = {0, -630}, .size = {400, 120}, .sprite = "UI/Button/Pink", .caption = "Continue", .fontSize = type::kButton});
   next.onClick.addBinding(window, "GiftBoxScript", "Continue");
   next.gameObject().addComponent<Congo>();  // hides the banner, settles after 4 s
   next.gameObject().setActive(false);
@@ -129,9 +129,9 @@ GameObject& addGiftBoxPanel(World& world, GameObject& c) {
   gift.ContinueBtnSprite = Resources::sprite("UI/Button/Purple");
 
   // The avatar offer.
-  GameObject& offer = popup(world, c, {.name = "AvatarOffer", .size = {860, 1000}, .window = kCream});
+  GameObject& offer = panelPopup(world, c, {.name = "AvatarOffer", .size = {860, 1000}, .window = kCream});
   GameObject& offerWindow = offer.transform().find("Window")->gameObject();
-  label(world, offerWindow, {.name = "Title", .position = {0, 390}, .size = {760, 100}, .text = "New avatar!", .fontSize = 72, .color = kPlum, .bold = true});
+  label(world, offerWindow, {.name = "Title", .position = {0, 390}, .size = {760, 100}, .text = "New avatar!", .fontSize = type::kLarge, .color = kPlum, .bold = true});
   GameObject& one = world.create("AvatarImg1", &offerWindow);
   box(world, one, {.name = "Picture", .position = {0, 110}, .size = {320, 320}, .sprite = "Avatars/2", .raycastTarget = false});
   GameObject& two = world.create("AvatarImg2", &offerWindow);
@@ -141,11 +141,11 @@ GameObject& addGiftBoxPanel(World& world, GameObject& c) {
   two.setActive(false);
   gift.AvatarImg1 = &one;
   gift.AvatarImg2 = &two;
-  ui::Button& unlock = videoButton(world, offerWindow, {.name = "Unlock", .position = {0, -200}, .size = {560, 140}, .sprite = "UI/Button/Green", .caption = "Unlock", .fontSize = 52},
+  ui::Button& unlock = videoButton(world, offerWindow, {.name = "Unlock", .position = {0, -200}, .size = {560, 140}, .sprite = "UI/Button/Green", .caption = "Unlock", .fontSize = type::kButton},
                                    "Avatar_Unlock");
   videoReward(unlock).addBinding(rewardsObject, "AddCoinsAsReward", "Unlock_Avartar_VideoWatch");
   videoReward(unlock).addBinding(window, "GiftBoxScript", "ApplyAvatarImg");
-  ui::Button& noThanks = button(world, offerWindow, {.name = "NoThanks", .position = {0, -360}, .size = {360, 100}, .color = Color{1, 1, 1, 0}, .caption = "No, thanks", .fontSize = 40, .captionColor = kPlum});
+  ui::Button& noThanks = button(world, offerWindow, {.name = "NoThanks", .position = {0, -360}, .size = {360, 100}, .color = Color{1, 1, 1, 0}, .caption = "No, thanks", .fontSize = type::kBody, .captionColor = kPlum});
   noThanks.onClick.addBinding(window, "GiftBoxScript", "GoBackToSelection");
   noThanks.gameObject().setActive(false);
   gift.AvatarPanel = &offer;

@@ -24,27 +24,21 @@ using namespace scenes;
 namespace {
 
 using namespace palette;
-const Color kGold = Color::rgb(0xF2B84B);
+const Color kLetterGold = Color::rgb(0xF2B84B);  // the publisher's letters
+const Color kIntroNight = Color::rgb(0x1A237E);  // behind the publisher's blue backdrop
 
 }  // namespace
 
 void buildLaunchScene(World& world) {
   mainCamera(world);
   GameObject& c = canvas(world, "LaunchCanvas");
-  box(world, c, {.name = "Background", .size = {1080, 1920}, .color = kRose});
+  box(world, c, {.name = "Background", .size = {1400, 2400}, .sprite = "UI/Backdrop"});
   GameObject& loading = world.create("Loading", &c);
   loading.setActive(false);  // shown once the policy is accepted
-  label(world, loading,
-        {.name = "Title",
-         .position = {0, 200},
-         .size = {1000, 200},
-         .text = "Princess Dress Up",
-         .fontSize = 90,
-         .color = kPlum,
-         .bold = true});
-  box(world, loading, {.name = "BarFrame", .position = {0, -600}, .size = {820, 64}, .color = Color::rgb(0xFFFFFF)});
+  titleLogo(world, loading, "TitleArt", "Title", 300);
+  box(world, loading, {.name = "BarFrame", .position = {0, -600}, .size = {820, 70}, .sprite = "UI/Bar", .raycastTarget = false});
   ui::Image& bar =
-      fillBar(world, loading, {.name = "FillBar", .position = {0, -600}, .size = {800, 44}, .color = kPlum});
+      fillBar(world, loading, {.name = "FillBar", .position = {0, -600}, .size = {780, 40}, .sprite = "UI/BarFill"});
 
   // Application-wide helpers that live for the whole run.
   GameObject& services = world.create("AppServices");
@@ -64,24 +58,25 @@ void buildLaunchScene(World& world) {
 void buildLogoIntroScene(World& world) {
   mainCamera(world);
   GameObject& c = canvas(world, "LogoCanvas");
-  box(world, c, {.name = "Background", .size = {1080, 1920}, .color = Color::white()});
+  // Dark and wider than the canvas, so that no light edge shows before or beside the blue backdrop.
+  box(world, c, {.name = "Background", .size = {1400, 2400}, .color = kIntroNight});
   auto& intro = world.create("NewLoadingPlomixScript", &c).addComponent<NewLoadingPlomixScript>();
-  ui::Image& blue = box(world, c, {.name = "BlueBackGround", .position = {0, -1920}, .size = {1080, 1920}, .color = Color::rgb(0x3F51B5)});
+  ui::Image& blue = box(world, c, {.name = "BlueBackGround", .position = {0, -1920}, .size = {1400, 2400}, .color = Color::rgb(0x3F51B5)});
   intro.BlueBackGround = &blue.gameObject();
   ui::Image& girl = box(world, c, {.name = "Girl", .position = {0, 380}, .size = {420, 420}, .sprite = "Avatars/1"});
   girl.gameObject().transform().setLocalScale({0, 0, 1});
   intro.Girl = &girl.gameObject();
   const char* letters[] = {"Q", "V", "G"};
   for (int i = 0; i < 3; ++i) {
-    ui::Text& letter = label(world, c, {.name = std::string("Letter") + letters[i], .position = {-220.f + 220.f * i, 0}, .size = {200, 220}, .text = letters[i], .fontSize = 180, .color = kGold, .bold = true});
+    ui::Text& letter = label(world, c, {.name = std::string("Letter") + letters[i], .position = {-220.f + 220.f * i, 0}, .size = {200, 220}, .text = letters[i], .fontSize = 180, .color = kLetterGold, .bold = true});
     letter.gameObject().transform().setLocalScale({0, 0, 1});
     intro.Letters[static_cast<size_t>(i)] = &letter.gameObject();
   }
-  ui::Text& name = label(world, c, {.name = "TLKText", .position = {0, -220}, .size = {1000, 120}, .text = "Quorvane Games", .fontSize = 80, .color = Color::white(), .bold = true});
+  ui::Text& name = label(world, c, {.name = "TLKText", .position = {0, -220}, .size = {1000, 120}, .text = "Quorvane Games", .fontSize = type::kLarge, .color = Color::white(), .bold = true});
   name.gameObject().setActive(false);
   intro.TLKText = &name.gameObject();
   GameObject& shown = world.create("Canvas", &c);
-  label(world, shown, {.name = "Tagline", .position = {0, -360}, .size = {1000, 80}, .text = "Games for little princesses", .fontSize = 44, .color = Color::white()});
+  label(world, shown, {.name = "Tagline", .position = {0, -360}, .size = {1000, 80}, .text = "Games for little princesses", .fontSize = type::kButton, .color = Color::white()});
   intro.Canvas = &shown;
   GameObject& girls = world.create("GirlsObj", &c);
   for (int i = 0; i < 3; ++i) {
@@ -101,18 +96,11 @@ void buildLogoIntroScene(World& world) {
 void buildSplashScene(World& world) {
   mainCamera(world);
   GameObject& c = canvas(world, "SplashCanvas");
-  box(world, c, {.name = "Background", .size = {1080, 1920}, .color = kRose});
+  box(world, c, {.name = "Background", .size = {1400, 2400}, .sprite = "UI/Backdrop"});
 
   // The splash animation: the title grows in, then its end event starts the game.
   GameObject& anim = world.create("SplashAnimation", &c);
-  label(world, anim,
-        {.name = "Logo",
-         .position = {0, 250},
-         .size = {1000, 240},
-         .text = "Princess Dress Up",
-         .fontSize = 96,
-         .color = kPlum,
-         .bold = true});
+  titleLogo(world, anim, "Logo", "Title", 250);
   auto clip = std::make_shared<AnimationClip>("Splash", 1.5f);
   clip->addScale("Logo", {{0, {0.2f, 0.2f, 1}}, {1.0f, {1.1f, 1.1f, 1}}, {1.5f, Vec3::one()}});
   clip->addEvent(1.5f, "AnimationEnd");
@@ -121,8 +109,8 @@ void buildSplashScene(World& world) {
   animator.setDefaultState("Splash");
   anim.addComponent<SplashAnmation>();
 
-  box(world, c, {.name = "BarFrame", .position = {0, -600}, .size = {820, 64}});
-  ui::Image& bar = fillBar(world, c, {.name = "Bar", .position = {0, -600}, .size = {800, 44}, .color = kGold});
+  box(world, c, {.name = "BarFrame", .position = {0, -600}, .size = {820, 70}, .sprite = "UI/Bar"});
+  ui::Image& bar = fillBar(world, c, {.name = "Bar", .position = {0, -600}, .size = {780, 40}, .sprite = "UI/BarFill"});
   world.create("Splashoading").addComponent<Splashoading>().Bar = &bar.gameObject();
   addExitPanel(world, c);
 }

@@ -1,6 +1,7 @@
 #include "content/scenes/LoadingScenes.h"
 
 #include "content/ContentPalette.h"
+#include "content/scenes/SceneServices.h"
 #include "engine/scene/SceneAuthoring.h"
 #include "game/flow/CrossPromotionImages.h"
 #include "game/flow/CrossPromotionObj.h"
@@ -14,7 +15,6 @@ using namespace scenes;
 
 namespace {
 
-const Color kLilac = Color::rgb(0xE9D7F5);
 using namespace palette;
 
 }  // namespace
@@ -22,37 +22,35 @@ using namespace palette;
 void buildLoading2Scene(World& world) {
   mainCamera(world);
   GameObject& c = canvas(world, "LoadingCanvas");
-  box(world, c, {.name = "Background", .size = {1080, 1920}, .color = kLilac, .raycastTarget = false});
-  label(world, c,
-        {.name = "Title",
-         .position = {0, 350},
-         .size = {1000, 200},
-         .text = "Princess Dress Up",
-         .fontSize = 84,
-         .color = kPlum,
-         .bold = true});
-  box(world, c, {.name = "BarFrame", .position = {0, -450}, .size = {820, 64}, .raycastTarget = false});
-  ui::Image& bar = fillBar(world, c, {.name = "Loading Bar", .position = {0, -450}, .size = {800, 44}, .color = kPink});
+  box(world, c, {.name = "Background", .size = {1400, 2400}, .sprite = "UI/Backdrop", .raycastTarget = false});
+  titleLogo(world, c, "Logo", "Title", 420);
+  box(world, c, {.name = "PrincessFrame", .position = {0, -20}, .size = {400, 400}, .sprite = "UI/Frame", .raycastTarget = false});
+  box(world, c, {.name = "Princess", .position = {0, -20}, .size = {350, 350}, .sprite = "Avatars/1", .raycastTarget = false});
+  box(world, c, {.name = "BarFrame", .position = {0, -450}, .size = {820, 70}, .sprite = "UI/Bar", .raycastTarget = false});
+  ui::Image& bar = fillBar(world, c, {.name = "Loading Bar", .position = {0, -450}, .size = {780, 40}, .sprite = "UI/BarFill"});
   ui::Text& percent = label(
       world, c,
-      {.name = "Percent", .position = {0, -540}, .size = {400, 80}, .text = "0%", .fontSize = 48, .color = kPlum});
+      {.name = "Percent", .position = {0, -540}, .size = {400, 80}, .text = "0%", .fontSize = type::kButton, .color = kPlum});
   ui::Text& indicator = label(world, c,
                               {.name = "LoadingObject",
                                .position = {0, -360},
                                .size = {600, 80},
                                .text = "Loading...",
-                               .fontSize = 52,
+                               .fontSize = type::kButton,
                                .color = kPlum});
 
-  ui::Button& go = button(world, c, {.name = "Continue", .position = {0, -700}, .size = {640, 150}, .color = kPink});
-  ui::Text& prompt = label(world, go.gameObject(),
+  // The whole lower area takes the tap; its pill shows only once the load is done.
+  ui::Button& go = button(world, c, {.name = "Continue", .position = {0, -700}, .size = {700, 200}, .color = Color::clear()});
+  GameObject& pill = box(world, go.gameObject(), {.name = "ContinuePill", .size = {640, 170}, .sprite = "UI/Button/Pink", .raycastTarget = false}).gameObject();
+  ui::Text& prompt = label(world, pill,
                            {.name = "TapToContinue",
+                            .position = {0, 6},
                             .size = {640, 150},
                             .text = "Tap to Continue",
-                            .fontSize = 56,
+                            .fontSize = type::kTitle,
                             .color = Color::white()});
   prompt.bold = true;
-  prompt.gameObject().setActive(false);
+  pill.setActive(false);
 
   auto& handler = go.gameObject().addComponent<LoadingHandeler_ZK>();
   handler.sceneUnloking = SceneUnlocking::FromSceneString;
@@ -60,20 +58,20 @@ void buildLoading2Scene(World& world) {
   handler.sliderText = &percent;
   handler.tapToContinue = &prompt;
   handler.loadingObject = &indicator.gameObject();
-  handler.TapToContinueObject = &prompt.gameObject();
+  handler.TapToContinueObject = &pill;
   go.onClick.addBinding(go.gameObject(), "LoadingHandeler_ZK", "LoadNextScene");
 }
 
 void buildCrossPromotionLoadingScene(World& world) {
   mainCamera(world);
   GameObject& c = canvas(world, "LoadingCanvas");
-  box(world, c, {.name = "Background", .size = {1080, 1920}, .color = kLilac, .raycastTarget = false});
+  box(world, c, {.name = "Background", .size = {1400, 2400}, .sprite = "UI/Backdrop", .raycastTarget = false});
   label(world, c,
         {.name = "Title",
          .position = {0, 650},
          .size = {1000, 160},
          .text = "Try our other games",
-         .fontSize = 64,
+         .fontSize = type::kTitle,
          .color = kPlum,
          .bold = true});
 
@@ -98,11 +96,11 @@ void buildCrossPromotionLoadingScene(World& world) {
          .position = {0, -360},
          .size = {600, 80},
          .text = "Loading...",
-         .fontSize = 52,
+         .fontSize = type::kButton,
          .color = kPlum});
   promotion.slider = &slider(
       world, c,
-      {.name = "PromoSlider", .position = {0, -450}, .size = {800, 44}, .track = Color::white(), .fill = kPink});
+      {.name = "PromoSlider", .position = {0, -450}, .size = {800, 44}, .track = Color::rgb(0xF3E5F5), .fill = kPink});
 
   // Requests the banner; loads nothing itself on a cross-promotion screen.
   GameObject& handlerObject = world.create("LoadingHandler", &c);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ContentPalette.h"
+#include "content/scenes/SceneServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/OpArg.h"
 #include "engine/core/World.h"
@@ -31,11 +32,11 @@ LooksGallery& buildLooksGalleryPanel(World& world, GameObject& canvas, GameObjec
   };
   const auto wide = [&](GameObject& parent, const char* name, Vec2 at, const char* face, const char* caption) -> ui::Button& {
     return button(world, parent,
-                  {.name = name, .position = at, .size = {360, 126}, .sprite = face, .caption = caption, .fontSize = 46});
+                  {.name = name, .position = at, .size = {360, 126}, .sprite = face, .caption = caption, .fontSize = type::kButton});
   };
 
   GameObject& panel = box(world, canvas, {.name = "LooksGallery", .size = {1080, 1920}, .color = kInk}).gameObject();
-  label(world, panel, {.name = "Title", .position = {0, 800}, .size = {800, 110}, .text = "My looks", .fontSize = 76,
+  label(world, panel, {.name = "Title", .position = {0, 800}, .size = {800, 110}, .text = "My looks", .fontSize = type::kLarge,
                        .color = Color::white(), .bold = true});
   bind(round(panel, "Close", {440, 800}, "UI/ButtonRound/Red", "UI/Icon/Close"), "Close");
   for (int k = 0; k < 6; ++k) {
@@ -45,21 +46,21 @@ LooksGallery& buildLooksGalleryPanel(World& world, GameObject& canvas, GameObjec
     gallery.thumbnails.emplace_back(look);
   }
   gallery.emptyText = label(world, panel, {.name = "Empty", .position = {0, 100}, .size = {900, 200},
-                                           .text = "No looks yet.\nTake a picture of a finished look!", .fontSize = 48,
+                                           .text = "No looks yet.\nTake a picture of a finished look!", .fontSize = type::kButton,
                                            .color = Color::white()});
   bind(round(panel, "Prev", {-300, -640}, "UI/ButtonRound/Purple", "UI/Icon/Back"), "PrevPage");
   gallery.pageText = label(world, panel, {.name = "Page", .position = {0, -640}, .size = {300, 80}, .text = "1 / 1",
-                                          .fontSize = 48, .color = Color::white(), .bold = true});
+                                          .fontSize = type::kButton, .color = Color::white(), .bold = true});
   bind(round(panel, "Next", {300, -640}, "UI/ButtonRound/Purple", "UI/Icon/Next"), "NextPage");
 
   GameObject& viewer = box(world, panel, {.name = "Viewer", .size = {1080, 1920}, .color = Color::rgb(0x1A0A2A)}).gameObject();
   gallery.viewerImage = box(world, viewer, {.name = "Picture", .position = {0, 60}, .size = {900, 1600}});
   bind(round(viewer, "Close", {440, 800}, "UI/ButtonRound/Red", "UI/Icon/Close"), "CloseLook");
   bind(wide(viewer, "Delete", {0, -820}, "UI/Button/Red", "DELETE"), "AskDelete");
-  GameObject& ask = popup(world, viewer, {.name = "DeleteQuestion", .size = {820, 520}, .window = kCream});
+  GameObject& ask = panelPopup(world, viewer, {.name = "DeleteQuestion", .size = {820, 520}, .window = kCream});
   GameObject& window = ask.transform().find("Window")->gameObject();
   label(world, window, {.name = "Text", .position = {0, 110}, .size = {740, 120}, .text = "Delete this look?",
-                        .fontSize = 60, .color = kInk, .bold = true});
+                        .fontSize = type::kTitle, .color = kInk, .bold = true});
   bind(wide(window, "Yes", {-190, -120}, "UI/Button/Red", "DELETE"), "ConfirmDelete");
   bind(wide(window, "No", {190, -120}, "UI/Button/Green", "KEEP"), "CancelDelete");
   viewer.setActive(false);

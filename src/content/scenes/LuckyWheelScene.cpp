@@ -34,7 +34,6 @@ using namespace scenes;
 namespace {
 
 using namespace palette;
-const Color kGold = Color::rgb(0xFFC107);
 
 // Sectors in wheel order: amounts and the thresholds of the controlled draw.
 struct Sector {
@@ -50,16 +49,16 @@ constexpr float kLabelRadius = 275;
 ui::Text& coinPill(World& world, GameObject& parent, const char* name, Vec2 position, const char* textName) {
   ui::Image& pill = box(world, parent, {.name = name, .position = position, .size = {300, 100}, .sprite = "UI/Bar", .raycastTarget = false});
   box(world, pill.gameObject(), {.name = "Coin", .position = {-110, 0}, .size = {80, 80}, .sprite = "UI/Coin", .raycastTarget = false});
-  return label(world, pill.gameObject(), {.name = textName, .position = {30, 0}, .size = {200, 80}, .text = "0", .fontSize = 48, .color = kPlum, .bold = true});
+  return label(world, pill.gameObject(), {.name = textName, .position = {30, 0}, .size = {200, 80}, .text = "0", .fontSize = type::kButton, .color = kPlum, .bold = true});
 }
 
 void pieceTemplate(World& world, GameObject& c, GameController& wheel) {
   GameObject& piece = world.create("PieceTemplate", &c);
   auto& values = piece.addComponent<PieceObject>();
   // The label sits where the pointer is when the wheel rests at the sector's angle.
-  ui::Text& amount = label(world, piece, {.name = "Amount", .position = {-kLabelRadius, 0}, .size = {180, 70}, .fontSize = 50, .color = Color::white(), .bold = true});
+  ui::Text& amount = label(world, piece, {.name = "Amount", .position = {-kLabelRadius, 0}, .size = {220, 80}, .fontSize = type::kTitle, .color = Color::white(), .bold = true});
   amount.transform().setLocalRotation(90);
-  ui::Image& icon = box(world, piece, {.name = "Icon", .position = {-kLabelRadius + 95, 0}, .size = {56, 56}, .sprite = "UI/Coin", .raycastTarget = false});
+  ui::Image& icon = box(world, piece, {.name = "Icon", .position = {-kLabelRadius + 125, 0}, .size = {56, 56}, .sprite = "UI/Coin", .raycastTarget = false});
   icon.transform().setLocalRotation(90);
   values.rewardAmount = &amount;
   values.rewardIcon = &icon;
@@ -68,18 +67,18 @@ void pieceTemplate(World& world, GameObject& c, GameController& wheel) {
 }
 
 void prizePopup(World& world, GameObject& c, GameObject& controller, GameController& wheel) {
-  GameObject& dim = popup(world, c, {.name = "PrizePopup", .size = {860, 900}, .window = kCream});
+  GameObject& dim = panelPopup(world, c, {.name = "PrizePopup", .size = {860, 900}, .window = kCream});
   GameObject& window = dim.transform().find("Window")->gameObject();
-  label(world, window, {.name = "Title", .position = {0, 340}, .size = {760, 110}, .text = "You won!", .fontSize = 80, .color = kPlum, .bold = true});
+  label(world, window, {.name = "Title", .position = {0, 340}, .size = {760, 110}, .text = "You won!", .fontSize = type::kLarge, .color = kPlum, .bold = true});
   ui::Image& rays = box(world, window, {.name = "Rays", .position = {0, 90}, .size = {420, 420}, .color = kGold, .sprite = "UI/Sparkle", .raycastTarget = false});
   rays.gameObject().addComponent<Z>().multiple = 40;
   wheel.rewardImagePopup = &box(world, window, {.name = "PrizeIcon", .position = {0, 110}, .size = {220, 220}, .sprite = "UI/Coin", .raycastTarget = false});
-  wheel.rewardTextPopup = &label(world, window, {.name = "PrizeAmount", .position = {0, -60}, .size = {500, 110}, .fontSize = 90, .color = kPlum, .bold = true});
-  ui::Button& twice = videoButton(world, window, {.name = "DoubleClaim", .position = {0, -210}, .size = {560, 140}, .sprite = "UI/Button/Green", .caption = "Claim x2", .fontSize = 52},
+  wheel.rewardTextPopup = &label(world, window, {.name = "PrizeAmount", .position = {0, -60}, .size = {500, 110}, .fontSize = type::kDisplay, .color = kPlum, .bold = true});
+  ui::Button& twice = videoButton(world, window, {.name = "DoubleClaim", .position = {0, -210}, .size = {560, 140}, .sprite = "UI/Button/Green", .caption = "Claim x2", .fontSize = type::kButton},
                                   "LuckyWheel_DoubleReward");
   videoReward(twice).addBinding(controller, "GameController", "DoubleReward");
   twice.gameObject().addComponent<ScaleObject>();
-  button(world, window, {.name = "Claim", .position = {0, -360}, .size = {400, 120}, .sprite = "UI/Button/Pink", .caption = "Claim", .fontSize = 46})
+  button(world, window, {.name = "Claim", .position = {0, -360}, .size = {420, 150}, .sprite = "UI/Button/Pink", .caption = "Claim", .fontSize = type::kButton})
       .onClick.addBinding(controller, "GameController", "ClaimReward");
   wheel.popupPanel = &dim;
 }
@@ -95,10 +94,10 @@ std::shared_ptr<AnimationClip> flipClip(const char* name, bool open) {
 }
 
 GameObject& prizePanel(World& world, GameObject& c, GameObject& rewards) {
-  GameObject& dim = popup(world, c, {.name = "PrizePanel", .size = {940, 1240}, .window = kCream});
+  GameObject& dim = panelPopup(world, c, {.name = "PrizePanel", .size = {940, 1240}, .window = kCream});
   GameObject& window = dim.transform().find("Window")->gameObject();
   auto& prizes = dim.addComponent<WinPrizes>();
-  label(world, window, {.name = "Title", .position = {60, 520}, .size = {700, 100}, .text = "Pick a gift card", .fontSize = 64, .color = kPlum, .bold = true});
+  label(world, window, {.name = "Title", .position = {60, 520}, .size = {700, 100}, .text = "Pick a gift card", .fontSize = type::kTitle, .color = kPlum, .bold = true});
   prizes.MyPic = &box(world, window, {.name = "MyPic", .position = {-360, 520}, .size = {130, 130}, .sprite = "Avatars/1", .raycastTarget = false});
   for (int n = 1; n <= 12; ++n) prizes.Photos.push_back(Resources::sprite("Avatars/" + std::to_string(n)));
   for (int i = 0; i < 6; ++i) {
@@ -106,7 +105,7 @@ GameObject& prizePanel(World& world, GameObject& c, GameObject& rewards) {
     ui::Button& card = button(world, window, {.name = "Card" + std::to_string(i + 1), .position = at, .size = {250, 320}, .sprite = "UI/Frame"});
     card.onClick.addBinding(dim, "WinPrizes", "PrizeGet", i);
     box(world, card.gameObject(), {.name = "Glow", .size = {290, 360}, .color = kGold, .sprite = "UI/FrameSelected", .raycastTarget = false});
-    label(world, card.gameObject(), {.name = "Amount", .position = {0, -40}, .size = {220, 90}, .text = std::to_string(kPrizeCards[i]), .fontSize = 64, .color = kPlum, .bold = true});
+    label(world, card.gameObject(), {.name = "Amount", .position = {0, -40}, .size = {220, 90}, .text = std::to_string(kPrizeCards[i]), .fontSize = type::kTitle, .color = kPlum, .bold = true});
     box(world, card.gameObject(), {.name = "Coin", .position = {0, 70}, .size = {110, 110}, .sprite = "UI/Coin", .raycastTarget = false});
     ui::Image& back = box(world, card.gameObject(), {.name = "Back", .size = {250, 320}, .color = Color::rgb(0xEC407A), .sprite = "UI/Frame", .raycastTarget = false});
     box(world, back.gameObject(), {.name = "Gift", .size = {170, 170}, .sprite = "UI/Gift", .raycastTarget = false});
@@ -118,7 +117,7 @@ GameObject& prizePanel(World& world, GameObject& c, GameObject& rewards) {
     prizes.GlowArray.push_back(&card);
     prizes.FlipCards.push_back(&card.gameObject());
   }
-  ui::Button& video = videoButton(world, window, {.name = "WatchVideo", .position = {0, -440}, .size = {600, 140}, .sprite = "UI/Button/Green", .caption = "Open with a video", .fontSize = 44, .captionOffset = {40, 0}},
+  ui::Button& video = videoButton(world, window, {.name = "WatchVideo", .position = {0, -440}, .size = {600, 140}, .sprite = "UI/Button/Green", .caption = "Open with a video", .fontSize = type::kButton, .captionOffset = {40, 0}},
                                   "PrizeCard_Reward");
   videoReward(video).addBinding(rewards, "AddCoinsAsReward", "AddPrizesReward");
   videoReward(video).addListener([panel = Ref<GameObject>(dim)] {
@@ -136,12 +135,12 @@ Controller& timedReward(World& world, GameObject& c, const char* name, float x, 
   holder.transform().setLocalPosition({x, -800, 0});
   ui::Button& b = button(world, holder, {.name = "Button", .size = {150, 150}, .sprite = "UI/ButtonRound/Pink"});
   box(world, b.gameObject(), {.name = "Icon", .size = {96, 96}, .sprite = icon, .raycastTarget = false});
-  label(world, holder, {.name = "Caption", .position = {0, 110}, .size = {260, 50}, .text = caption, .fontSize = 34, .color = kPlum, .bold = true});
+  label(world, holder, {.name = "Caption", .position = {0, 110}, .size = {260, 50}, .text = caption, .fontSize = type::kCaption, .color = kPlum, .bold = true});
   ui::Image& mark = box(world, holder, {.name = "Warning", .position = {55, 55}, .size = {50, 50}, .color = Color::rgb(0xE53935), .sprite = "UI/Dot", .raycastTarget = false});
-  label(world, mark.gameObject(), {.name = "Mark", .size = {50, 50}, .text = "!", .fontSize = 36, .color = Color::white(), .bold = true});
+  label(world, mark.gameObject(), {.name = "Mark", .size = {50, 50}, .text = "!", .fontSize = type::kCaption, .color = Color::white(), .bold = true});
   mark.gameObject().addComponent<ScaleObject>();
   ui::Image& timer = box(world, holder, {.name = "Timer", .position = {0, -110}, .size = {240, 64}, .sprite = "UI/Bar", .raycastTarget = false});
-  ui::Text& count = label(world, timer.gameObject(), {.name = "Count", .size = {220, 56}, .fontSize = 36, .color = kPlum, .bold = true});
+  ui::Text& count = label(world, timer.gameObject(), {.name = "Count", .size = {220, 56}, .fontSize = type::kCaption, .color = kPlum, .bold = true});
   auto& controller = holder.addComponent<Controller>();
   controller.ID = id;
   controller.TotalTimeInHours = hours;
@@ -177,7 +176,7 @@ ParticleSystem& confetti(World& world, GameObject& c) {
 void buildLuckyWheelScene(World& world) {
   mainCamera(world);
   GameObject& c = canvas(world, "LuckyWheelCanvas");
-  box(world, c, {.name = "Background", .size = {1080, 1920}, .color = kRose, .raycastTarget = false});
+  box(world, c, {.name = "Background", .size = {1400, 2400}, .sprite = "UI/Backdrop", .raycastTarget = false});
 
   GameObject& controller = world.create("GameController");
   auto& wheel = controller.addComponent<GameController>();
@@ -198,13 +197,13 @@ void buildLuckyWheelScene(World& world) {
   home.onClick.addBinding(controller, "GameController", "GoToHome");
   box(world, home.gameObject(), {.name = "Icon", .size = {84, 84}, .sprite = "UI/Icon/Home", .raycastTarget = false});
   wheel.CoinBarCoinText = &coinPill(world, c, "CoinBar", {330, 830}, "CoinBarCoinText");
-  label(world, c, {.name = "Title", .position = {0, 690}, .size = {900, 120}, .text = "Lucky Wheel", .fontSize = 96, .color = kPlum, .bold = true});
+  label(world, c, {.name = "Title", .position = {0, 690}, .size = {900, 120}, .text = "Lucky Wheel", .fontSize = type::kDisplay, .color = kPlum, .bold = true});
 
   // The top prize and the wheel's own coin counter.
   ui::Image& header = box(world, c, {.name = "HeaderPrize", .position = {-250, 570}, .size = {380, 100}, .sprite = "UI/Bar", .raycastTarget = false});
-  label(world, header.gameObject(), {.name = "Caption", .position = {-60, 0}, .size = {200, 60}, .text = "Top prize", .fontSize = 34, .color = kPlum});
+  label(world, header.gameObject(), {.name = "Caption", .position = {-60, 0}, .size = {200, 60}, .text = "Top prize", .fontSize = type::kCaption, .color = kPlum});
   wheel.rewardImageHeader = &box(world, header.gameObject(), {.name = "Icon", .position = {70, 0}, .size = {60, 60}, .sprite = "UI/Coin", .raycastTarget = false});
-  wheel.rewardTextHeader = &label(world, header.gameObject(), {.name = "Amount", .position = {140, 0}, .size = {110, 60}, .text = "500", .fontSize = 38, .color = kPlum, .bold = true});
+  wheel.rewardTextHeader = &label(world, header.gameObject(), {.name = "Amount", .position = {140, 0}, .size = {110, 60}, .text = "500", .fontSize = type::kBody, .color = kPlum, .bold = true});
   wheel.totalGoldText = &coinPill(world, c, "GoldCounter", {250, 570}, "TotalGold");
   auto& counters = c.addComponent<UIProfileController>();
   counters.UIProfileElements.push_back({RewardEnum::Gold, &wheel.totalGoldText->transform().parent()->gameObject()});
@@ -231,14 +230,14 @@ void buildLuckyWheelScene(World& world) {
   pointer.gameObject().addComponent<Stopper>();
 
   // The spin button and the lock over it: a rewarded video opens one more spin.
-  ui::Button& spin = button(world, c, {.name = "SpinButton", .position = {0, -470}, .size = {520, 160}, .sprite = "UI/Button/Orange", .caption = "SPIN", .fontSize = 72});
+  ui::Button& spin = button(world, c, {.name = "SpinButton", .position = {0, -470}, .size = {520, 160}, .sprite = "UI/Button/Orange", .caption = "SPIN", .fontSize = type::kLarge});
   spin.onClick.addBinding(controller, "GameController", "TurnWheel");
   spin.gameObject().addComponent<ScaleObject>();
   wheel.turnButton = &spin;
   GameObject& rewards = world.create("AddCoinsAsReward");
   auto& reward = rewards.addComponent<AddCoinsAsReward>();
   reward.CoinSound = &soundSource(world, c, "CoinSound", "Sounds/Coin");
-  ui::Button& lock = videoButton(world, spin.gameObject(), {.name = "SpinLock", .size = {520, 160}, .sprite = "UI/Button/Purple", .caption = "Free spin", .fontSize = 56, .captionOffset = {30, 0}},
+  ui::Button& lock = videoButton(world, spin.gameObject(), {.name = "SpinLock", .size = {520, 160}, .sprite = "UI/Button/Purple", .caption = "Free spin", .fontSize = type::kTitle, .captionOffset = {30, 0}},
                                  "LuckyWheel_Spin");
   videoReward(lock).addBinding(rewards, "AddCoinsAsReward", "AddSpinWheelMove");
   box(world, lock.gameObject(), {.name = "Lock", .position = {220, 50}, .size = {80, 80}, .sprite = "UI/Lock", .raycastTarget = false});
@@ -246,8 +245,8 @@ void buildLuckyWheelScene(World& world) {
   reward.SpinLockedbtn = &lock.gameObject();
   ui::Image& price = box(world, spin.gameObject(), {.name = "Price", .position = {200, -70}, .size = {150, 64}, .sprite = "UI/Bar", .raycastTarget = false});
   box(world, price.gameObject(), {.name = "Coin", .position = {-40, 0}, .size = {48, 48}, .sprite = "UI/Coin", .raycastTarget = false});
-  wheel.turnCostText = &label(world, price.gameObject(), {.name = "TurnCost", .position = {25, 0}, .size = {80, 50}, .fontSize = 34, .color = kPlum, .bold = true});
-  label(world, c, {.name = "Hint", .position = {0, -680}, .size = {900, 60}, .text = "The first spin is on us!", .fontSize = 38, .color = kPlum});
+  wheel.turnCostText = &label(world, price.gameObject(), {.name = "TurnCost", .position = {25, 0}, .size = {80, 50}, .fontSize = type::kCaption, .color = kPlum, .bold = true});
+  label(world, c, {.name = "Hint", .position = {0, -680}, .size = {900, 60}, .text = "The first spin is on us!", .fontSize = type::kBody, .color = kPlum});
 
   prizePopup(world, c, controller, wheel);
   wheel.confetiEffect = &confetti(world, c);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/ContentPalette.h"
+#include "content/scenes/SceneServices.h"
 #include "content/scenes/SceneSounds.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -24,13 +25,24 @@ namespace {
 
 using namespace palette;
 
+// A round purple button with a white icon and a caption below; the icon takes presses too, so a
+// press on it reaches the button. Returns the icon.
+ui::Image& roundButton(World& world, GameObject& parent, const char* name, const char* iconName, float x,
+                       const char* icon, const char* caption, ui::Button*& face) {
+  face = &button(world, parent,
+                 {.name = name, .position = {x, -560}, .size = {180, 180}, .sprite = "UI/ButtonRound/Purple"});
+  ui::Image& glyph = box(world, face->gameObject(), {.name = iconName, .position = {0, 6}, .size = {96, 96}, .sprite = icon});
+  label(world, face->gameObject(),
+        {.name = "Caption", .position = {0, -130}, .size = {240, 60}, .text = caption, .fontSize = type::kCaption,
+         .color = kPlum, .bold = true});
+  return glyph;
+}
+
 ui::Button& roundButton(World& world, GameObject& parent, const char* name, float x, const char* icon,
                         const char* caption) {
-  ui::Button& b = button(world, parent,
-                         {.name = name, .position = {x, -560}, .size = {170, 170}, .color = kPurple, .sprite = icon});
-  label(world, b.gameObject(),
-        {.name = "Caption", .position = {0, -125}, .size = {240, 60}, .text = caption, .fontSize = 36, .color = kPlum});
-  return b;
+  ui::Button* face = nullptr;
+  roundButton(world, parent, name, "Icon", x, icon, caption, face).raycastTarget = false;
+  return *face;
 }
 
 // The exit popup's three states: the question, then one face for 1 s before its MoodScript call.
@@ -62,50 +74,48 @@ void exitAnimations(GameObject& popup) {
 void buildMainMenuScene(World& world) {
   mainCamera(world);
   GameObject& c = canvas(world, "MainMenuCanvas");
-  box(world, c, {.name = "Background", .size = {1080, 1920}, .color = kRose, .raycastTarget = false});
-  label(world, c,
-        {.name = "Title",
-         .position = {0, 560},
-         .size = {1000, 240},
-         .text = "Princess Dress Up",
-         .fontSize = 96,
-         .color = kPlum,
-         .bold = true});
+  // Wider than the canvas, so that a wider window shows no edge.
+  box(world, c, {.name = "Background", .size = {1400, 2400}, .sprite = "UI/Backdrop", .raycastTarget = false});
+  titleLogo(world, c, "Logo", "Title", 600);
+  box(world, c, {.name = "PrincessFrame", .position = {0, 170}, .size = {400, 400}, .sprite = "UI/Frame", .raycastTarget = false});
+  box(world, c, {.name = "Princess", .position = {0, 170}, .size = {350, 350}, .sprite = "Avatars/1", .raycastTarget = false});
 
   GameObject& menuObject = world.create("MainMenu");
   auto& menu = menuObject.addComponent<MainMenu>();
 
   menu.SoundsArray = clickSounds(world, c);
 
-  ui::Button& play = button(
-      world, c,
-      {.name = "Play", .position = {0, -120}, .size = {560, 170}, .color = kPink, .caption = "PLAY", .fontSize = 64});
+  ui::Button& play = button(world, c,
+                            {.name = "Play", .position = {0, -170}, .size = {600, 200}, .sprite = "UI/Button/Pink",
+                             .caption = "PLAY", .fontSize = type::kLarge, .captionOffset = {0, 6}});
   play.onClick.addBinding(menuObject, "MainMenu", "Play");
   menu.Playbtn = &play;
-  box(world, c, {.name = "BarFrame", .position = {0, -290}, .size = {720, 56}, .raycastTarget = false});
-  menu.Bar = &fillBar(world, c, {.name = "Bar", .position = {0, -290}, .size = {700, 36}, .color = kPink});
+  // Empty until PLAY fills it on the way to the hub.
+  menu.Bar = &fillBar(world, c, {.name = "Bar", .position = {0, -330}, .size = {600, 40}, .sprite = "UI/BarFill"});
 
-  ui::Button& soundButton = roundButton(world, c, MainMenu::kSoundObject, -330, MainMenu::kSoundOnPicture, "Sound");
-  soundButton.onClick.addBinding(menuObject, "MainMenu", "SoundOnOff");
-  roundButton(world, c, "Privacy", -110, "UI/Icon/Privacy", "Privacy")
+  ui::Button* soundFace = nullptr;
+  roundButton(world, c, "SoundButton", MainMenu::kSoundObject, -360, MainMenu::kSoundOnPicture, "Sound", soundFace);
+  soundFace->onClick.addBinding(menuObject, "MainMenu", "SoundOnOff");
+  roundButton(world, c, "Privacy", -120, "UI/Icon/Privacy", "Privacy")
       .onClick.addBinding(menuObject, "MainMenu", "PrivacyClick");
-  roundButton(world, c, "Rate", 110, "UI/Icon/Rate", "Rate").onClick.addBinding(menuObject, "MainMenu", "YesRateApp");
-  roundButton(world, c, "More", 330, "UI/Icon/More", "More").onClick.addBinding(menuObject, "MainMenu", "MoreGm");
+  roundButton(world, c, "Rate", 120, "UI/Icon/Rate", "Rate").onClick.addBinding(menuObject, "MainMenu", "YesRateApp");
+  roundButton(world, c, "More", 360, "UI/Icon/More", "More").onClick.addBinding(menuObject, "MainMenu", "MoreGm");
 
   // The one-time video-channel reward.
   ui::Button& channel = button(world, c,
                                {.name = "YouTube",
-                                .position = {0, -800},
-                                .size = {620, 140},
-                                .color = Color::rgb(0xE53935),
+                                .position = {0, -810},
+                                .size = {620, 160},
+                                .sprite = "UI/Button/Red",
                                 .caption = "Subscribe  +500",
-                                .fontSize = 52});
+                                .fontSize = type::kButton,
+                                .captionOffset = {0, 4}});
   auto& reward = channel.gameObject().addComponent<Youtubebtn>();
   reward.URL = GameLinks::get(GameLinks::VideoChannel);
   reward.CoinSound = &soundSource(world, c, "CoinSound", "Sounds/Coin");
   channel.onClick.addBinding(channel.gameObject(), "Youtubebtn", "GoToLink");
   GameObject& coins = world.create(Youtubebtn::kParticles, &c);
-  coins.transform().setLocalPosition({0, -800, 0});
+  coins.transform().setLocalPosition({0, -810, 0});
   auto& burst = coins.addComponent<ParticleSystem>();
   burst.playOnAwake = false;
   burst.loop = false;
@@ -121,14 +131,14 @@ void buildMainMenuScene(World& world) {
   burst.sprite = Resources::sprite("UI/Coin");
 
   // PopUps[0]: the privacy popup.
-  GameObject& privacy = popup(world, c, {.name = "PrivacyPopup", .size = {900, 760}});
+  GameObject& privacy = panelPopup(world, c, {.name = "PrivacyPopup", .size = {900, 760}});
   GameObject& privacyWindow = privacy.transform().find("Window")->gameObject();
   label(world, privacyWindow,
         {.name = "Heading",
          .position = {0, 260},
          .size = {800, 100},
          .text = "Privacy Policy",
-         .fontSize = 64,
+         .fontSize = type::kTitle,
          .color = kPlum,
          .bold = true});
   label(world, privacyWindow,
@@ -136,23 +146,23 @@ void buildMainMenuScene(World& world) {
          .position = {0, 60},
          .size = {780, 260},
          .text = "We use your data only to run the game and to show ads. Read the whole policy on our site.",
-         .fontSize = 40,
+         .fontSize = type::kBody,
          .color = kPlum});
   button(world, privacyWindow,
          {.name = "Visit",
           .position = {-200, -250},
-          .size = {320, 130},
-          .color = kPurple,
+          .size = {340, 150},
+          .sprite = "UI/Button/Purple",
           .caption = "Read",
-          .fontSize = 48})
+          .fontSize = type::kButton})
       .onClick.addBinding(menuObject, "MainMenu", "VisitSite");
   button(
       world, privacyWindow,
-      {.name = "Accept", .position = {200, -250}, .size = {320, 130}, .color = kPink, .caption = "OK", .fontSize = 48})
+      {.name = "Accept", .position = {200, -250}, .size = {340, 150}, .sprite = "UI/Button/Pink", .caption = "OK", .fontSize = type::kButton})
       .onClick.addBinding(menuObject, "MainMenu", "AcceptPrivacy");
 
   // PopUps[1]: the exit popup with its two faces.
-  GameObject& exit = popup(world, c, {.name = "ExitPopup", .size = {900, 900}});
+  GameObject& exit = panelPopup(world, c, {.name = "ExitPopup", .size = {900, 900}});
   exit.addComponent<BigBannerExit>();  // an MRec while the popup is open
   GameObject& exitWindow = exit.transform().find("Window")->gameObject();
   label(world, exitWindow,
@@ -160,7 +170,7 @@ void buildMainMenuScene(World& world) {
          .position = {0, 330},
          .size = {800, 140},
          .text = "Do you really want to leave?",
-         .fontSize = 56,
+         .fontSize = type::kTitle,
          .color = kPlum,
          .bold = true});
   ui::Image& happy =
@@ -172,10 +182,10 @@ void buildMainMenuScene(World& world) {
   GameObject& choices = world.create("Buttons", &exitWindow);
   button(
       world, choices,
-      {.name = "Yes", .position = {-200, -320}, .size = {320, 130}, .color = kPurple, .caption = "Yes", .fontSize = 48})
+      {.name = "Yes", .position = {-200, -320}, .size = {340, 150}, .sprite = "UI/Button/Purple", .caption = "Yes", .fontSize = type::kButton})
       .onClick.addBinding(exit, "Animator", "Play", std::string("Sad"));
   button(world, choices,
-         {.name = "No", .position = {200, -320}, .size = {320, 130}, .color = kPink, .caption = "No", .fontSize = 48})
+         {.name = "No", .position = {200, -320}, .size = {340, 150}, .sprite = "UI/Button/Pink", .caption = "No", .fontSize = type::kButton})
       .onClick.addBinding(exit, "Animator", "Play", std::string("Happy"));
   exitAnimations(exit);
 

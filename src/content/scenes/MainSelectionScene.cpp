@@ -40,7 +40,6 @@ using namespace scenes;
 namespace {
 
 using namespace palette;
-const Color kGold = Color::rgb(0xFFC107);
 
 // The hub's events in carousel order; pages 2 to 4 carry coin locks named like their keys.
 struct HubCard {
@@ -67,14 +66,14 @@ void topBar(World& world, GameObject& c, MainSelection& hub) {
   box(world, c, {.name = "AvatarFrame", .position = {-420, 850}, .size = {190, 190}, .sprite = "UI/Frame", .raycastTarget = false});
   hub.MyPic = &box(world, c, {.name = "MyPic", .position = {-420, 850}, .size = {160, 160}, .sprite = "Avatars/1", .raycastTarget = false});
   box(world, c, {.name = "LevelStar", .position = {-250, 880}, .size = {110, 110}, .sprite = "UI/Star", .raycastTarget = false});
-  hub.LevelNo = &label(world, c, {.name = "LevelNo", .position = {-250, 874}, .size = {110, 60}, .text = "0", .fontSize = 44, .color = kPlum, .bold = true});
-  label(world, c, {.name = "XpCaption", .position = {-40, 900}, .size = {300, 50}, .text = "Level progress", .fontSize = 30, .color = Color::white(), .alignment = ui::TextAnchor::MiddleLeft});
+  hub.LevelNo = &label(world, c, {.name = "LevelNo", .position = {-250, 874}, .size = {110, 60}, .text = "0", .fontSize = type::kButton, .color = kPlum, .bold = true});
+  label(world, c, {.name = "XpCaption", .position = {-40, 900}, .size = {300, 50}, .text = "Level progress", .fontSize = type::kCaption, .color = Color::white(), .alignment = ui::TextAnchor::MiddleLeft});
   box(world, c, {.name = "XpFrame", .position = {-20, 840}, .size = {340, 46}, .sprite = "UI/Bar", .raycastTarget = false});
   ui::Image& xp = fillBar(world, c, {.name = "XpBar", .position = {-20, 840}, .size = {320, 30}, .color = kGold, .sprite = "UI/BarFill"});
   hub.fillbar = &xp.gameObject();
   box(world, c, {.name = "CoinPanel", .position = {360, 850}, .size = {300, 110}, .color = Color::rgb(0x5A1F45), .raycastTarget = false});
   box(world, c, {.name = "CoinIcon", .position = {250, 850}, .size = {90, 90}, .sprite = "UI/Coin", .raycastTarget = false});
-  hub.CoinsAre = &label(world, c, {.name = "CoinsAre", .position = {390, 850}, .size = {200, 80}, .text = "00", .fontSize = 54, .color = Color::white(), .bold = true, .alignment = ui::TextAnchor::MiddleLeft});
+  hub.CoinsAre = &label(world, c, {.name = "CoinsAre", .position = {390, 850}, .size = {200, 80}, .text = "00", .fontSize = type::kButton, .color = Color::white(), .bold = true, .alignment = ui::TextAnchor::MiddleLeft});
 }
 
 // A card of the carousel: its picture takes the press; a lock over it buys it open.
@@ -82,20 +81,21 @@ void hubCard(World& world, GameObject& page, GameObject& hubObject, const HubCar
   ui::Button& card = button(world, page, {.name = def.card, .size = {560, 784}, .sprite = def.picture});
   card.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
   box(world, card.gameObject(), {.name = "Banner", .position = {0, -300}, .size = {520, 120}, .color = Color{1, 1, 1, 0.85f}, .raycastTarget = false});
-  label(world, card.gameObject(), {.name = "Caption", .position = {0, -282}, .size = {520, 60}, .text = def.caption, .fontSize = 46, .color = kPlum, .bold = true});
-  label(world, card.gameObject(), {.name = "Hint", .position = {0, -330}, .size = {520, 40}, .text = "Tap to play", .fontSize = 30, .color = kPink});
+  label(world, card.gameObject(), {.name = "Caption", .position = {0, -282}, .size = {520, 60}, .text = def.caption, .fontSize = type::kButton, .color = kPlum, .bold = true});
+  label(world, card.gameObject(), {.name = "Hint", .position = {0, -330}, .size = {520, 40}, .text = "Tap to play", .fontSize = type::kCaption, .color = kPurple});
   if (!def.lock) return;
   card.setEnabled(false);  // opened by its lock
-  ui::Button& lock = button(world, card.gameObject(), {.name = def.lock, .size = {530, 756}, .color = Color{0.15f, 0.05f, 0.15f, 0.7f}});
+  // The lock dims the picture and leaves the name readable below it.
+  ui::Button& lock = button(world, card.gameObject(), {.name = def.lock, .position = {0, 78}, .size = {530, 600}, .color = Color{0.15f, 0.05f, 0.15f, 0.7f}});
   // The lock's first child is the not-enough-coins mark.
-  GameObject& mark = label(world, lock.gameObject(), {.name = "NotEnough", .position = {0, -250}, .size = {540, 70}, .text = "Not enough coins!", .fontSize = 44, .color = Color::rgb(0xFF8A80), .bold = true}).gameObject();
+  GameObject& mark = label(world, lock.gameObject(), {.name = "NotEnough", .position = {0, -240}, .size = {520, 70}, .text = "Not enough coins!", .fontSize = type::kButton, .color = Color::rgb(0xFF8A80), .bold = true}).gameObject();
   mark.addComponent<ScaleObject>();
   mark.addComponent<hidepanle>().time = kMarkSeconds;
   mark.setActive(false);
   box(world, lock.gameObject(), {.name = "Padlock", .position = {0, 120}, .size = {220, 220}, .sprite = "UI/Lock", .raycastTarget = false});
   box(world, lock.gameObject(), {.name = "PriceTag", .position = {0, -90}, .size = {360, 120}, .color = kGold, .raycastTarget = false});
   box(world, lock.gameObject(), {.name = "PriceCoin", .position = {-110, -90}, .size = {80, 80}, .sprite = "UI/Coin", .raycastTarget = false});
-  label(world, lock.gameObject(), {.name = "Price", .position = {40, -90}, .size = {200, 90}, .text = std::to_string(def.price), .fontSize = 60, .color = kPlum, .bold = true});
+  label(world, lock.gameObject(), {.name = "Price", .position = {40, -90}, .size = {200, 90}, .text = std::to_string(def.price), .fontSize = type::kTitle, .color = kPlum, .bold = true});
   lock.onClick.addBinding(hubObject, "MainSelection", "LockedItems", def.price);
   lock.gameObject().addComponent<ModeCardLock>();
 }
@@ -121,6 +121,8 @@ void carousel(World& world, GameObject& c, GameObject& hubObject) {
     page.transform().setLocalPosition({kViewport.x * (static_cast<float>(i) + 0.5f), 0, 0});
     hubCard(world, page, hubObject, kHubCards[i]);
   }
+  // The slide-in moves the viewport; this mask keeps the cards inside the carousel's place meanwhile.
+  view.addComponent<ui::RectMask>();
   auto& scroll = view.addComponent<ui::ScrollRect>();
   scroll.content = &content;
   scroll.viewport = &viewport;
@@ -129,12 +131,12 @@ void carousel(World& world, GameObject& c, GameObject& hubObject) {
 
   auto& pager = view.addComponent<ScrollSnapRect>();
   const auto arrow = [&](const char* name, float x, const char* icon) {
-    ui::Button& b = button(world, c, {.name = name, .position = {x, 60}, .size = {120, 120}, .color = kPurple, .sprite = "UI/ButtonRound/Purple"});
-    box(world, b.gameObject(), {.name = "Icon", .size = {70, 70}, .sprite = icon, .raycastTarget = false});
+    ui::Button& b = button(world, c, {.name = name, .position = {x, 60}, .size = {140, 140}, .sprite = "UI/ButtonRound/Purple"});
+    box(world, b.gameObject(), {.name = "Icon", .size = {80, 80}, .sprite = icon, .raycastTarget = false});
     return &b.gameObject();
   };
-  pager.prevButton = arrow("Prev", -470, "UI/Icon/Back");
-  pager.nextButton = arrow("Next", 470, "UI/Icon/Next");
+  pager.prevButton = arrow("Prev", -460, "UI/Icon/Back");
+  pager.nextButton = arrow("Next", 460, "UI/Icon/Next");
   pager.selectedPage = Resources::sprite("UI/Dot/Selected");
   pager.unselectedPage = Resources::sprite("UI/Dot");
   GameObject& icons = world.create("PageIcons", &c);
@@ -154,7 +156,8 @@ void carousel(World& world, GameObject& c, GameObject& hubObject) {
 // The surprise box: it appears, opens and lifts out the drawn event's card; the thumbnails below
 // choose another event, the start button plays the chosen one.
 void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
-  box(world, c, {.name = "BoxPanel", .position = {-265, 120}, .size = {500, 900}, .color = Color{1, 1, 1, 0.6f}, .raycastTarget = false});
+  box(world, c, {.name = "BoxPanel", .position = {-265, 70}, .size = {510, 1000}, .sprite = "UI/Window", .raycastTarget = false});
+  label(world, c, {.name = "BoxHeading", .position = {-265, 500}, .size = {460, 70}, .text = "Open the gift", .fontSize = type::kBody, .color = kPlum, .bold = true});
   GameObject& boxObject = world.create("BoxSelection", &c);
   boxObject.transform().setLocalPosition({-265, 200, 0});
   GameObject& rays = box(world, boxObject, {.name = "Rays", .position = {0, -120}, .size = {380, 380}, .color = Color{1, 0.85f, 0.3f, 0.8f}, .sprite = "UI/Sparkle", .raycastTarget = false}).gameObject();
@@ -185,16 +188,19 @@ void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
   picker.BoxSelection = &boxObject;
 
   for (size_t i = 0; i < std::size(kHubCards); ++i) {
-    const Vec2 at{-265.f + (static_cast<float>(i) - 2.f) * 92.f, -250};
-    ui::Image& glow = box(world, c, {.name = "Glow" + std::to_string(i + 1), .position = at, .size = {96, 126}, .color = kGold, .raycastTarget = false});
+    // Two rows of choices (three, then two) that each take a finger.
+    const float column = i < 3 ? static_cast<float>(i) - 1.f : static_cast<float>(i) - 3.5f;
+    const Vec2 at{-265.f + column * 150.f, i < 3 ? -140.f : -295.f};
+    ui::Image& glow = box(world, c, {.name = "Glow" + std::to_string(i + 1), .position = at, .size = {146, 166}, .color = kGold, .raycastTarget = false});
     glow.gameObject().setActive(false);
     picker.SelectedSceneGlow.push_back(&glow.gameObject());
-    ui::Button& change = button(world, c, {.name = "Change" + std::to_string(i + 1), .position = at, .size = {80, 112}, .sprite = kHubCards[i].picture});
+    ui::Button& change = button(world, c, {.name = "Change" + std::to_string(i + 1), .position = at, .size = {130, 150}, .sprite = kHubCards[i].picture});
+    change.gameObject().getComponent<ui::Image>()->preserveAspect = true;
     change.onClick.addBinding(boxObject, "BoxAnimSelection", "ChangeSceneCard", static_cast<int>(i + 1));
     change.onClick.addBinding(boxObject, "BoxAnimSelection", "GiveRewardOfScene");
     picker.ChangeBtns.push_back(&change.gameObject());
   }
-  ui::Button& start = button(world, c, {.name = "BoxStart", .position = {-265, -380}, .size = {360, 120}, .color = kPink, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = 52});
+  ui::Button& start = button(world, c, {.name = "BoxStart", .position = {-265, -470}, .size = {360, 150}, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = type::kButton});
   start.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
   start.gameObject().addComponent<ScaleObject>();
   start.gameObject().setActive(false);
@@ -204,7 +210,8 @@ void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
 // The card shuffle: nine card backs gather and deal, then the dealt card shows the event of the
 // rotation; the card starts it through "Loading2", the button directly, "Again" deals anew.
 void cardShuffle(World& world, GameObject& c, GameObject& hubObject, MainSelection& hub) {
-  box(world, c, {.name = "ShufflePanel", .position = {265, 120}, .size = {500, 900}, .color = Color{1, 1, 1, 0.6f}, .raycastTarget = false});
+  box(world, c, {.name = "ShufflePanel", .position = {265, 70}, .size = {510, 1000}, .sprite = "UI/Window", .raycastTarget = false});
+  label(world, c, {.name = "ShuffleHeading", .position = {225, 500}, .size = {360, 70}, .text = "Pick a card", .fontSize = type::kBody, .color = kPlum, .bold = true});
   GameObject& shuffleObject = world.create("CardShuffle", &c);
   shuffleObject.transform().setLocalPosition({265, 200, 0});
   GameObject& deck = world.create("Deck", &shuffleObject);
@@ -220,7 +227,7 @@ void cardShuffle(World& world, GameObject& c, GameObject& hubObject, MainSelecti
     picker.Cards.push_back(Resources::sprite(e.picture));
     picker.LevelsNameToBeAssigned.push_back(e.scene);
   }
-  picker.LastCard = &box(world, shuffleObject, {.name = "LastCard", .position = {0, 340}, .size = {90, 126}, .sprite = kHubCards[0].picture, .raycastTarget = false});
+  picker.LastCard = &box(world, shuffleObject, {.name = "LastCard", .position = {185, 330}, .size = {90, 126}, .sprite = kHubCards[0].picture, .raycastTarget = false});
   ui::Button& dealt = button(world, shuffleObject, {.name = "CardBtn", .position = {0, 20}, .size = {300, 420}, .sprite = kHubCards[0].picture});
   dealt.gameObject().addComponent<LoadPreviousLevel>();
   dealt.onClick.addBinding(dealt.gameObject(), "LoadPreviousLevel", "LoadButton");
@@ -239,12 +246,12 @@ void cardShuffle(World& world, GameObject& c, GameObject& hubObject, MainSelecti
   animator.addState("Cards2", again);
   animator.setDefaultState("Shuffle");
 
-  ui::Button& change = button(world, c, {.name = "ShuffleAgain", .position = {265, -250}, .size = {300, 110}, .color = kPurple, .sprite = "UI/Button/Purple", .caption = "Again", .fontSize = 44});
+  ui::Button& change = button(world, c, {.name = "ShuffleAgain", .position = {265, -270}, .size = {320, 140}, .sprite = "UI/Button/Purple", .caption = "Again", .fontSize = type::kButton});
   change.onClick.addBinding(shuffleObject, "CardsShuffle", "Changebtnpresed");
   change.onClick.addBinding(shuffleObject, "CardsShuffle", "GiveRewardOfScene");
   change.setInteractable(false);
   picker.ChangeBtn = &change.gameObject();
-  ui::Button& start = button(world, c, {.name = "ShuffleStart", .position = {265, -380}, .size = {360, 120}, .color = kPink, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = 52});
+  ui::Button& start = button(world, c, {.name = "ShuffleStart", .position = {265, -470}, .size = {360, 150}, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = type::kButton});
   start.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
   start.gameObject().addComponent<ScaleObject>();
   start.gameObject().setActive(false);
@@ -253,9 +260,9 @@ void cardShuffle(World& world, GameObject& c, GameObject& hubObject, MainSelecti
 }
 
 GameObject& roundLink(World& world, GameObject& c, const char* name, float x, const char* icon, const char* caption) {
-  ui::Button& b = button(world, c, {.name = name, .position = {x, -820}, .size = {150, 150}, .color = kPurple, .sprite = "UI/ButtonRound/Purple"});
+  ui::Button& b = button(world, c, {.name = name, .position = {x, -820}, .size = {150, 150}, .sprite = "UI/ButtonRound/Purple"});
   box(world, b.gameObject(), {.name = "Icon", .size = {90, 90}, .sprite = icon, .raycastTarget = false});
-  label(world, b.gameObject(), {.name = "Caption", .position = {0, -105}, .size = {220, 50}, .text = caption, .fontSize = 32, .color = kPlum});
+  label(world, b.gameObject(), {.name = "Caption", .position = {0, -105}, .size = {200, 50}, .text = caption, .fontSize = type::kCaption, .color = kPlum, .bold = true});
   return b.gameObject();
 }
 
@@ -275,8 +282,9 @@ void cardHolder(World& world, GameObject& parent, const char* name) {
 void buildHub(World& world, bool carouselLayout) {
   mainCamera(world);
   GameObject& c = canvas(world, "MainSelectionCanvas");
-  box(world, c, {.name = "Background", .size = {1080, 1920}, .color = kRose, .raycastTarget = false});
-  box(world, c, {.name = "Glow", .position = {0, 60}, .size = {1000, 1100}, .color = kCream, .raycastTarget = false});
+  box(world, c, {.name = "Background", .size = {1400, 2400}, .sprite = "UI/Backdrop", .raycastTarget = false});
+  // The carousel's card; the surprise box and the card shuffle have panels of their own.
+  box(world, c, {.name = "Glow", .position = {0, 60}, .size = {1000, 1100}, .color = carouselLayout ? Color::white() : Color::clear(), .sprite = "UI/Window", .raycastTarget = false});
 
   GameObject& hubObject = world.create("MainSelection");
   auto& hub = hubObject.addComponent<MainSelection>();
@@ -286,18 +294,18 @@ void buildHub(World& world, bool carouselLayout) {
 
   topBar(world, c, hub);
   if (carouselLayout) {
-    label(world, c, {.name = "Title", .position = {60, 660}, .size = {880, 110}, .text = "Choose your contest", .fontSize = 64, .color = kPlum, .bold = true});
+    label(world, c, {.name = "Title", .position = {60, 660}, .size = {880, 110}, .text = "Choose your contest", .fontSize = type::kTitle, .color = kPlum, .bold = true});
     carousel(world, c, hubObject);
     hub.AnimatorContent = world.find("ModeCarousel");
   } else {
-    label(world, c, {.name = "Title", .position = {60, 660}, .size = {880, 110}, .text = "Let fate choose!", .fontSize = 64, .color = kPlum, .bold = true});
+    label(world, c, {.name = "Title", .position = {60, 660}, .size = {880, 110}, .text = "Let fate choose!", .fontSize = type::kTitle, .color = kPlum, .bold = true});
     surpriseBox(world, c, hubObject);
     cardShuffle(world, c, hubObject, hub);
     hub.AnimatorContent = world.find("CardShuffle");
   }
 
   const auto modeButton = [&](const char* name, float x, const char* face, const char* caption) -> ui::Button& {
-    return button(world, c, {.name = name, .position = {x, -620}, .size = {320, 130}, .color = kPink, .sprite = face, .caption = caption, .fontSize = 40});
+    return button(world, c, {.name = name, .position = {x, -620}, .size = {320, 140}, .sprite = face, .caption = caption, .fontSize = type::kBody, .captionOffset = {0, 4}});
   };
   modeButton("FreeMode", -345, "UI/Button/Pink", "Free Style").onClick.addBinding(hubObject, "MainSelection", "SceneSelection", std::string("SelectionFreeMode"));
   modeButton("Challenges", 0, "UI/Button/Purple", "Challenges").onClick.addBinding(hubObject, "MainSelection", "SceneSelection", std::string("SelectionMultiEvents"));

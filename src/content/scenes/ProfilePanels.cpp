@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ContentPalette.h"
+#include "content/scenes/SceneServices.h"
 #include "content/scenes/RewardButtons.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -30,8 +31,8 @@ constexpr const char* kTagBadges[] = {"UI/Heart", "UI/Star", "UI/Sparkle", "UI/I
 // One statistics row: a caption on the left, the value on the right.
 Ref<ui::Text> statRow(World& world, GameObject& window, const char* name, const char* caption, float y) {
   box(world, window, {.name = std::string(name) + "Row", .position = {0, y}, .size = {820, 76}, .color = Color{1, 1, 1, 0.7f}, .sprite = "UI/Bar", .raycastTarget = false});
-  label(world, window, {.name = std::string(name) + "Caption", .position = {-130, y}, .size = {500, 60}, .text = caption, .fontSize = 36, .color = kPlum, .alignment = ui::TextAnchor::MiddleLeft});
-  return &label(world, window, {.name = name, .position = {270, y}, .size = {260, 60}, .text = "0", .fontSize = 40, .color = kPlum, .bold = true, .alignment = ui::TextAnchor::MiddleRight});
+  label(world, window, {.name = std::string(name) + "Caption", .position = {-130, y}, .size = {500, 60}, .text = caption, .fontSize = type::kCaption, .color = kPlum, .alignment = ui::TextAnchor::MiddleLeft});
+  return &label(world, window, {.name = name, .position = {270, y}, .size = {260, 60}, .text = "0", .fontSize = type::kBody, .color = kPlum, .bold = true, .alignment = ui::TextAnchor::MiddleRight});
 }
 
 void panelAnimations(GameObject& panel) {
@@ -46,9 +47,9 @@ void panelAnimations(GameObject& panel) {
 }
 
 GameObject& avatarList(World& world, GameObject& c, MainSelection& hub, GameObject& profile) {
-  GameObject& dim = popup(world, c, {.name = "AvatarList", .size = {960, 1260}, .window = kCream});
+  GameObject& dim = panelPopup(world, c, {.name = "AvatarList", .size = {960, 1260}, .window = kCream});
   GameObject& window = dim.transform().find("Window")->gameObject();
-  label(world, window, {.name = "Title", .position = {0, 540}, .size = {760, 100}, .text = "Choose your avatar", .fontSize = 60, .color = kPlum, .bold = true});
+  label(world, window, {.name = "Title", .position = {0, 540}, .size = {760, 100}, .text = "Choose your avatar", .fontSize = type::kTitle, .color = kPlum, .bold = true});
   auto& list = dim.addComponent<PictureSelection>();
   list.MyPic = hub.MyPic;
   for (int n = 1; n <= kAvatars; ++n) {
@@ -67,8 +68,8 @@ GameObject& avatarList(World& world, GameObject& c, MainSelection& hub, GameObje
     pick.setInteractable(false);
     list.AvtarLocks.push_back(&lock.gameObject());
   }
-  label(world, window, {.name = "Hint", .position = {0, -470}, .size = {820, 60}, .text = "Open more avatars in the gift boxes", .fontSize = 34, .color = kPlum});
-  ui::Button& done = button(world, window, {.name = "Done", .position = {0, -560}, .size = {380, 120}, .sprite = "UI/Button/Pink", .caption = "Done", .fontSize = 48});
+  label(world, window, {.name = "Hint", .position = {0, -470}, .size = {820, 60}, .text = "Open more avatars in the gift boxes", .fontSize = type::kCaption, .color = kPlum});
+  ui::Button& done = button(world, window, {.name = "Done", .position = {0, -560}, .size = {400, 150}, .sprite = "UI/Button/Pink", .caption = "Done", .fontSize = type::kButton});
   for (ui::Button* b : {&done, &closeButton(world, window, {430, 580})}) {
     setActiveOnClick(*b, dim, false);
     setActiveOnClick(*b, profile, true);
@@ -79,26 +80,26 @@ GameObject& avatarList(World& world, GameObject& c, MainSelection& hub, GameObje
 }  // namespace
 
 void addProfilePanels(World& world, GameObject& c, MainSelection& hub) {
-  GameObject& dim = popup(world, c, {.name = "ProfilePanel", .size = {960, 1500}, .window = kCream});
+  GameObject& dim = panelPopup(world, c, {.name = "ProfilePanel", .size = {960, 1500}, .window = kCream});
   GameObject& window = dim.transform().find("Window")->gameObject();
   auto& profile = dim.addComponent<ProfilePanel>();
   panelAnimations(dim);
   for (int n = 1; n <= kAvatars; ++n) profile.Photos.push_back(Resources::sprite("Avatars/" + std::to_string(n)));
   for (const char* badge : kTagBadges) profile.TagsImages.push_back(Resources::sprite(badge));
 
-  label(world, window, {.name = "Title", .position = {0, 660}, .size = {760, 100}, .text = "My Profile", .fontSize = 64, .color = kPlum, .bold = true});
+  label(world, window, {.name = "Title", .position = {0, 660}, .size = {760, 100}, .text = "My Profile", .fontSize = type::kTitle, .color = kPlum, .bold = true});
   box(world, window, {.name = "AvatarFrame", .position = {-250, 440}, .size = {290, 290}, .sprite = "UI/Frame", .raycastTarget = false});
   ui::Button& change = button(world, window, {.name = "ChangeAvatar", .position = {-250, 440}, .size = {250, 250}, .sprite = "Avatars/1"});
   profile.MyPic = change.gameObject().getComponent<ui::Image>();
-  label(world, change.gameObject(), {.name = "Hint", .position = {0, -100}, .size = {250, 40}, .text = "Tap to choose", .fontSize = 28, .color = kPlum});
+  label(world, change.gameObject(), {.name = "Hint", .position = {0, -100}, .size = {250, 40}, .text = "Tap to choose", .fontSize = type::kCaption, .color = kPlum});
   ui::Image& edit = box(world, change.gameObject(), {.name = "Edit", .position = {100, -100}, .size = {70, 70}, .color = kPink, .sprite = "UI/Dot", .raycastTarget = false});
   box(world, edit.gameObject(), {.name = "Icon", .size = {44, 44}, .sprite = "UI/Icon/Plus", .raycastTarget = false});
 
   profile.TagImage = &box(world, window, {.name = "TagBadge", .position = {150, 500}, .size = {130, 130}, .sprite = "UI/Heart", .raycastTarget = false});
-  profile.Tagtxt = &label(world, window, {.name = "Tagtxt", .position = {150, 400}, .size = {360, 70}, .text = "Immature", .fontSize = 50, .color = kPink, .bold = true});
+  profile.Tagtxt = &label(world, window, {.name = "Tagtxt", .position = {150, 400}, .size = {360, 70}, .text = "Immature", .fontSize = type::kButton, .color = kPink, .bold = true});
   ui::Image& coins = box(world, window, {.name = "CoinPill", .position = {340, 660}, .size = {220, 80}, .sprite = "UI/Bar", .raycastTarget = false});
   box(world, coins.gameObject(), {.name = "Coin", .position = {-75, 0}, .size = {60, 60}, .sprite = "UI/Coin", .raycastTarget = false});
-  profile.Totalcoins2 = &label(world, coins.gameObject(), {.name = "Totalcoins2", .position = {25, 0}, .size = {140, 60}, .text = "0", .fontSize = 36, .color = kPlum, .bold = true});
+  profile.Totalcoins2 = &label(world, coins.gameObject(), {.name = "Totalcoins2", .position = {25, 0}, .size = {140, 60}, .text = "0", .fontSize = type::kCaption, .color = kPlum, .bold = true});
 
   float y = 230;
   const auto row = [&](const char* name, const char* caption) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ContentPalette.h"
 #include "engine/scene/SceneAuthoring.h"
 #include "game/flow/PopupHandler_ZK.h"
 #include "game/flow/RateUsCheckObj.h"
@@ -9,14 +10,22 @@
 namespace qv {
 
 using namespace scenes;
+using namespace palette;
+
+namespace {
+
+// What a player can ask for in the suggestion box: a tap on one sends it.
+constexpr const char* kIdeas[][2] = {{"IdeaDresses", "More dresses"}, {"IdeaContests", "More contests"},
+                                     {"IdeaMakeUp", "More make-up"}};
+
+}  // namespace
 
 GameObject& addRateUsPrompt(World& world, GameObject& canvas) {
-  const Color plum = Color::rgb(0x7A2E5C);
-  const Color pink = Color::rgb(0xEC407A);
+  const Color plum = kPlum;
 
   ui::Image& dim = box(world, canvas, {.name = "RateUsPopup", .size = {1080, 1920}, .color = Color{0, 0, 0, 0.6f}});
   GameObject& prompt = dim.gameObject();
-  ui::Image& window = box(world, prompt, {.name = "RateUsPanel", .size = {920, 900}});
+  ui::Image& window = box(world, prompt, {.name = "RateUsPanel", .size = {920, 900}, .sprite = "UI/Window"});
   GameObject& panelObject = window.gameObject();
   auto& panel = panelObject.addComponent<RateUsCheckObj>();
   panel.MainPanel = &prompt;
@@ -26,7 +35,7 @@ GameObject& addRateUsPrompt(World& world, GameObject& canvas) {
          .position = {0, 330},
          .size = {840, 140},
          .text = "Enjoying the game? Rate us!",
-         .fontSize = 56,
+         .fontSize = type::kTitle,
          .color = plum,
          .bold = true});
   for (int i = 0; i < 5; ++i) {
@@ -51,22 +60,31 @@ GameObject& addRateUsPrompt(World& world, GameObject& canvas) {
 
   ui::Image& suggestion =
       box(world, panelObject,
-          {.name = "SuggestionBox", .position = {0, -120}, .size = {800, 260}, .color = Color::rgb(0xFCE4EC)});
+          {.name = "SuggestionBox", .position = {0, -130}, .size = {840, 320}, .color = Color::rgb(0xFCE4EC)});
   label(world, suggestion.gameObject(),
         {.name = "Hint",
-         .position = {0, 50},
-         .size = {760, 100},
+         .position = {0, 95},
+         .size = {800, 90},
          .text = "Tell us what to make better",
-         .fontSize = 40,
-         .color = plum});
-  button(world, suggestion.gameObject(),
-         {.name = "Post", .position = {0, -60}, .size = {300, 110}, .color = pink, .caption = "Send", .fontSize = 44})
-      .onClick.addBinding(panelObject, "RateUsCheckObj", "PostClick");
+         .fontSize = type::kBody,
+         .color = plum,
+         .bold = true});
+  for (size_t i = 0; i < std::size(kIdeas); ++i) {
+    button(world, suggestion.gameObject(),
+           {.name = kIdeas[i][0],
+            .position = {-270.f + 270.f * static_cast<float>(i), -50},
+            .size = {250, 150},
+            .sprite = "UI/Button/Purple",
+            .caption = kIdeas[i][1],
+            .fontSize = type::kCaption})
+        .onClick.addBinding(panelObject, "RateUsCheckObj", "PostClick");
+  }
   panel.SuggestionBox = &suggestion.gameObject();
 
   ui::Button& close = button(
       world, panelObject,
-      {.name = "Close", .position = {400, 390}, .size = {110, 110}, .color = pink, .caption = "X", .fontSize = 52});
+      {.name = "Close", .position = {380, 370}, .size = {140, 140}, .sprite = "UI/ButtonRound/Red"});
+  box(world, close.gameObject(), {.name = "Icon", .size = {64, 64}, .sprite = "UI/Icon/Close", .raycastTarget = false});
   // Hidden by its scale until the panel grows it in; not quite 0, since a rect of no area cannot
   // be hit-tested and would take every press.
   close.gameObject().transform().setLocalScale({0.001f, 0.001f, 1});
@@ -77,7 +95,7 @@ GameObject& addRateUsPrompt(World& world, GameObject& canvas) {
                             .position = {0, -120},
                             .size = {800, 200},
                             .text = "Thank you!",
-                            .fontSize = 72,
+                            .fontSize = type::kLarge,
                             .color = plum});
   thanks.bold = true;
   thanks.gameObject().transform().setLocalScale({0, 0, 1});

@@ -18,7 +18,7 @@ ui::Button& videoButton(World& world, GameObject& parent, const ButtonDef& def, 
 ui::UiEvent<>& videoReward(ui::Button& button) { return button.gameObject().getComponent<RewardedAdAdapter>()->OnRewardComplete; }
 
 ui::Button& closeButton(World& world, GameObject& window, Vec2 at) {
-  ui::Button& close = button(world, window, {.name = "Close", .position = at, .size = {110, 110}, .sprite = "UI/ButtonRound/Red"});
+  ui::Button& close = button(world, window, {.name = "Close", .position = at, .size = {140, 140}, .sprite = "UI/ButtonRound/Red"});
   box(world, close.gameObject(), {.name = "Icon", .size = {60, 60}, .sprite = "UI/Icon/Close", .raycastTarget = false});
   return close;
 }

@@ -24,7 +24,6 @@ using namespace scenes;
 namespace {
 
 using namespace palette;
-const Color kGold = Color::rgb(0xFFC107);
 
 struct ListEvent {
   const char* scene;
@@ -62,19 +61,20 @@ GameObject& eventCard(World& world, GameObject& row, GameObject& controller, con
   card.onClick.addBinding(controller, "SelectionScene", "EventSelection", number);
   card.onClick.addBinding(controller, "SelectionScene", "EventName", std::string(e.scene));
   box(world, card.gameObject(), {.name = "Banner", .position = {0, -200}, .size = {430, 90}, .color = Color{1, 1, 1, 0.85f}, .raycastTarget = false});
-  label(world, card.gameObject(), {.name = "Caption", .position = {0, -200}, .size = {430, 80}, .text = e.caption, .fontSize = 46, .color = kPlum, .bold = true});
+  label(world, card.gameObject(), {.name = "Caption", .position = {0, -200}, .size = {430, 80}, .text = e.caption, .fontSize = type::kButton, .color = kPlum, .bold = true});
   GameObject* overlay = nullptr;
   if (e.price > 0) {
     card.setEnabled(false);  // opened by its level key
-    ui::Button& lock = button(world, card.gameObject(), {.name = e.levelKey, .size = {440, 500}, .color = Color{0.15f, 0.05f, 0.15f, 0.7f}});
-    GameObject& mark = label(world, lock.gameObject(), {.name = "NotEnough", .position = {0, -185}, .size = {430, 60}, .text = "Not enough coins!", .fontSize = 38, .color = Color::rgb(0xFF8A80), .bold = true}).gameObject();
+    // The lock dims the picture and leaves the name readable below it.
+    ui::Button& lock = button(world, card.gameObject(), {.name = e.levelKey, .position = {0, 50}, .size = {440, 400}, .color = Color{0.15f, 0.05f, 0.15f, 0.7f}});
+    GameObject& mark = label(world, lock.gameObject(), {.name = "NotEnough", .position = {0, -160}, .size = {430, 60}, .text = "Not enough coins!", .fontSize = type::kBody, .color = Color::rgb(0xFF8A80), .bold = true}).gameObject();
     mark.addComponent<ScaleObject>();
     mark.addComponent<hidepanle>().time = 2.f;
     mark.setActive(false);  // the lock's first child
-    box(world, lock.gameObject(), {.name = "Padlock", .position = {0, 70}, .size = {170, 170}, .sprite = "UI/Lock", .raycastTarget = false});
-    box(world, lock.gameObject(), {.name = "PriceTag", .position = {0, -80}, .size = {280, 100}, .color = kGold, .raycastTarget = false});
-    box(world, lock.gameObject(), {.name = "PriceCoin", .position = {-85, -80}, .size = {70, 70}, .sprite = "UI/Coin", .raycastTarget = false});
-    label(world, lock.gameObject(), {.name = "Price", .position = {35, -80}, .size = {180, 80}, .text = std::to_string(e.price), .fontSize = 52, .color = kPlum, .bold = true});
+    box(world, lock.gameObject(), {.name = "Padlock", .position = {0, 50}, .size = {170, 170}, .sprite = "UI/Lock", .raycastTarget = false});
+    box(world, lock.gameObject(), {.name = "PriceTag", .position = {0, -90}, .size = {280, 100}, .color = kGold, .raycastTarget = false});
+    box(world, lock.gameObject(), {.name = "PriceCoin", .position = {-85, -90}, .size = {70, 70}, .sprite = "UI/Coin", .raycastTarget = false});
+    label(world, lock.gameObject(), {.name = "Price", .position = {35, -90}, .size = {180, 80}, .text = std::to_string(e.price), .fontSize = type::kButton, .color = kPlum, .bold = true});
     lock.onClick.addBinding(controller, "SelectionScene", "LockedItems", e.price);
     overlay = &lock.gameObject();
   }
@@ -89,10 +89,10 @@ GameObject& eventCard(World& world, GameObject& row, GameObject& controller, con
 
 GameObject& popupWith(World& world, GameObject& c, GameObject& controller, const char* name, Vec2 size,
                       const char* text, const char* close) {
-  GameObject& p = popup(world, c, {.name = name, .size = size});
+  GameObject& p = panelPopup(world, c, {.name = name, .size = size});
   GameObject& window = p.transform().find("Window")->gameObject();
-  label(world, window, {.name = "Text", .position = {0, 60}, .size = {size.x - 80, size.y / 2}, .text = text, .fontSize = 48, .color = kPlum, .bold = true});
-  button(world, window, {.name = "Close", .position = {size.x / 2 - 60, size.y / 2 - 60}, .size = {100, 100}, .color = kPink, .sprite = "UI/ButtonRound/Pink"})
+  label(world, window, {.name = "Text", .position = {0, 60}, .size = {size.x - 80, size.y / 2}, .text = text, .fontSize = type::kButton, .color = kPlum, .bold = true});
+  button(world, window, {.name = "Close", .position = {size.x / 2 - 70, size.y / 2 - 70}, .size = {140, 140}, .sprite = "UI/ButtonRound/Pink"})
       .onClick.addBinding(controller, "SelectionScene", close);
   return p;
 }
@@ -100,11 +100,11 @@ GameObject& popupWith(World& world, GameObject& c, GameObject& controller, const
 void buildList(World& world, const char* canvasName, const char* title, std::span<const ListEvent> events, bool freeMode) {
   mainCamera(world);
   GameObject& c = canvas(world, canvasName);
-  box(world, c, {.name = "Background", .size = {1080, 1920}, .color = kRose, .raycastTarget = false});
+  box(world, c, {.name = "Background", .size = {1400, 2400}, .sprite = "UI/Backdrop", .raycastTarget = false});
   box(world, c, {.name = "TopBar", .position = {0, 850}, .size = {1080, 220}, .color = kPlum, .raycastTarget = false});
-  label(world, c, {.name = "Title", .position = {0, 850}, .size = {620, 110}, .text = title, .fontSize = 64, .color = Color::white(), .bold = true});
+  label(world, c, {.name = "Title", .position = {0, 850}, .size = {620, 110}, .text = title, .fontSize = type::kTitle, .color = Color::white(), .bold = true});
   box(world, c, {.name = "CoinIcon", .position = {330, 850}, .size = {80, 80}, .sprite = "UI/Coin", .raycastTarget = false});
-  ui::Text& coins = label(world, c, {.name = "CoinsAre", .position = {450, 850}, .size = {160, 80}, .text = "00", .fontSize = 48, .color = Color::white(), .bold = true, .alignment = ui::TextAnchor::MiddleLeft});
+  ui::Text& coins = label(world, c, {.name = "CoinsAre", .position = {450, 850}, .size = {160, 80}, .text = "00", .fontSize = type::kButton, .color = Color::white(), .bold = true, .alignment = ui::TextAnchor::MiddleLeft});
 
   // The rate-us handler's object carries the controller; the controller decides whether it runs.
   GameObject& controller = addRateUsPrompt(world, c);
@@ -142,8 +142,8 @@ void buildList(World& world, const char* canvasName, const char* title, std::spa
   }
 
   const auto arrow = [&](const char* name, float x, const char* icon, const char* op) {
-    ui::Button& b = button(world, c, {.name = name, .position = {x, kListCentreY}, .size = {120, 120}, .color = kPurple, .sprite = "UI/ButtonRound/Purple"});
-    box(world, b.gameObject(), {.name = "Icon", .size = {70, 70}, .sprite = icon, .raycastTarget = false});
+    ui::Button& b = button(world, c, {.name = name, .position = {x, kListCentreY}, .size = {140, 140}, .sprite = "UI/ButtonRound/Purple"});
+    box(world, b.gameObject(), {.name = "Icon", .size = {80, 80}, .sprite = icon, .raycastTarget = false});
     b.onClick.addBinding(controller, "SelectionScene", op);
     return &b.gameObject();
   };
@@ -151,12 +151,12 @@ void buildList(World& world, const char* canvasName, const char* title, std::spa
   list.Rightbtn = arrow("Right", 470, "UI/Icon/Next", "RightClick");
   list.Rightbtn.get()->transform().find("Icon")->gameObject().addComponent<Blink2>();  // more events this way
 
-  ui::Button& home = button(world, c, {.name = "Home", .position = {-440, 850}, .size = {140, 140}, .color = kPink, .sprite = "UI/ButtonRound/Pink"});
+  ui::Button& home = button(world, c, {.name = "Home", .position = {-440, 850}, .size = {140, 140}, .sprite = "UI/ButtonRound/Pink"});
   box(world, home.gameObject(), {.name = "Icon", .size = {80, 80}, .sprite = "UI/Icon/Home", .raycastTarget = false});
   home.onClick.addBinding(controller, "SelectionScene", "Home");
-  button(world, c, {.name = "Multi", .position = {-220, -760}, .size = {380, 140}, .color = kPink, .sprite = "UI/Button/Pink", .caption = "Contests", .fontSize = 48})
+  button(world, c, {.name = "Multi", .position = {-220, -760}, .size = {380, 140}, .sprite = "UI/Button/Pink", .caption = "Contests", .fontSize = type::kButton})
       .onClick.addBinding(controller, "SelectionScene", "MultiSelection");
-  button(world, c, {.name = "Rate", .position = {220, -760}, .size = {380, 140}, .color = kPurple, .sprite = "UI/Button/Purple", .caption = "Rate us", .fontSize = 48})
+  button(world, c, {.name = "Rate", .position = {220, -760}, .size = {380, 140}, .sprite = "UI/Button/Purple", .caption = "Rate us", .fontSize = type::kButton})
       .onClick.addBinding(controller, "PopupHandler_ZK", "RateUs");
 
   GameObject& full = popupWith(world, c, controller, "FullPopup", {900, 700}, "New events every week!", "CrossFull");
@@ -166,7 +166,7 @@ void buildList(World& world, const char* canvasName, const char* title, std::spa
   noThanks.setActive(false);
   half.addComponent<UnlockThemeGirls>().NothanksBtn = &noThanks;
   GameObject& rate = popupWith(world, c, controller, "RatePopup", {900, 600}, "Do you like the game?", "CrossRate");
-  button(world, rate.transform().find("Window")->gameObject(), {.name = "Yes", .position = {0, -180}, .size = {320, 120}, .color = kPink, .sprite = "UI/Button/Pink", .caption = "Rate", .fontSize = 48})
+  button(world, rate.transform().find("Window")->gameObject(), {.name = "Yes", .position = {0, -180}, .size = {340, 150}, .sprite = "UI/Button/Pink", .caption = "Rate", .fontSize = type::kButton})
       .onClick.addBinding(controller, "SelectionScene", "YesRateApp");
   list.PopUps = {&full, &half, &rate};
   if (!freeMode) {

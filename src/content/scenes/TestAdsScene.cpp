@@ -1,5 +1,6 @@
 #include "content/scenes/TestAdsScene.h"
 
+#include "content/ContentPalette.h"
 #include "engine/scene/SceneAuthoring.h"
 #include "game/ads/TestAds.h"
 
@@ -24,7 +25,7 @@ void buildTestAdsScene(World& world) {
   using namespace scenes;
   mainCamera(world);
   GameObject& c = canvas(world, "TestAdsCanvas");
-  box(world, c, {.name = "Bg", .size = {1080, 1920}, .color = Color::rgb(0x263238), .raycastTarget = false});
+  box(world, c, {.name = "Bg", .size = {1400, 2400}, .color = palette::kNight, .raycastTarget = false});
   GameObject& panelObject = world.create("TestAds", &c);
   TestAds& panel = panelObject.addComponent<TestAds>();
   panel.countText = &label(world, c,
@@ -38,7 +39,7 @@ void buildTestAdsScene(World& world) {
   for (const PanelButton& b : kButtons) {
     const Vec2 at{i % 2 == 0 ? -250.f : 250.f, 560.f - static_cast<float>(i / 2) * 170.f};
     button(world, c,
-           {.name = b.name, .position = at, .size = {460, 140}, .color = Color::rgb(0x546e7a), .caption = b.name, .fontSize = 40})
+           {.name = b.name, .position = at, .size = {460, 150}, .sprite = "UI/Button/Purple", .caption = b.name, .fontSize = palette::type::kBody, .captionOffset = {0, 4}})
         .onClick.addBinding(panelObject, "TestAds", b.operation);
     ++i;
   }

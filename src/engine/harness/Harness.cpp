@@ -93,10 +93,20 @@ bool isPrecious(const std::string& dir) {
   return false;
 }
 
+// True for a screen-contents file of the steps dump-screen and gallery: JSON that starts the way
+// ScreenContents::toJson starts it.
+bool isScreenDump(const std::filesystem::path& path) {
+  if (path.extension() != ".json") return false;
+  std::ifstream in(path, std::ios::binary);
+  std::string head(12, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  return in.gcount() == static_cast<std::streamsize>(head.size()) && head == "{\n \"scene\": ";
+}
+
 // The first entry under `dir` (in name order) that the game does not write there, relative to
 // `top`; "" when there is none. The game writes its settings file with its companions and
-// set-aside copies, screenshots (PNG files, also in sub-folders) and the folders in `own`. Links
-// are never followed and count as foreign.
+// set-aside copies, screenshots (PNG files, also in sub-folders), screen dumps (JSON files that
+// dump-screen writes) and the folders in `own`. Links are never followed and count as foreign.
 std::string foreignEntry(const std::filesystem::path& dir, const std::filesystem::path& top, const std::string& storeFile,
                          const std::vector<std::string>& own) {
   namespace fs = std::filesystem;
@@ -115,7 +125,7 @@ std::string foreignEntry(const std::filesystem::path& dir, const std::filesystem
       continue;
     }
     const bool ours = !ec && fs::is_regular_file(status) &&
-                      ((atTop && name.rfind(storeFile, 0) == 0) || path.extension() == ".png");
+                      ((atTop && name.rfind(storeFile, 0) == 0) || path.extension() == ".png" || isScreenDump(path));
     if (!ours) return path.lexically_relative(top).string();
   }
   return "";

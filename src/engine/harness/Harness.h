@@ -82,8 +82,8 @@ class Harness {
   // Launches at once.
   explicit Harness(HarnessDef def = {});
   // Removes the data folder `dir` when it holds only what the game writes there (the settings
-  // file `storeFile` with its companions, PNG screenshots, the folders named in `ownFolders`); a
-  // missing folder is already empty. False with `problem` set for anything else: the root, a
+  // file `storeFile` with its companions, PNG screenshots, the JSON screen dumps of dump-screen,
+  // the folders named in `ownFolders`); a missing folder is already empty. False with `problem` set for anything else: the root, a
   // home folder or one above it, or a folder holding other files
   // ("refusing to empty DIR: it holds \"notes.txt\", which the game does not write").
   static bool emptyDataFolder(const std::string& dir, const std::string& storeFile,

@@ -1,9 +1,12 @@
 // The engine's own scenario steps (ScenarioSteps::builtins).
+#include <algorithm>
 #include <cfloat>
+#include <cstdio>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/device/Reachability.h"
@@ -12,6 +15,8 @@
 #include "engine/harness/Harness.h"
 #include "engine/core/Log.h"
 #include "engine/harness/ScenarioSteps.h"
+#include "engine/review/ScreenContents.h"
+#include "engine/ui/EventSystem.h"
 
 namespace qv {
 namespace {
@@ -273,14 +278,28 @@ StepResult unknownScene(const SceneManager& scenes, const std::string& name) {
   return StepResult::fail("no scene " + quote(name) + " in the build (scenes: " + sceneList(scenes) + ")");
 }
 
+// A relative file lands in the run's data folder, never in whatever folder the runner happened to
+// start in.
+std::filesystem::path inDataFolder(const ScenarioContext& ctx, const std::string& name) {
+  std::filesystem::path file = name;
+  if (file.is_relative() && !ctx.harness.def().dataDir.empty()) file = ctx.harness.def().dataDir / file;
+  return file;
+}
+
+std::string insideDataFolder(const ScenarioLine& line, const ScenarioSteps&) {
+  const std::filesystem::path file = line.arg(0);
+  if (file.is_absolute()) return "";
+  for (const auto& part : file) {
+    if (part == "..") return "FILE must stay inside the data folder, got " + quote(line.arg(0));
+  }
+  return "";
+}
+
 void addAppSteps(ScenarioSteps& s) {
   s.add({.name = "screenshot",
          .params = {text("FILE")},
          .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
-           // A relative file lands in the run's data folder, never in whatever folder the
-           // runner happened to start in.
-           std::filesystem::path file = line.arg(0);
-           if (file.is_relative() && !ctx.harness.def().dataDir.empty()) file = ctx.harness.def().dataDir / file;
+           const std::filesystem::path file = inDataFolder(ctx, line.arg(0));
            std::string problem;
            if (ctx.harness.saveScreenshot(file.string(), problem)) {
              Log::info(LogTag::Scenario, "screenshot written to " + file.string());
@@ -288,13 +307,55 @@ void addAppSteps(ScenarioSteps& s) {
            }
            return StepResult::fail("screenshot " + quote(line.arg(0)) + ": " + problem);
          },
-         .validate = [](const ScenarioLine& line, const ScenarioSteps&) -> std::string {
-           const std::filesystem::path file = line.arg(0);
-           if (file.is_absolute()) return "";
-           for (const auto& part : file) {
-             if (part == "..") return "FILE must stay inside the data folder, got " + quote(line.arg(0));
+         .validate = insideDataFolder});
+  s.add({.name = "dump-screen",
+         .params = {text("FILE")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           const std::filesystem::path file = inDataFolder(ctx, line.arg(0));
+           const Vec2 screen = ctx.harness.events().screenSize();
+           const std::string json = ScreenContents::toJson(ScreenContents::read(ctx.harness.world(), screen), screen,
+                                                           ctx.harness.scenes().activeScene().name);
+           std::error_code ec;
+           if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+           std::ofstream out(file, std::ios::binary | std::ios::trunc);
+           out << json;
+           if (!out.flush()) return StepResult::fail("dump-screen " + quote(line.arg(0)) + ": cannot write " + file.string());
+           Log::info(LogTag::Scenario, "screen contents written to " + file.string());
+           return StepResult::pass();
+         },
+         .validate = insideDataFolder});
+  s.add({.name = "gallery",
+         .params = {text("FOLDER"), number("SECONDS", true)},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           const std::filesystem::path folder = inDataFolder(ctx, line.arg(0));
+           const double seconds = line.args.size() > 1 ? numberArg(line, 1) : 1.0;
+           SceneManager& scenes = ctx.harness.scenes();
+           for (int i = 0; i < scenes.sceneCount(); ++i) {
+             const std::string name = scenes.sceneName(i);
+             char number[16];
+             std::snprintf(number, sizeof number, "%02d-", i);
+             std::string stem = number + name;
+             std::replace(stem.begin(), stem.end(), '/', '-');
+             ctx.harness.loadScene(name);
+             ctx.harness.stepSeconds(seconds);
+             std::string problem;
+             if (!ctx.harness.saveScreenshot((folder / (stem + ".png")).string(), problem)) {
+               return StepResult::fail("gallery " + quote(line.arg(0)) + ": scene " + quote(name) + ": " + problem);
+             }
+             const Vec2 screen = ctx.harness.events().screenSize();
+             std::ofstream json(folder / (stem + ".json"), std::ios::binary | std::ios::trunc);
+             json << ScreenContents::toJson(ScreenContents::read(ctx.harness.world(), screen), screen,
+                                            scenes.activeScene().name);
            }
-           return "";
+           Log::info(LogTag::Scenario, "gallery of " + std::to_string(scenes.sceneCount()) + " scenes written to " +
+                                           folder.string());
+           return StepResult::pass();
+         },
+         .validate = [](const ScenarioLine& line, const ScenarioSteps& steps) -> std::string {
+           if (line.args.size() > 1) {
+             if (std::string bad = waitSeconds(line, 1, "SECONDS"); !bad.empty()) return bad;
+           }
+           return insideDataFolder(line, steps);
          }});
   s.add({.name = "set-internet",
          .params = {{"on|off", ArgKind::Switch}},

@@ -71,6 +71,9 @@ SDL_Texture* Painter::textureFor(const std::shared_ptr<const Pixmap>& image) {
   }
   SDL_UpdateTexture(tex, nullptr, image->data(), image->width() * 4);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  // Pictures are baked at their own resolution and drawn at any size: filtered, so that their
+  // edges stay smooth when scaled up.
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   textures_[image.get()] = {image, tex, frame_};
   return tex;
 }
@@ -157,8 +160,11 @@ TTF_Font* Painter::font(int pixelSize, bool bold) {
   return f;
 }
 
-const Painter::CachedText* Painter::textFor(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
-  TextKey key{text, pixelSize, bold, wrapWidth};
+const Painter::CachedText* Painter::textFor(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                                            HAlign h) {
+  // Alignment only moves the lines of a wrapped text; one key for every unwrapped alignment.
+  const HAlign lines = wrapWidth > 0 ? h : HAlign::Left;
+  TextKey key{text, pixelSize, bold, wrapWidth, static_cast<int>(lines)};
   if (auto it = texts_.find(key); it != texts_.end()) {
     it->second.lastUsed = frame_;
     return &it->second;
@@ -166,6 +172,9 @@ const Painter::CachedText* Painter::textFor(const std::string& text, int pixelSi
   TTF_Font* f = font(pixelSize, bold);
   if (!f || text.empty()) return nullptr;
   const SDL_Color white{255, 255, 255, 255};
+  TTF_SetFontWrappedAlign(f, lines == HAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                             : lines == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                      : TTF_WRAPPED_ALIGN_LEFT);
   SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrapWidth))
                                  : TTF_RenderUTF8_Blended(f, text.c_str(), white);
   if (!s) return nullptr;
@@ -182,20 +191,30 @@ Vec2 Painter::text(const std::string& text, float pixelSize, bool bold, Color co
   const Vec2 corners[4] = {boxTopLeft, {boxTopLeft.x + boxSize.x, boxTopLeft.y},
                            {boxTopLeft.x + boxSize.x, boxTopLeft.y + boxSize.y}, {boxTopLeft.x, boxTopLeft.y + boxSize.y}};
   textInQuad(text, pixelSize, bold, color, corners, boxSize, h, v, wrap);
+  const auto layout = layoutText(text, pixelSize, bold, boxSize, h, v, wrap);
+  return layout ? layout->size : Vec2{};
+}
+
+std::optional<Painter::TextLayout> Painter::layoutText(const std::string& text, float pixelSize, bool bold,
+                                                       Vec2 boxPixels, HAlign h, VAlign v, bool wrap) {
+  if (text.empty() || boxPixels.x <= 0 || boxPixels.y <= 0) return std::nullopt;
   const int px = std::max(1, static_cast<int>(std::lround(pixelSize)));
-  const CachedText* t = textFor(text, px, bold, wrap ? std::max(1, static_cast<int>(boxSize.x)) : 0);
-  return t ? Vec2{static_cast<float>(t->width), static_cast<float>(t->height)} : Vec2{};
+  const CachedText* t = textFor(text, px, bold, wrap ? std::max(1, static_cast<int>(boxPixels.x)) : 0, h);
+  if (!t) return std::nullopt;
+  const float w = static_cast<float>(t->width), hgt = static_cast<float>(t->height);
+  const float x0 = h == HAlign::Left ? 0 : h == HAlign::Center ? (boxPixels.x - w) / 2 : boxPixels.x - w;
+  const float y0 = v == VAlign::Top ? 0 : v == VAlign::Middle ? (boxPixels.y - hgt) / 2 : boxPixels.y - hgt;
+  return TextLayout{{x0, y0}, {w, hgt}};
 }
 
 void Painter::textInQuad(const std::string& text, float pixelSize, bool bold, Color color, const Vec2 corners[4],
                          Vec2 boxPixels, HAlign h, VAlign v, bool wrap) {
-  if (text.empty() || color.a <= 0 || boxPixels.x <= 0 || boxPixels.y <= 0) return;
+  if (color.a <= 0) return;
+  const auto layout = layoutText(text, pixelSize, bold, boxPixels, h, v, wrap);
+  if (!layout) return;
   const int px = std::max(1, static_cast<int>(std::lround(pixelSize)));
-  const CachedText* t = textFor(text, px, bold, wrap ? std::max(1, static_cast<int>(boxPixels.x)) : 0);
-  if (!t) return;
-  const float w = static_cast<float>(t->width), hgt = static_cast<float>(t->height);
-  float x0 = h == HAlign::Left ? 0 : h == HAlign::Center ? (boxPixels.x - w) / 2 : boxPixels.x - w;
-  float y0 = v == VAlign::Top ? 0 : v == VAlign::Middle ? (boxPixels.y - hgt) / 2 : boxPixels.y - hgt;
+  const CachedText* t = textFor(text, px, bold, wrap ? std::max(1, static_cast<int>(boxPixels.x)) : 0, h);
+  const float x0 = layout->offset.x, y0 = layout->offset.y, w = layout->size.x, hgt = layout->size.y;
   // Map box pixels (bx, by) to the screen quad bilinearly (exact for the parallelograms that
   // rotated and scaled rects give).
   auto map = [&](float bx, float by) {

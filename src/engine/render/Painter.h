@@ -7,6 +7,7 @@
 // picture. Main thread only.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -58,8 +59,18 @@ class Painter {
             HAlign h, VAlign v, bool wrap);
   // Text drawn into a rotated/scaled box: `corners` are the box's top-left, top-right,
   // bottom-right, bottom-left on the screen; `boxPixels` its size in pixels before the mapping.
+  // Wrapped lines are aligned inside the text as `h` says.
   void textInQuad(const std::string& text, float pixelSize, bool bold, Color color, const Vec2 corners[4],
                   Vec2 boxPixels, HAlign h, VAlign v, bool wrap);
+  // Where textInQuad lays the text out inside a box of `boxPixels`: the top-left of the laid-out
+  // lines in box pixels and their size (every line, the font's whole line height); nothing when
+  // no font can draw it.
+  struct TextLayout {
+    Vec2 offset;
+    Vec2 size;
+  };
+  std::optional<TextLayout> layoutText(const std::string& text, float pixelSize, bool bold, Vec2 boxPixels, HAlign h,
+                                       VAlign v, bool wrap);
 
   // Called once per drawn frame: ages the caches.
   void endFrame();
@@ -76,12 +87,12 @@ class Painter {
     int width = 0, height = 0;
     uint64_t lastUsed = 0;
   };
-  using TextKey = std::tuple<std::string, int, bool, int>;  // text, pixel size, bold, wrap width
+  using TextKey = std::tuple<std::string, int, bool, int, int>;  // text, pixel size, bold, wrap width, line alignment
 
   SDL_Texture* textureFor(const std::shared_ptr<const Pixmap>& image);
   void copy(SDL_Texture* texture, int texW, int texH, Vec2 topLeft, Vec2 topRight, Vec2 bottomLeft, Vec2 uvMin,
             Vec2 uvMax, Color tint);
-  const CachedText* textFor(const std::string& text, int pixelSize, bool bold, int wrapWidth);
+  const CachedText* textFor(const std::string& text, int pixelSize, bool bold, int wrapWidth, HAlign h);
   TTF_Font* font(int pixelSize, bool bold);
 
   SDL_Renderer* renderer_;

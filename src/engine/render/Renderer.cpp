@@ -119,24 +119,21 @@ void drawImage(Painter& painter, const ui::Image& image, Vec2 screen, Color tint
   painter.polygon(image.sprite ? image.sprite->pixmap : nullptr, fan, tint);
 }
 
+HAlign horizontal(ui::TextAnchor anchor) {
+  const int a = static_cast<int>(anchor);
+  return a % 3 == 0 ? HAlign::Left : a % 3 == 1 ? HAlign::Center : HAlign::Right;
+}
+
+VAlign vertical(ui::TextAnchor anchor) {
+  const int a = static_cast<int>(anchor);
+  return a / 3 == 0 ? VAlign::Top : a / 3 == 1 ? VAlign::Middle : VAlign::Bottom;
+}
+
 void drawText(Painter& painter, const ui::Text& text, Vec2 screen, Color tint) {
-  if (text.text.empty()) return;
-  const ui::Rect r = text.localRect();
-  const Transform& t = text.transform();
-  const Vec2 localCorners[4] = {{r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}, {r.x, r.y}};
-  Vec2 corners[4];
-  for (int i = 0; i < 4; ++i) {
-    auto s = ui::Canvas::localToScreen(t, localCorners[i], screen);
-    if (!s) return;
-    corners[i] = *s;
-  }
-  const Vec2 box{(corners[1] - corners[0]).length(), (corners[3] - corners[0]).length()};
-  if (box.x < 1 || box.y < 1) return;
-  const float pixelsPerUnit = r.width > 0 ? box.x / r.width : 1;
-  const int a = static_cast<int>(text.alignment);
-  const HAlign h = a % 3 == 0 ? HAlign::Left : a % 3 == 1 ? HAlign::Center : HAlign::Right;
-  const VAlign v = a / 3 == 0 ? VAlign::Top : a / 3 == 1 ? VAlign::Middle : VAlign::Bottom;
-  painter.textInQuad(text.text, text.fontSize * pixelsPerUnit, text.bold, tint, corners, box, h, v, text.wrap);
+  const auto placed = Renderer::placeText(painter, text, screen);
+  if (!placed) return;
+  painter.textInQuad(text.text, placed->pixelSize, text.bold, tint, placed->corners, placed->box,
+                     horizontal(text.alignment), vertical(text.alignment), text.wrap);
 }
 
 void drawParticles(Painter& painter, const World& world, Vec2 screen) {
@@ -182,6 +179,52 @@ void drawGuiCommand(Painter& painter, const ui::GuiCommand& c) {
 }
 
 }  // namespace
+
+ui::Rect TextPlacement::linesOnScreen() const {
+  auto map = [&](float bx, float by) {
+    const float u = bx / box.x, s = by / box.y;
+    const Vec2 top = corners[0] + (corners[1] - corners[0]) * u;
+    const Vec2 bottom = corners[3] + (corners[2] - corners[3]) * u;
+    return top + (bottom - top) * s;
+  };
+  const Vec2 o = layout.offset, e = layout.offset + layout.size;
+  const Vec2 points[4] = {map(o.x, o.y), map(e.x, o.y), map(e.x, e.y), map(o.x, e.y)};
+  Vec2 lo = points[0], hi = points[0];
+  for (const Vec2& p : points) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+std::optional<TextPlacement> Renderer::placeText(Painter& painter, const ui::Text& text, Vec2 screen) {
+  if (text.text.empty()) return std::nullopt;
+  const ui::Rect r = text.localRect();
+  const Transform& t = text.transform();
+  const Vec2 localCorners[4] = {{r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}, {r.x, r.y}};
+  TextPlacement out;
+  for (int i = 0; i < 4; ++i) {
+    auto s = ui::Canvas::localToScreen(t, localCorners[i], screen);
+    if (!s) return std::nullopt;
+    out.corners[i] = *s;
+  }
+  out.box = {(out.corners[1] - out.corners[0]).length(), (out.corners[3] - out.corners[0]).length()};
+  if (out.box.x < 1 || out.box.y < 1) return std::nullopt;
+  const float pixelsPerUnit = r.width > 0 ? out.box.x / r.width : 1;
+  out.pixelSize = text.fontSize * pixelsPerUnit;
+  const auto layout = painter.layoutText(text.text, out.pixelSize, text.bold, out.box, horizontal(text.alignment),
+                                         vertical(text.alignment), text.wrap);
+  if (!layout) return std::nullopt;
+  out.layout = *layout;
+  return out;
+}
+
+std::optional<ui::Rect> Renderer::maskArea(const ui::Graphic& graphic, Vec2 screen) {
+  const auto clip = maskClip(graphic, screen);
+  if (!clip) return std::nullopt;
+  return ui::Rect{static_cast<float>(clip->x), static_cast<float>(clip->y), static_cast<float>(clip->w),
+                  static_cast<float>(clip->h)};
+}
 
 std::unique_ptr<Renderer> Renderer::offscreen(int width, int height) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
@@ -256,6 +299,7 @@ void Renderer::drawScene(const World& world, Vec2 screenSize) {
     if (auto* image = dynamic_cast<ui::Image*>(g)) {
       drawImage(*painter_, *image, screenSize_, tint);
     } else if (auto* text = dynamic_cast<ui::Text*>(g)) {
+      if (textOverride) tint = *textOverride;
       drawText(*painter_, *text, screenSize_, tint);
     }
   }

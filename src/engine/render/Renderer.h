@@ -7,20 +7,37 @@
 // software surface of a given size (headless). `capture()` reads the last drawn frame as RGBA.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/resource/Pixmap.h"
 #include "engine/core/Math.h"
 #include "engine/render/Painter.h"
+#include "engine/ui/Rect.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace qv {
 class World;
+namespace ui {
+class Graphic;
+class Text;
+}  // namespace ui
 }
 
 namespace qv::render {
+
+// Where a text is drawn: its box on the screen (corners top-left, top-right, bottom-right,
+// bottom-left), the box's size in pixels before that mapping, and the laid-out lines inside it.
+struct TextPlacement {
+  Vec2 corners[4];
+  Vec2 box;
+  float pixelSize = 0;
+  Painter::TextLayout layout;
+  // The screen's axis-aligned bounds of the laid-out lines.
+  ui::Rect linesOnScreen() const;
+};
 
 // Something drawn above every canvas in screen pixels: toasts, ads, forms, prompts.
 class OverlayLayer {
@@ -51,6 +68,16 @@ class Renderer {
   Vec2 screenSize() const { return screenSize_; }
   Painter& painter() { return *painter_; }
   Color background = Color::rgb(0x20242c);
+  // Set: every text of the canvases is drawn in this colour instead of its own (alpha 0: not at
+  // all). The screen checks draw a frame without texts and one with texts of a marker colour.
+  std::optional<Color> textOverride;
+
+  // Where `text` lands on a screen of `screen` pixels; nothing when it draws nothing (empty, no
+  // place on screen, no font).
+  static std::optional<TextPlacement> placeText(Painter& painter, const ui::Text& text, Vec2 screen);
+  // The screen rect the RectMasks above `graphic` leave visible (screen pixels, top-left origin);
+  // nothing when no mask lies above it.
+  static std::optional<ui::Rect> maskArea(const ui::Graphic& graphic, Vec2 screen);
 
   // Overlay layers, drawn in the order added, above everything; process-wide so that SDK
   // stand-ins can add theirs without knowing the renderer.

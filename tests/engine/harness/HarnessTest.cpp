@@ -1,4 +1,5 @@
 #include "engine/harness/Harness.h"
+#include "engine/review/ScreenContents.h"
 
 #include <filesystem>
 #include <fstream>
@@ -155,6 +156,22 @@ TEST(Harness, FreshNeverEmptiesTheRootOrAHomeFolder) {
     EXPECT_TRUE(std::filesystem::exists(home + "/keep")) << target;
   }
   if (old) ::setenv("HOME", saved.c_str(), 1); else ::unsetenv("HOME");
+}
+
+// Screen dumps are the game's own; other JSON files are not.
+TEST(Harness, FreshEmptiesScreenDumpsButNoOtherJson) {
+  namespace fs = std::filesystem;
+  qv::test::TempDir dir("harness-fresh-json");
+  const fs::path data = dir.path() / "data";
+  fs::create_directories(data / "review");
+  std::ofstream(data / "review" / "menu.json") << qv::ScreenContents::toJson({}, {1080, 1920}, "MainMenu");
+  std::ofstream(data / "config.json") << "{\"scene\": 1}";
+  std::string problem;
+  EXPECT_FALSE(Harness::emptyDataFolder(data.string(), "settings.db", {}, problem));
+  EXPECT_NE(problem.find("\"config.json\""), std::string::npos) << problem;
+  fs::remove(data / "config.json");
+  EXPECT_TRUE(Harness::emptyDataFolder(data.string(), "settings.db", {}, problem)) << problem;
+  EXPECT_FALSE(fs::exists(data));
 }
 
 // --fresh empties only a folder that holds nothing but what the game writes there.
