@@ -75,7 +75,7 @@ ui::Button& mainButton(World& world, GameObject& parent, const std::string& name
 ui::Button& secondButton(World& world, GameObject& parent, const std::string& name, Vec2 at, const std::string& caption,
                          Vec2 size = {380, 140}) {
   return button(world, parent, {.name = name, .position = at, .size = size, .sprite = "UI/Button/Green", .caption = caption,
-                                .fontSize = 50, .captionColor = kInk});
+                                .fontSize = 50, .captionColor = Color::white()});
 }
 
 void bind(ui::Button& b, GameObject& controller, const char* op) { b.onClick.addBinding(controller, "DressUp", op); }

@@ -91,7 +91,7 @@ void placeItemLocks(World& world, GameObject& canvas, GameObject& controller, Ga
                         .text = "Win rounds to earn more coins!", .fontSize = 38, .color = Color::rgb(0x4A148C)});
   panel.addComponent<ComponentOff>().Obj = panel;
   panel.addComponent<UnlockPanelOpen>();  // game time stands still while it is open
-  button(world, window, {.name = "Ok", .position = {0, -200}, .size = {340, 120}, .sprite = "UI/Button/Pink",
+  button(world, window, {.name = "Ok", .position = {0, -200}, .size = {340, 130}, .sprite = "UI/Button/Pink",
                          .caption = "OK", .fontSize = 50})
       .onClick.addBinding(panel, "ComponentOff", "LowDeviceCheck");
   locking.NeedMoreCoinsPanel = panel;

@@ -73,14 +73,14 @@ ui::Button& iconButton(World& world, GameObject& parent, const std::string& name
 ui::Button& wideButton(World& world, GameObject& parent, const std::string& name, Vec2 at, const char* face,
                        const std::string& caption, GameObject& controller, const char* op) {
   ui::Button& b = button(world, parent,
-                         {.name = name, .position = at, .size = {360, 126}, .sprite = face, .caption = caption, .fontSize = 46});
+                         {.name = name, .position = at, .size = {360, 130}, .sprite = face, .caption = caption, .fontSize = 46});
   b.onClick.addBinding(controller, "DressUp", op);
   return b;
 }
 
 void buildFreeDescription(World& world, GameObject& card, GameObject& controller, const DressUpThemeTable& t) {
-  label(world, card, {.name = "Title", .position = {0, 420}, .size = {800, 110}, .text = std::string(t.name) + " Princess",
-                      .fontSize = 72, .color = kInk, .bold = true});
+  label(world, card, {.name = "Title", .position = {0, 420}, .size = {860, 110}, .text = std::string(t.name) + " Princess",
+                      .fontSize = 64, .color = kInk, .bold = true});
   box(world, card, {.name = "Picture", .position = {0, 80}, .size = {400, 560},
                     .sprite = ("UI/Card/" + std::string(t.name)).c_str(), .raycastTarget = false});
   label(world, card, {.name = "Text", .position = {0, -290}, .size = {760, 130},
@@ -223,7 +223,7 @@ void buildRoundPanels(World& world, GameObject& c, GameObject& controller, Dress
   // The description panel: a dimmer whose first child is the card.
   ui::Image& dim = box(world, c, {.name = "DescriptionPanel", .size = {1080, 1920}, .color = kDim});
   GameObject& panel = dim.gameObject();
-  ui::Image& card = box(world, panel, {.name = "Card", .size = {900, 1100}, .sprite = "UI/Panel"});
+  ui::Image& card = box(world, panel, {.name = "Card", .size = {900, 1100}, .sprite = "UI/Window"});
   card.gameObject().transform().setLocalScale({0, 0, 1});
   iconButton(world, card.gameObject(), "Cross", {390, 490}, "UI/ButtonRound/Red", "UI/Icon/Close", controller,
              "DescriptionCross");

@@ -457,7 +457,7 @@ void buildDressUpScene(World& world, const DressUpThemeTable& t, bool versus) {
   for (int n = 0; n <= 7; ++n) d.panels.BgAssign.push_back(pic(std::string(t.backgroundFolder) + num(n)));
   buildCharacter(world, c, d, t);
   // A heart beside the princess that can be dragged about and springs back when let go.
-  ui::Image& heart = box(world, c, {.name = "DragHeart", .position = {-420, 420}, .size = {120, 120}, .sprite = "UI/Heart"});
+  ui::Image& heart = box(world, c, {.name = "DragHeart", .position = {-420, 420}, .size = {130, 130}, .sprite = "UI/Heart"});
   heart.gameObject().addComponent<KrendleDrag>();
   buildWardrobeUi(world, c, controller, d, t);
   if (versus) buildContestBoard(world, c, controller, d, t);

@@ -193,7 +193,7 @@ TEST_F(ContestTest, ExtraTimeRunningOutAfterASubmissionGoesToTheComparison) {
   EXPECT_FALSE(shown("PanelForWait"));
   EXPECT_FALSE(shown("TimesUpPanel"));
   EXPECT_TRUE(accepted(d));
-  EXPECT_TRUE(Log::contains("[DressUp] ScoringChecking: no behaviour in this scene offers it"));
+  EXPECT_FALSE(d.round.GamePlay) << "the win decision was taken";
 }
 
 TEST_F(ContestTest, OfferCountsDownTenSecondsThenFailsTheRoundOnce) {
@@ -343,8 +343,8 @@ TEST_F(ContestTest, SubmissionWhenTheOpponentIsReadyOrAtAWholeMinuteGoesStraight
     EXPECT_TRUE(shown("SubmittingPanel"));
     EXPECT_TRUE(accepted(d));
     EXPECT_FALSE(shown("TimerObj"));
-    EXPECT_TRUE(Log::contains("[DressUp] MovingTags: no behaviour in this scene offers it"));
-    EXPECT_TRUE(Log::contains("[DressUp] ShowCharForMultiEvents: no behaviour in this scene offers it"));
+    EXPECT_EQ(d.scoring.moveno, 1) << "the reveal has started";
+    EXPECT_TRUE(d.panels.TempChar) << "the player's copy stands on the panel";
     pass(0.1);
     const int stopped = left(d);
     pass(3);
@@ -427,14 +427,12 @@ TEST_F(ContestTest, WinnerIsShownThenTheFiguresMoveAndTheResultButtonsAppear) {
                         Case{false, "OtherWinnerImg", "WinerTextOther", {-2007, 14, 0}, {-253, 14, 0}}}) {
     SCOPED_TRACE(c.won);
     DressUp& d = startRound();
-    GameObject& stage = *find("SubmittingPanel/Contestants");
-    GameObject& mine = h().world().create("TempChar", &stage);
-    GameObject& other = h().world().create("OtherCharacter", &stage);
-    d.panels.TempChar = mine;
-    d.panels.OtherCharacter = other;
     d.worn.DressTrue = true;
     d.contest.Othercheck = true;
     d.Submitbtnclick();
+    ASSERT_TRUE(d.panels.TempChar && d.panels.OtherCharacter) << "the player's copy and the dressed opponent";
+    GameObject& mine = *d.panels.TempChar.get();
+    GameObject& other = *d.panels.OtherCharacter.get();
     d.round.Winner = true;
     d.round.winingtrue = c.won;
     d.WinnnigImageTrue();
@@ -468,6 +466,9 @@ TEST_F(ContestTest, NextCountsTheWinDrawsTheRewardAndReportsTheRound) {
     std::set<int> rewards;
     for (int round = 0; round < 40; ++round) {
       Prefs::setInt("TotalWins", 0);
+      // A fresh level each time: the round's experience lifts it to 1, whose coin multiplier is 1.
+      Prefs::setInt("XplevelNo", 0);
+      Prefs::setInt("XpAmount", 0);
       DressUp& d = round == 0 ? startRound() : *DressUp::instance;
       d.round.winingtrue = c.won;
       Log::clearHistory();
@@ -482,7 +483,7 @@ TEST_F(ContestTest, NextCountsTheWinDrawsTheRewardAndReportsTheRound) {
     EXPECT_FALSE(shown("SubmittingPanel"));
     EXPECT_EQ(Prefs::getInt("FirstCheck"), 1);
     EXPECT_EQ(Prefs::getInt("FirstCheckPortrait"), 1);
-    EXPECT_TRUE(Log::contains("[DressUp] AddXpAmount: no behaviour in this scene offers it"));
+    EXPECT_GT(DressUp::instance->XPValue, 0) << "the round's experience was awarded";
     ASSERT_EQ(events.size(), 40u);
     EXPECT_EQ(events[0].first, "GamePlay");
     EXPECT_EQ(events[0].second, R"({"Velmoran":"Complete"})");

@@ -143,16 +143,6 @@ TEST_F(RoundTest, ClosingTheVersusDescriptionStartsTheClocksOncePerVisit) {
   EXPECT_EQ(d.contest.minute * 60 + d.contest.second, 120 - 2) << "one contest clock, two ticks in";
 }
 
-TEST_F(RoundTest, HandOverWithoutATargetLogsOneLine) {
-  DressUp& d = loadToWardrobe("Indian Princess");
-  d.OkBtnClickCameraOn();
-  h().stepSeconds(0.7);
-  Log::clearHistory();
-  d.DoneBtn();
-  h().stepSeconds(1.3);
-  EXPECT_TRUE(Log::contains("[DressUp] ScoringBoardOn: no behaviour in this scene offers it"));
-}
-
 TEST_F(RoundTest, PanelSwitchGoesToTheMakeUpPanelAndBack) {
   DressUp& d = loadToWardrobe("Indian Princess");
   d.SwitchMaingrid();
