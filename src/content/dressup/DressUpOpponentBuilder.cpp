@@ -6,6 +6,7 @@
 
 #include "content/art/ArtCatalogue.h"
 #include "content/art/ArtLibrary.h"
+#include "content/ContentPictures.h"
 #include "engine/core/Transform.h"
 #include "engine/resource/Resources.h"
 #include "engine/ui/Image.h"
@@ -19,20 +20,9 @@ constexpr float kFigureScale = 0.737f;  // as the player's copy beside it
 
 SpritePtr pic(const std::string& path) { return Resources::sprite(path); }
 
-// One layer of the figure over the whole layer canvas, pressed through.
-GameObject& layer(World& world, GameObject& parent, std::string name, SpritePtr sprite, bool shown) {
-  GameObject& o = world.create(std::move(name), &parent);
-  o.transform().setSize({art::kLayerWidth, art::kLayerHeight});
-  auto& image = o.addComponent<ui::Image>();
-  image.sprite = std::move(sprite);
-  image.raycastTarget = false;
-  o.setActive(shown);
-  return o;
-}
-
 // An arm cut from the shoulder by its fill amount, as the player's right arm.
 GameObject& cutArm(World& world, GameObject& parent, std::string name, SpritePtr sprite) {
-  GameObject& o = layer(world, parent, std::move(name), std::move(sprite), true);
+  GameObject& o = content::figureLayer(world, parent, std::move(name), std::move(sprite), true);
   auto* image = o.getComponent<ui::Image>();
   image->type = ui::Image::Type::Filled;
   image->fillMethod = ui::Image::FillMethod::Vertical;
@@ -42,14 +32,14 @@ GameObject& cutArm(World& world, GameObject& parent, std::string name, SpritePtr
 
 // A holder of whole outfits: an image that draws nothing of its own.
 GameObject& holder(World& world, GameObject& parent, std::string name) {
-  GameObject& o = layer(world, parent, std::move(name), nullptr, true);
+  GameObject& o = content::figureLayer(world, parent, std::move(name), nullptr, true);
   o.getComponent<ui::Image>()->setEnabled(false);
   return o;
 }
 
 std::vector<Ref<GameObject>> outfits(World& world, GameObject& holder, const GarmentObjects& g) {
   std::vector<Ref<GameObject>> out;
-  for (int n = 1; n <= g.count; ++n) out.emplace_back(layer(world, holder, std::to_string(n), pic(ArtLibrary::itemPath(g.set, g.category, n)), false));
+  for (int n = 1; n <= g.count; ++n) out.emplace_back(content::figureLayer(world, holder, std::to_string(n), pic(ArtLibrary::itemPath(g.set, g.category, n)), false));
   return out;
 }
 
@@ -76,7 +66,7 @@ void buildOpponentFigure(World& world, DressUp& d, const DressUpThemeTable& t) {
 
   const bool indian = t.name == "Indian", velmoran = t.name == "Velmoran";
   auto part = [&](Ref<GameObject>& ref, const char* name, SpritePtr sprite = nullptr, bool shown = false) -> GameObject& {
-    GameObject& g = layer(world, fig, name, std::move(sprite), shown);
+    GameObject& g = content::figureLayer(world, fig, name, std::move(sprite), shown);
     ref = g;
     return g;
   };
@@ -127,7 +117,7 @@ void buildOpponentFigure(World& world, DressUp& d, const DressUpThemeTable& t) {
   part(o.OtherEyeShade, "OtherEyeShade", pic("Princess/DefaultEye"));
   part(o.OtherLips, "OtherLips", pic("Princess/DefaultLips"));
   part(o.OtherEarings, "OtherEarings");
-  layer(world, fig, "OtherOwnHair", pic("Princess/OldHair"), true);
+  content::figureLayer(world, fig, "OtherOwnHair", pic("Princess/OldHair"), true);
   part(o.OtherWigs, "OtherWigs");
   part(o.OtherCrown, "OtherCrown");
 

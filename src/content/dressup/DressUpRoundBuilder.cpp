@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/ContentPalette.h"
+#include "content/ContentPictures.h"
 #include "content/dressup/DescriptionPanelsBuilder.h"
 #include "content/scenes/LooksGalleryPanel.h"
 #include "engine/animation/AnimationClip.h"
@@ -242,22 +243,7 @@ void buildRoundPanels(World& world, GameObject& c, GameObject& controller, Dress
                          [&](ui::Button& b) { b.onClick.addBinding(controller, "DressUp", "SoundsPlay"); });
 
   // Confetti over everything for the versus finish.
-  GameObject& confetti = world.create("Confetti", &c);
-  confetti.transform().setLocalPosition({0, 700, 0});
-  auto& burst = confetti.addComponent<ParticleSystem>();
-  burst.playOnAwake = false;
-  burst.loop = false;
-  burst.duration = 1.5f;
-  burst.rateOverTime = 0;
-  burst.bursts = {{0, 90}};
-  burst.startLifetime = {1.5f, 2.5f};
-  burst.startSpeed = {300, 700};
-  burst.startSize = {18, 30};
-  burst.spread = 70;
-  burst.gravity = {0, -600};
-  burst.shapeRadius = 400;
-  burst.sprite = pic("UI/Confetti/2");
-  p.confettiParticle = burst;
+  p.confettiParticle = content::confettiBurst(world, c, "UI/Confetti/2");
 
   GameObject& sounds = world.create("RoundSounds");
   p.CloseSound = sound(world, sounds, "Close");

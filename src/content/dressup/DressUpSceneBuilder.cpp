@@ -9,6 +9,7 @@
 
 #include "content/art/ArtCatalogue.h"
 #include "content/art/ArtLibrary.h"
+#include "content/ContentPictures.h"
 #include "content/dressup/DressUpAdPlacement.h"
 #include "content/dressup/DressUpContestBuilder.h"
 #include "content/dressup/DressUpLocks.h"
@@ -60,18 +61,6 @@ constexpr float kGridPanelY = (kGridPanelTop + kGridPanelBottom) / 2;
 SpritePtr pic(const std::string& path) { return Resources::sprite(path); }
 std::string num(int n) { return std::to_string(n); }
 
-// One picture of the princess (a slot, a piece or a whole garment) over the full layer canvas,
-// pressed through.
-GameObject& characterPicture(World& world, GameObject& parent, const std::string& name, SpritePtr sprite, bool shown) {
-  GameObject& o = world.create(name, &parent);
-  o.transform().setSize({art::kLayerWidth, art::kLayerHeight});
-  auto& image = o.addComponent<ui::Image>();
-  image.sprite = std::move(sprite);
-  image.raycastTarget = false;
-  o.setActive(shown);
-  return o;
-}
-
 // A garment's dressing animation: its events; the garment's DressEffect draws it in.
 AnimationClipPtr wearClip(std::string name, std::vector<AnimationClip::Event> events = {}) {
   auto clip = std::make_shared<AnimationClip>(std::move(name), 0.5f);
@@ -115,7 +104,7 @@ std::vector<Ref<GameObject>> collection(World& world, GameObject& character, con
   if (g.count == 0) return out;
   GameObject& holder = world.create(name, &character);
   for (int n = 1; n <= g.count; ++n) {
-    GameObject& o = wipeIn(characterPicture(world, holder, num(n), pic(ArtLibrary::itemPath(g.set, g.category, n)), false));
+    GameObject& o = wipeIn(content::figureLayer(world, holder, num(n), pic(ArtLibrary::itemPath(g.set, g.category, n)), false));
     dressAnimated(o, {wearClip("Wear", {{0.45f, endEvent, {}}})});
     out.emplace_back(o);
   }
@@ -147,9 +136,9 @@ void buildCharacter(World& world, GameObject& canvasObject, DressUp& d, const Dr
   GameObject& ch = buildCharacterHolders(world, canvasObject, d, kCharacterAt, kCharacterScale);
   DressUpSlots& s = d.slots;
   DressUpPieces& l = d.pieces;
-  auto piece = [&](Ref<GameObject>& ref, const char* name) { ref = characterPicture(world, ch, name, pic(std::string("Parts/") + name), false); };
+  auto piece = [&](Ref<GameObject>& ref, const char* name) { ref = content::figureLayer(world, ch, name, pic(std::string("Parts/") + name), false); };
   auto slot = [&](Ref<GameObject>& ref, const char* name, SpritePtr sprite, bool shown) -> GameObject& {
-    GameObject& o = characterPicture(world, ch, name, std::move(sprite), shown);
+    GameObject& o = content::figureLayer(world, ch, name, std::move(sprite), shown);
     ref = o;
     return o;
   };

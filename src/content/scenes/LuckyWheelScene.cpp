@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/ContentPalette.h"
+#include "content/ContentPictures.h"
 #include "content/scenes/RewardButtons.h"
 #include "content/scenes/SceneServices.h"
 #include "content/scenes/SceneSounds.h"
@@ -151,26 +152,6 @@ Controller& timedReward(World& world, GameObject& c, const char* name, float x, 
   return controller;
 }
 
-// The burst over the wheel when a prize is claimed.
-ParticleSystem& confetti(World& world, GameObject& c) {
-  GameObject& o = world.create("Confetti", &c);
-  o.transform().setLocalPosition({0, 700, 0});
-  auto& p = o.addComponent<ParticleSystem>();
-  p.playOnAwake = false;
-  p.loop = false;
-  p.duration = 1.5f;
-  p.rateOverTime = 0;
-  p.bursts = {{0, 90}};
-  p.startLifetime = {1.5f, 2.5f};
-  p.startSpeed = {300, 700};
-  p.startSize = {18, 30};
-  p.spread = 70;
-  p.gravity = {0, -600};
-  p.shapeRadius = 400;
-  p.sprite = Resources::sprite("UI/Confetti/1");
-  return p;
-}
-
 }  // namespace
 
 void buildLuckyWheelScene(World& world) {
@@ -249,7 +230,7 @@ void buildLuckyWheelScene(World& world) {
   label(world, c, {.name = "Hint", .position = {0, -680}, .size = {900, 60}, .text = "The first spin is on us!", .fontSize = type::kBody, .color = kPlum});
 
   prizePopup(world, c, controller, wheel);
-  wheel.confetiEffect = &confetti(world, c);
+  wheel.confetiEffect = &content::confettiBurst(world, c, "UI/Confetti/1");  // over the wheel when a prize is claimed
 
   // The timed rewards: a free spin a day, a prize gift every six hours.
   auto& freeSpin = timedReward<Claimed_Controller>(world, c, "FreeSpinTimer", -330, "UI/Icon/Play", "Free spin", 1, 24);

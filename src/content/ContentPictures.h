@@ -1,0 +1,21 @@
+#pragma once
+// Pieces that several scene builders draw alike: a layer of a princess figure, and the confetti
+// burst of a celebration.
+#include <string>
+
+#include "engine/animation/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/resource/Sprite.h"
+
+namespace qv::content {
+
+// One picture of a princess figure (a slot, a piece or a whole garment) over the full layer
+// canvas, pressed through; hidden unless `shown`.
+GameObject& figureLayer(World& world, GameObject& parent, const std::string& name, SpritePtr sprite, bool shown);
+
+// A burst of 90 confetti pieces falling from 700 above the parent's centre over 1.5 to 2.5 s,
+// played on demand.
+ParticleSystem& confettiBurst(World& world, GameObject& parent, const std::string& sprite);
+
+}  // namespace qv::content
