@@ -20,14 +20,6 @@
 namespace qv::test {
 namespace {
 
-// Counts the found opponents the search hands on.
-class SearchProbe : public Script<SearchProbe> {
- public:
-  static void describe(OpTable<SearchProbe>& ops) { ops.add("SetIconImageForScene", &SearchProbe::SetIconImageForScene); }
-  int found = 0;
-  void SetIconImageForScene() { ++found; }
-};
-
 float fillAt(Harness& h, const std::string& path) { return h.fill(path).value_or(-1); }
 
 class VersusDescriptionTest : public WardrobeTest {};
@@ -65,7 +57,6 @@ TEST_F(VersusDescriptionTest, BarsShowThePlayersRoundsAndAnOpponentJustAhead) {
 
 TEST_F(VersusDescriptionTest, CardsSlideInBeforeTheSearchStartsAndItStartsOnce) {
   DressUp& d = load("Multi-Arabic Princess-AB1");
-  SearchProbe& probe = h().world().create("Probe").addComponent<SearchProbe>();
   EXPECT_FALSE(shown("Versus/Standard"));
   h().stepSeconds(2.0);  // the card is in at 0.4 s, the cards start 1.2 s later
   EXPECT_TRUE(GameManager::Instance().DescriptionBool) << "no hand-over while the cards slide";
@@ -78,14 +69,16 @@ TEST_F(VersusDescriptionTest, CardsSlideInBeforeTheSearchStartsAndItStartsOnce) 
   EXPECT_EQ(find("ABTest/OpponentCard")->transform().localPosition(), (Vec3{227.4f, -117, 0}));
   EXPECT_EQ(find("ABTest/OpponentCard/NamePlate")->transform().localPosition(), (Vec3{-1, -205, 0}));
   EXPECT_EQ(find("ABTest/OpponentCard/Bar")->transform().localPosition(), (Vec3{-4, -295, 0}));
+  EXPECT_FALSE(d.panels.SceneOtherIcon->activeSelf());
   h().stepSeconds(1.5);
-  EXPECT_EQ(probe.found, 1);
+  EXPECT_TRUE(d.panels.SceneOtherIcon->activeSelf()) << "the search found the rival and shows her";
 
-  // Opened again, the panel plays again but hands over no second time.
+  // Opened again, the panel plays again but hands over no second time: no second search.
+  d.panels.SceneOtherIcon->setActive(false);
   d.panels.DescriptionPanel->setActive(false);
   d.DescriptionOpen();
   h().stepSeconds(5);
-  EXPECT_EQ(probe.found, 1);
+  EXPECT_FALSE(d.panels.SceneOtherIcon->activeSelf());
   EXPECT_FALSE(GameManager::Instance().DescriptionBool);
 }
 
