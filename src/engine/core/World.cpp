@@ -335,6 +335,7 @@ void World::onAttached(Component& component) {
   if (!b) return;
   b->registryIndex_ = behaviours_.size();
   behaviours_.push_back(b);
+  countHooks(*b, 1);
   if (buildDepth_ > 0) return;
   if (component.gameObject().activeInHierarchy()) wakeAndEnable(*b);
 }
@@ -499,7 +500,7 @@ void World::tick(float realSeconds) {
   while (t.fixedDeltaTime > 0 && fixedAccumulator_ + 1e-7 >= t.fixedDeltaTime) {
     fixedAccumulator_ -= t.fixedDeltaTime;
     t.fixedTime += t.fixedDeltaTime;
-    forEachActiveBehaviour([](Behaviour& b) { if (b.started_) b.fixedUpdate(); });
+    forEachActiveBehaviourWith(kFixedUpdateHook, [](Behaviour& b) { if (b.started_) b.fixedUpdate(); });
     runPhase(FramePhase::Physics);
     routines_.setClock(t.time, t.unscaledTime, t.frameCount);
     routines_.resumeFixedStep();
@@ -508,13 +509,13 @@ void World::tick(float realSeconds) {
   routines_.setClock(t.time, t.unscaledTime, t.frameCount);
 
   runStarts();
-  forEachActiveBehaviour([](Behaviour& b) { if (b.started_) b.update(); });
+  forEachActiveBehaviourWith(kUpdateHook, [](Behaviour& b) { if (b.started_) b.update(); });
   routines_.resumeAfterUpdate();
   runInvokes();
   runPhase(FramePhase::Tweens);
-  forEachActiveBehaviour([](Behaviour& b) { if (b.started_) b.lateUpdate(); });
+  forEachActiveBehaviourWith(kLateUpdateHook, [](Behaviour& b) { if (b.started_) b.lateUpdate(); });
   runPhase(FramePhase::Render);
-  forEachActiveBehaviour([](Behaviour& b) { if (b.started_) b.onGUI(); });
+  forEachActiveBehaviourWith(kGuiHook, [](Behaviour& b) { if (b.started_) b.onGUI(); });
   runPhase(FramePhase::Gui);
   routines_.resumeEndOfFrame();
   runPhase(FramePhase::EndOfFrame);
@@ -560,6 +561,15 @@ void World::unregister(Behaviour& b) {
   // The index is exact between compactions; the check keeps a stale one harmless.
   if (b.registryIndex_ < behaviours_.size() && behaviours_[b.registryIndex_] == &b) {
     behaviours_[b.registryIndex_] = nullptr;
+    countHooks(b, -1);
+  }
+}
+
+bool World::hasHook(const Behaviour& b, FrameHook hook) { return (b.frameHooks_ & hook) != 0; }
+
+void World::countHooks(const Behaviour& b, int by) {
+  for (FrameHook hook : {kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kGuiHook}) {
+    if (hasHook(b, hook)) hookUsers_[hookSlot(hook)] += by;
   }
 }
 

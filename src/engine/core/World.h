@@ -178,6 +178,15 @@ class World {
       if (b && isLive(*b)) f(*b);
     }
   }
+  // The same for the behaviours whose class has the per-frame hook `hook`; none at all when no
+  // registered behaviour has it.
+  template <class F>
+  void forEachActiveBehaviourWith(FrameHook hook, F&& f) {
+    if (hookUsers_[hookSlot(hook)] == 0) return;
+    forEachActiveBehaviour([&](Behaviour& b) {
+      if (hasHook(b, hook)) f(b);
+    });
+  }
 
   // Used by GameObject and Behaviour.
   void onAttached(Component& component);
@@ -248,6 +257,11 @@ class World {
   int activeScene_ = 1;
   int buildDepth_ = 0;
   bool needsCompact_ = false;
+  // Registered behaviours with each per-frame hook (FrameHook bits, lowest first).
+  static constexpr int hookSlot(FrameHook hook) { return hook == kFixedUpdateHook ? 0 : hook == kUpdateHook ? 1 : hook == kLateUpdateHook ? 2 : 3; }
+  void countHooks(const Behaviour& b, int by);
+  static bool hasHook(const Behaviour& b, FrameHook hook);
+  int hookUsers_[4] = {};
 };
 
 }  // namespace qv
