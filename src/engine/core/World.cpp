@@ -335,7 +335,12 @@ void World::onAttached(Component& component) {
   if (!b) return;
   b->registryIndex_ = behaviours_.size();
   behaviours_.push_back(b);
-  countHooks(*b, 1);
+  for (FrameHook hook : kFrameHooks) {
+    if (!(b->frameHooks_ & hook)) continue;
+    std::vector<Behaviour*>& list = hooked_[hookSlot(hook)];
+    b->hookIndex_[hookSlot(hook)] = static_cast<uint32_t>(list.size());
+    list.push_back(b);
+  }
   if (buildDepth_ > 0) return;
   if (component.gameObject().activeInHierarchy()) wakeAndEnable(*b);
 }
@@ -561,21 +566,22 @@ void World::unregister(Behaviour& b) {
   // The index is exact between compactions; the check keeps a stale one harmless.
   if (b.registryIndex_ < behaviours_.size() && behaviours_[b.registryIndex_] == &b) {
     behaviours_[b.registryIndex_] = nullptr;
-    countHooks(b, -1);
-  }
-}
-
-bool World::hasHook(const Behaviour& b, FrameHook hook) { return (b.frameHooks_ & hook) != 0; }
-
-void World::countHooks(const Behaviour& b, int by) {
-  for (FrameHook hook : {kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kGuiHook}) {
-    if (hasHook(b, hook)) hookUsers_[hookSlot(hook)] += by;
+    for (FrameHook hook : kFrameHooks) {
+      std::vector<Behaviour*>& list = hooked_[hookSlot(hook)];
+      const uint32_t at = b.hookIndex_[hookSlot(hook)];
+      if ((b.frameHooks_ & hook) && at < list.size() && list[at] == &b) list[at] = nullptr;
+    }
   }
 }
 
 void World::compact() {
   std::erase(behaviours_, nullptr);
   for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = i;
+  for (FrameHook hook : kFrameHooks) {
+    std::vector<Behaviour*>& list = hooked_[hookSlot(hook)];
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->hookIndex_[hookSlot(hook)] = static_cast<uint32_t>(i);
+  }
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o; });
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->ownerIndex_ = i;
   needsCompact_ = false;
