@@ -17,9 +17,9 @@ class World;
 class CloneMap;
 class Behaviour;
 
-// The per-frame hooks a behaviour class overrides (bits), so the world can skip a pass that no
-// behaviour needs. A hook counts when the class, or a base of it below Behaviour, declares it; a
-// hook it cannot see (declared private) counts too.
+// The per-frame hooks a behaviour class overrides (bits), so that each per-frame pass of the world
+// walks only the behaviours that have its hook. A hook counts when the class, or a base of it
+// below Behaviour, declares it; a hook it cannot see (declared private) counts too.
 enum FrameHook : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kGuiHook = 8, kAllFrameHooks = 15 };
 
 namespace detail {
