@@ -290,5 +290,98 @@ TEST_F(WardrobeTest, TabsAndItemsAreLargeReadableAndClearOfTheBanner) {
   }
 }
 
+// The versus panels at each stage of a round: every control shown takes presses over at least 130
+// reference pixels each way, on screen above the bottom banner and not covered, and every text
+// shown reads at 4.5:1 against what the frame draws behind it.
+class VersusLookTest : public WardrobeTest {
+ protected:
+  void expectUsable(const std::string& root) {
+    SCOPED_TRACE(root);
+    std::string problem;
+    const Pixmap frame = h().captureFrame(problem);
+    ASSERT_TRUE(problem.empty()) << problem;
+    const Vec2 screen{float(Screen::width()), float(Screen::height())};
+    const float perReference = screen.x / 1080.f, bannerTop = screen.y - bannerHeight(screen);
+    GameObject* top = find(root);
+    ASSERT_TRUE(top && top->activeInHierarchy());
+    std::vector<Transform*> open = {&top->transform()};
+    while (!open.empty()) {
+      Transform* t = open.back();
+      open.pop_back();
+      GameObject& o = t->gameObject();
+      if (!o.activeInHierarchy()) continue;
+      for (Transform* child : t->children()) open.push_back(child);
+      const std::string path = Harness::pathOf(o);
+      if (auto* text = o.getComponent<ui::Text>(); text && !text->text.empty()) {
+        const Rgba ink = rgbaOf(text->color);
+        EXPECT_GE(contrast(ink, behindText(frame, screenRect(o, screen), ink)), 4.5) << path;
+      }
+      auto* b = o.getComponent<ui::Button>();
+      if (!b || !b->enabled()) continue;
+      const ui::Rect r = screenRect(o, screen);
+      EXPECT_GE(r.width / perReference, 129.5f) << path;
+      EXPECT_GE(r.height / perReference, 129.5f) << path;
+      EXPECT_GE(r.x, 0) << path;
+      EXPECT_LE(r.x + r.width, screen.x) << path;
+      EXPECT_GE(r.y, 0) << path;
+      EXPECT_LE(r.y + r.height, bannerTop) << path << " lies under the banner";
+      const GameObject* hit = h().events().raycast(r.center());
+      while (hit && hit != &o) hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr;
+      EXPECT_EQ(hit, &o) << path << " cannot be pressed";
+    }
+  }
+  bool waitShown(const std::string& path, double seconds) {
+    return h().stepUntil([&] { return find(path) && find(path)->activeInHierarchy(); }, seconds);
+  }
+};
+
+TEST_F(VersusLookTest, EveryStageOfTheRoundIsLargeReadableAndClearOfTheBanner) {
+  for (const auto& scene : dressup::dressUpScenes()) {
+    const std::string name(scene.name);
+    if (name.rfind("Multi-", 0) != 0) continue;
+    SCOPED_TRACE(name);
+    load(name);
+    ASSERT_TRUE(waitShown("Connecting/Rival found!", 5));
+    h().stepSeconds(1);
+    expectUsable("DescriptionPanel");
+    ASSERT_TRUE(h().press("DescriptionPanel/Card/Play").reachedTarget());
+    h().stepSeconds(0.6);
+    expectUsable("VersesPanel");
+    ASSERT_TRUE(h().press("VersesPanel/Content/Go").reachedTarget());
+    ASSERT_TRUE(waitShown("TimerObj", 3));
+    h().stepSeconds(1.7);
+    expectUsable("TimerObj");
+    expectUsable("SceneOtherIcon");
+    ASSERT_TRUE(h().press("DressGrid/Item2").reachedTarget());
+    ASSERT_TRUE(h().press("TimerObj/Submitbtn").reachedTarget());
+    h().stepSeconds(0.6);
+    expectUsable("WantToSubmitPanelBeforeTime");
+    ASSERT_TRUE(h().press("WantToSubmitPanelBeforeTime/Window/SubmitNow").reachedTarget());
+    h().stepSeconds(0.6);
+    // The judges' ad notice dims the scene over the waiting panel for its countdown, as every
+    // in-game ad notice does; the panel's own look is checked without it.
+    for (const char* notice : {"LoadingAdBg", "LoadingAdText"}) find(notice)->setActive(false);
+    expectUsable("PanelForWait");
+    ASSERT_TRUE(waitShown("SubmittingPanel/Results/Board/ScoreTypes", 12));
+    h().stepSeconds(0.6);
+    expectUsable("SubmittingPanel");
+    ASSERT_TRUE(waitShown("SubmittingPanel/OtherWinnerImg", 20)) << "a dress alone loses";
+    expectUsable("SubmittingPanel");
+    ASSERT_TRUE(waitShown("SubmittingPanel/Backdrop/Home", 5));
+    expectUsable("SubmittingPanel");
+  }
+}
+
+TEST_F(VersusLookTest, TheExtraTimeOfferAndTheFailedPanelAreLargeAndReadable) {
+  load("Multi-Velmoran Princess-AB1");
+  DressUp::instance->DescriptionCross();
+  ASSERT_TRUE(waitShown("TimesUpPanel", 125));
+  h().stepSeconds(0.6);
+  expectUsable("TimesUpPanel");
+  ASSERT_TRUE(waitShown("FailedPanelOfMulti", 12));
+  h().stepSeconds(0.6);
+  expectUsable("FailedPanelOfMulti");
+}
+
 }  // namespace
 }  // namespace qv::test

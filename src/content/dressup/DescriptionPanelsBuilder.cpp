@@ -115,7 +115,7 @@ void buildVersusLayouts(World& world, GameObject& descriptionPanel, DressUp& d, 
   GameObject& connecting = world.create("Connecting", ab.root);
   connecting.transform().setLocalPosition({0, -460, 0});
   for (const char* text : {"Searching...", "Finding a rival", "Rival found!"}) {
-    label(world, connecting, {.name = text, .size = {500, 60}, .text = text, .fontSize = 40, .color = kPink, .bold = true})
+    label(world, connecting, {.name = text, .size = {500, 60}, .text = text, .fontSize = 40, .color = Color::rgb(0xAD1457), .bold = true})
         .gameObject()
         .setActive(false);
   }

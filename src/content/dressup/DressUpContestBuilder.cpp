@@ -167,15 +167,15 @@ void buildSubmittingPanel(World& world, GameObject& c, GameObject& controller, D
   k.MyIcon = avatar(world, panel, "MyIcon", {-330, 640}, "Avatars/1");
   k.OtherIcon = avatar(world, panel, "OtherIcon", {330, 640}, "Opponents/Round/1");
   box(world, panel, {.name = "VS", .position = {0, 640}, .size = {210, 140}, .sprite = "UI/Versus", .raycastTarget = false});
-  // 6..9: the winner's trophy and line.
-  for (auto [name, x] : {std::pair{"YouWinningImg", -300.f}, std::pair{"OtherWinnerImg", 300.f}}) {
-    ui::Image& cup = box(world, panel, {.name = name, .position = {x, 320}, .size = {170, 170}, .color = kGold,
+  // 6..9: the winner's trophy beside her head, and the line under the score plates.
+  for (auto [name, x] : {std::pair{"YouWinningImg", -90.f}, std::pair{"OtherWinnerImg", 90.f}}) {
+    ui::Image& cup = box(world, panel, {.name = name, .position = {x, 250}, .size = {150, 150}, .color = kGold,
                                         .sprite = "UI/Icon/Trophy", .raycastTarget = false});
     cup.gameObject().setActive(false);
     (std::string(name) == "YouWinningImg" ? k.YouWinningImg : k.OtherWinnerImg) = cup.gameObject();
   }
   for (auto [name, text] : {std::pair{"WinerTextMy", "You win this round!"}, std::pair{"WinerTextOther", "Your rival wins this time"}}) {
-    ui::Image& line = box(world, panel, {.name = name, .position = {0, 480}, .size = {820, 110}, .color = kPlate,
+    ui::Image& line = box(world, panel, {.name = name, .position = {0, 400}, .size = {820, 100}, .color = kPlate,
                                          .raycastTarget = false});
     label(world, line.gameObject(), {.name = "Text", .size = {800, 90}, .text = text, .fontSize = 56, .color = Color::white(),
                                      .bold = true});
@@ -273,7 +273,7 @@ void buildContestPopups(World& world, GameObject& c, GameObject& controller, Dre
   DressUpContestPanels& k = d.contestPanels;
 
   GameObject& question = notice(world, c, "WantToSubmitPanelBeforeTime", {860, 860}, "UI/Icon/Timer",
-                                "Your rival is still dressing", "Submit now and wait for her,\nor keep styling?");
+                                "Not ready yet!", "Your rival is still dressing:\nsubmit now and wait for her?");
   question.addComponent<popupopen>();
   GameObject& qw = windowOf(question);
   ui::Button& now = mainButton(world, qw, "SubmitNow", {-200, -300}, "SUBMIT", {360, 140});

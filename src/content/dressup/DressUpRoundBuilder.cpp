@@ -94,14 +94,16 @@ void buildFreeDescription(World& world, GameObject& card, GameObject& controller
 void buildVersusDescription(World& world, GameObject& panel, GameObject& card, GameObject& controller, DressUp& d,
                             const DressUpThemeTable& t) {
   DressUpPanels& p = d.panels;
+  // The title on the card's pink header takes a deeper ink than the body to read at 4.5:1; the
+  // line under it sits on the card's cream.
   label(world, card, {.name = "Title", .position = {0, 440}, .size = {800, 100}, .text = "Versus: " + std::string(t.name),
-                      .fontSize = 66, .color = kInk, .bold = true});
-  label(world, card, {.name = "Text", .position = {0, 350}, .size = {800, 80},
+                      .fontSize = 66, .color = Color::rgb(0x2E0854), .bold = true});
+  label(world, card, {.name = "Text", .position = {0, 315}, .size = {800, 70},
                       .text = "Two minutes to style the better look!", .fontSize = 36, .color = kInk});
   // The panel's second child: the two layouts of the contestants' cards, the A/B one shown once
   // the card is in.
   buildVersusLayouts(world, panel, d, t);
-  wideButton(world, card, "Play", {0, -440}, "UI/Button/Pink", "PLAY", controller, "VersesPanelOpen");
+  wideButton(world, card, "Play", {0, -440}, "UI/Button/Purple", "PLAY", controller, "VersesPanelOpen");
   for (const char* name : kPlayerNames) p.MyId_Array.emplace_back(name);
   for (int n = 1; n <= 14; ++n) {
     p.Id_Array.emplace_back(kOpponentNames[n - 1]);
@@ -133,7 +135,7 @@ void buildVersesPanel(World& world, GameObject& canvas, DressUp& d) {
   p.OtherversesID = label(world, v, {.name = "OtherversesID", .position = {270, -220}, .size = {480, 90}, .fontSize = 56,
                                      .color = Color::white(), .bold = true});
   box(world, v, {.name = "VS", .position = {0, 120}, .size = {300, 200}, .sprite = "UI/Versus", .raycastTarget = false});
-  box(world, v, {.name = "HintPlate", .position = {0, -520}, .size = {600, 100}, .color = Color::rgb(0xEC407A, 0.9f),
+  box(world, v, {.name = "HintPlate", .position = {0, -520}, .size = {600, 100}, .color = Color::rgb(0xAD1457, 0.9f),
                  .raycastTarget = false});
   label(world, v, {.name = "Hint", .position = {0, -520}, .size = {600, 80}, .text = "Get ready...", .fontSize = 52,
                    .color = Color::white(), .bold = true});

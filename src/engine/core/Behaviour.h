@@ -82,6 +82,7 @@ class Behaviour : public Component {
   int liveRoutines_ = 0;                 // routines started and not yet ended
   uint32_t firstRoutine_ = 0xffffffffu;  // head of the scheduler's list of them (none: all ones)
   size_t registryIndex_ = 0;  // place in the world's behaviour list, kept by the world
+  uint32_t hookIndex_[4] = {};  // places in the world's lists by per-frame hook, kept by the world
 };
 
 // CRTP base of game behaviours: `class MainMenu : public qv::Script<MainMenu>` with an optional

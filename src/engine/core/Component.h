@@ -2,8 +2,10 @@
 // A component: a piece of data or behaviour attached to one GameObject. A component never outlives
 // its object. Plain components (images, texts, colliders) have no lifecycle hooks; behaviours do
 // (see Behaviour.h).
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Handle.h"
 
@@ -13,12 +15,61 @@ class GameObject;
 class Transform;
 class World;
 class CloneMap;
+class Behaviour;
+
+// The per-frame hooks a behaviour class overrides (bits), so that each per-frame pass of the world
+// walks only the behaviours that have its hook. A hook counts when the class, or a base of it
+// below Behaviour, declares it; a hook it cannot see (declared private) counts too.
+enum FrameHook : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kGuiHook = 8, kAllFrameHooks = 15 };
+
+namespace detail {
+template <class P>
+struct HookOwner {
+  using type = void;
+};
+template <class C>
+struct HookOwner<void (C::*)()> {
+  using type = C;
+};
+template <class P>
+constexpr bool declaredBelowBehaviour = !std::is_same_v<typename HookOwner<P>::type, Behaviour>;
+}  // namespace detail
+
+template <class T>
+constexpr uint8_t frameHooksOf() {
+  if constexpr (!std::is_base_of_v<Behaviour, T>) {
+    return 0;
+  } else {
+    uint8_t hooks = 0;
+    if constexpr (requires { &T::fixedUpdate; }) {
+      if constexpr (detail::declaredBelowBehaviour<decltype(&T::fixedUpdate)>) hooks |= kFixedUpdateHook;
+    } else {
+      hooks |= kFixedUpdateHook;
+    }
+    if constexpr (requires { &T::update; }) {
+      if constexpr (detail::declaredBelowBehaviour<decltype(&T::update)>) hooks |= kUpdateHook;
+    } else {
+      hooks |= kUpdateHook;
+    }
+    if constexpr (requires { &T::lateUpdate; }) {
+      if constexpr (detail::declaredBelowBehaviour<decltype(&T::lateUpdate)>) hooks |= kLateUpdateHook;
+    } else {
+      hooks |= kLateUpdateHook;
+    }
+    if constexpr (requires { &T::onGUI; }) {
+      if constexpr (detail::declaredBelowBehaviour<decltype(&T::onGUI)>) hooks |= kGuiHook;
+    } else {
+      hooks |= kGuiHook;
+    }
+    return hooks;
+  }
+}
 
 class Component {
  public:
   Component() = default;
   // A copy belongs to no object until it is added to one (used when objects are copied).
-  Component(const Component&) {}
+  Component(const Component& other) : frameHooks_(other.frameHooks_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
@@ -41,6 +92,7 @@ class Component {
   friend class World;
   GameObject* owner_ = nullptr;
   Handle handle_{};
+  uint8_t frameHooks_ = kAllFrameHooks;  // set by GameObject::addComponent from the class
 };
 
 // Gives a component class its copy operation: `class Image : public ComponentOf<Image> {...}`.

@@ -44,6 +44,7 @@ class GameObject {
   T& addComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
+    static_cast<Component&>(ref).frameHooks_ = frameHooksOf<T>();
     attach(std::move(c));
     return ref;
   }

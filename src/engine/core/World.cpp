@@ -335,6 +335,12 @@ void World::onAttached(Component& component) {
   if (!b) return;
   b->registryIndex_ = behaviours_.size();
   behaviours_.push_back(b);
+  for (FrameHook hook : kFrameHooks) {
+    if (!(b->frameHooks_ & hook)) continue;
+    std::vector<Behaviour*>& list = hooked_[hookSlot(hook)];
+    b->hookIndex_[hookSlot(hook)] = static_cast<uint32_t>(list.size());
+    list.push_back(b);
+  }
   if (buildDepth_ > 0) return;
   if (component.gameObject().activeInHierarchy()) wakeAndEnable(*b);
 }
@@ -499,7 +505,7 @@ void World::tick(float realSeconds) {
   while (t.fixedDeltaTime > 0 && fixedAccumulator_ + 1e-7 >= t.fixedDeltaTime) {
     fixedAccumulator_ -= t.fixedDeltaTime;
     t.fixedTime += t.fixedDeltaTime;
-    forEachActiveBehaviour([](Behaviour& b) { if (b.started_) b.fixedUpdate(); });
+    forEachActiveBehaviourWith(kFixedUpdateHook, [](Behaviour& b) { if (b.started_) b.fixedUpdate(); });
     runPhase(FramePhase::Physics);
     routines_.setClock(t.time, t.unscaledTime, t.frameCount);
     routines_.resumeFixedStep();
@@ -508,13 +514,13 @@ void World::tick(float realSeconds) {
   routines_.setClock(t.time, t.unscaledTime, t.frameCount);
 
   runStarts();
-  forEachActiveBehaviour([](Behaviour& b) { if (b.started_) b.update(); });
+  forEachActiveBehaviourWith(kUpdateHook, [](Behaviour& b) { if (b.started_) b.update(); });
   routines_.resumeAfterUpdate();
   runInvokes();
   runPhase(FramePhase::Tweens);
-  forEachActiveBehaviour([](Behaviour& b) { if (b.started_) b.lateUpdate(); });
+  forEachActiveBehaviourWith(kLateUpdateHook, [](Behaviour& b) { if (b.started_) b.lateUpdate(); });
   runPhase(FramePhase::Render);
-  forEachActiveBehaviour([](Behaviour& b) { if (b.started_) b.onGUI(); });
+  forEachActiveBehaviourWith(kGuiHook, [](Behaviour& b) { if (b.started_) b.onGUI(); });
   runPhase(FramePhase::Gui);
   routines_.resumeEndOfFrame();
   runPhase(FramePhase::EndOfFrame);
@@ -560,12 +566,22 @@ void World::unregister(Behaviour& b) {
   // The index is exact between compactions; the check keeps a stale one harmless.
   if (b.registryIndex_ < behaviours_.size() && behaviours_[b.registryIndex_] == &b) {
     behaviours_[b.registryIndex_] = nullptr;
+    for (FrameHook hook : kFrameHooks) {
+      std::vector<Behaviour*>& list = hooked_[hookSlot(hook)];
+      const uint32_t at = b.hookIndex_[hookSlot(hook)];
+      if ((b.frameHooks_ & hook) && at < list.size() && list[at] == &b) list[at] = nullptr;
+    }
   }
 }
 
 void World::compact() {
   std::erase(behaviours_, nullptr);
   for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = i;
+  for (FrameHook hook : kFrameHooks) {
+    std::vector<Behaviour*>& list = hooked_[hookSlot(hook)];
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->hookIndex_[hookSlot(hook)] = static_cast<uint32_t>(i);
+  }
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o; });
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->ownerIndex_ = i;
   needsCompact_ = false;

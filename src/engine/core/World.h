@@ -178,6 +178,17 @@ class World {
       if (b && isLive(*b)) f(*b);
     }
   }
+  // The same for the behaviours whose class has the per-frame hook `hook` (each hook keeps its own
+  // list, in the registry's order), so a pass costs only what has that hook.
+  template <class F>
+  void forEachActiveBehaviourWith(FrameHook hook, F&& f) {
+    const std::vector<Behaviour*>& list = hooked_[hookSlot(hook)];
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+      Behaviour* b = list[i];
+      if (b && isLive(*b)) f(*b);
+    }
+  }
 
   // Used by GameObject and Behaviour.
   void onAttached(Component& component);
@@ -248,6 +259,11 @@ class World {
   int activeScene_ = 1;
   int buildDepth_ = 0;
   bool needsCompact_ = false;
+  // Registered behaviours with each per-frame hook (FrameHook bits, lowest first); nulls
+  // compacted with the registry.
+  static constexpr int hookSlot(FrameHook hook) { return hook == kFixedUpdateHook ? 0 : hook == kUpdateHook ? 1 : hook == kLateUpdateHook ? 2 : 3; }
+  static constexpr FrameHook kFrameHooks[4] = {kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kGuiHook};
+  std::vector<Behaviour*> hooked_[4];
 };
 
 }  // namespace qv

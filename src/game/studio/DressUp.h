@@ -229,6 +229,9 @@ class DressUp : public Script<DressUp> {
 
   DressUpTheme theme() const;
   bool versusScene() const;
+  // Calls `op` on this controller when it offers it, else on the scene's behaviour that does (the
+  // description panel, for example); without one, logs "[DressUp] <op>: no behaviour in this scene offers it".
+  void handOver(std::string_view op);
 
  private:
   // Select: the item fits, the slot shows its picture, then markSelected and the row's animation.
@@ -262,9 +265,6 @@ class DressUp : public Script<DressUp> {
   void scoreSection(int section);
   // Tab 16 or 7 by DressGridCheck.
   void openPanelTab();
-  // Calls `op` on this controller when it offers it, else on the scene's behaviour that does (the
-  // description panel, for example); without one, logs "[DressUp] <op>: no behaviour in this scene offers it".
-  void handOver(std::string_view op);
   void leaveTo(const std::string& scene, bool withSound);
   // A frock replaced or taken off before its animation's event would leave the hand hidden: these
   // show it again, but only while the frock is what hides it.

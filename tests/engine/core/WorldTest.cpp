@@ -236,3 +236,69 @@ TEST(WorldTeardown, EndingTheWorldDisablesAndDestroysEveryLiveBehaviour) {
 }
 
 }  // namespace
+
+// ---- per-frame hooks ------------------------------------------------------------------------------
+
+namespace qv_hooks {
+
+struct Plain : qv::Script<Plain> {};
+struct Fixed : qv::Script<Fixed> {
+  void fixedUpdate() override { ++steps; }
+  int steps = 0;
+};
+// The hook is declared by a base below Behaviour, and privately by a class of its own.
+struct Gui : qv::Behaviour {
+  void onGUI() override { ++draws; }
+  int draws = 0;
+  std::unique_ptr<qv::Component> clone() const override { return std::make_unique<Gui>(*this); }
+};
+struct FromGui : Gui {
+  std::unique_ptr<qv::Component> clone() const override { return std::make_unique<FromGui>(*this); }
+};
+class Hidden : public qv::Script<Hidden> {
+ public:
+  int frames = 0;
+ private:
+  void update() override { ++frames; }
+};
+
+}  // namespace qv_hooks
+
+TEST_F(WorldTest, FrameHooksAreTheOnesAClassDeclares) {
+  using namespace qv_hooks;
+  EXPECT_EQ(qv::frameHooksOf<Plain>(), 0);
+  EXPECT_EQ(qv::frameHooksOf<Fixed>(), qv::kFixedUpdateHook);
+  EXPECT_EQ(qv::frameHooksOf<FromGui>(), qv::kGuiHook);
+  EXPECT_EQ(qv::frameHooksOf<Hidden>() & qv::kUpdateHook, qv::kUpdateHook) << "a hook it cannot see counts";
+  EXPECT_EQ(qv::frameHooksOf<Recorder>(), qv::kUpdateHook | qv::kLateUpdateHook);
+}
+
+TEST_F(WorldTest, BehavioursWithAHookGetItWhateverElseTheWorldHolds) {
+  using namespace qv_hooks;
+  world.setFixedDeltaTime(0.02f);
+  for (int i = 0; i < 50; ++i) world.create("P" + std::to_string(i)).addComponent<Plain>();
+  qv::GameObject& o = world.create("Hooked");
+  Fixed& fixed = o.addComponent<Fixed>();
+  FromGui& gui = o.addComponent<FromGui>();
+  Hidden& hidden = o.addComponent<Hidden>();
+  world.tick(0.1f);  // the first frame starts them: fixed steps come from the next one on
+  world.tick(0.1f);
+  EXPECT_EQ(fixed.steps, 5);
+  EXPECT_EQ(gui.draws, 2);
+  EXPECT_EQ(hidden.frames, 2);
+  // A copy keeps its class's hooks; once the last one with a hook is gone its pass is skipped
+  // without harm, and a new one gets it again.
+  qv::GameObject& copy = world.instantiate(o);
+  world.tick(0.1f);
+  world.tick(0.1f);
+  EXPECT_EQ(copy.getComponent<Fixed>()->steps, 5 + 5);
+  EXPECT_EQ(copy.getComponent<FromGui>()->draws, 2 + 2);
+  world.destroy(o);
+  world.destroy(copy);
+  world.tick(0.1f);
+  qv::GameObject& late = world.create("Late");
+  Fixed& again = late.addComponent<Fixed>();
+  world.tick(0.1f);
+  world.tick(0.1f);
+  EXPECT_EQ(again.steps, 5);
+}

@@ -20,7 +20,6 @@
 namespace qv::test {
 namespace {
 
-// Counts the found opponents the search hands on.
 float fillAt(Harness& h, const std::string& path) { return h.fill(path).value_or(-1); }
 
 class VersusDescriptionTest : public WardrobeTest {};
@@ -70,17 +69,16 @@ TEST_F(VersusDescriptionTest, CardsSlideInBeforeTheSearchStartsAndItStartsOnce) 
   EXPECT_EQ(find("ABTest/OpponentCard")->transform().localPosition(), (Vec3{227.4f, -117, 0}));
   EXPECT_EQ(find("ABTest/OpponentCard/NamePlate")->transform().localPosition(), (Vec3{-1, -205, 0}));
   EXPECT_EQ(find("ABTest/OpponentCard/Bar")->transform().localPosition(), (Vec3{-4, -295, 0}));
-  EXPECT_FALSE(shown("SceneOtherIcon"));
+  EXPECT_FALSE(d.panels.SceneOtherIcon->activeSelf());
   h().stepSeconds(1.5);
-  EXPECT_TRUE(shown("SceneOtherIcon")) << "the search has found the opponent and shown it in the scene";
+  EXPECT_TRUE(d.panels.SceneOtherIcon->activeSelf()) << "the search found the rival and shows her";
 
-  // Opened again, the panel plays again but hands over no second time: no second search shows
-  // the opponent again.
-  find("SceneOtherIcon")->setActive(false);
+  // Opened again, the panel plays again but hands over no second time: no second search.
+  d.panels.SceneOtherIcon->setActive(false);
   d.panels.DescriptionPanel->setActive(false);
   d.DescriptionOpen();
   h().stepSeconds(5);
-  EXPECT_FALSE(shown("SceneOtherIcon"));
+  EXPECT_FALSE(d.panels.SceneOtherIcon->activeSelf());
   EXPECT_FALSE(GameManager::Instance().DescriptionBool);
 }
 

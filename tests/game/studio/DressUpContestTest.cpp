@@ -193,7 +193,7 @@ TEST_F(ContestTest, ExtraTimeRunningOutAfterASubmissionGoesToTheComparison) {
   EXPECT_FALSE(shown("PanelForWait"));
   EXPECT_FALSE(shown("TimesUpPanel"));
   EXPECT_TRUE(accepted(d));
-  EXPECT_FALSE(d.round.GamePlay) << "the win decision was taken";
+  EXPECT_EQ(Prefs::getInt("MultiLevelPlayed"), 1) << "the win is decided";
 }
 
 TEST_F(ContestTest, OfferCountsDownTenSecondsThenFailsTheRoundOnce) {
@@ -343,8 +343,9 @@ TEST_F(ContestTest, SubmissionWhenTheOpponentIsReadyOrAtAWholeMinuteGoesStraight
     EXPECT_TRUE(shown("SubmittingPanel"));
     EXPECT_TRUE(accepted(d));
     EXPECT_FALSE(shown("TimerObj"));
-    EXPECT_EQ(d.scoring.moveno, 1) << "the reveal has started";
-    EXPECT_TRUE(d.panels.TempChar) << "the player's copy stands on the panel";
+    EXPECT_TRUE(shown("SubmittingPanel/Results/ResultsTag/DressTag")) << "the reveal begins";
+    EXPECT_TRUE(d.panels.TempChar.get() && shown("SubmittingPanel/Contestants/Character")) << "the player's copy stands";
+    EXPECT_TRUE(shown("SubmittingPanel/OtherCharacter")) << "the rival is dressed";
     pass(0.1);
     const int stopped = left(d);
     pass(3);
@@ -430,9 +431,11 @@ TEST_F(ContestTest, WinnerIsShownThenTheFiguresMoveAndTheResultButtonsAppear) {
     d.worn.DressTrue = true;
     d.contest.Othercheck = true;
     d.Submitbtnclick();
-    ASSERT_TRUE(d.panels.TempChar && d.panels.OtherCharacter) << "the player's copy and the dressed opponent";
+    // The figures the submission put on the stage: the player's copy and the dressed rival.
+    ASSERT_TRUE(d.panels.TempChar.get() && d.panels.OtherCharacter.get());
     GameObject& mine = *d.panels.TempChar.get();
     GameObject& other = *d.panels.OtherCharacter.get();
+    EXPECT_EQ(mine.transform().parent(), &find("SubmittingPanel/Contestants")->transform());
     d.round.Winner = true;
     d.round.winingtrue = c.won;
     d.WinnnigImageTrue();
@@ -466,9 +469,9 @@ TEST_F(ContestTest, NextCountsTheWinDrawsTheRewardAndReportsTheRound) {
     std::set<int> rewards;
     for (int round = 0; round < 40; ++round) {
       Prefs::setInt("TotalWins", 0);
-      // A fresh level each time: the round's experience lifts it to 1, whose coin multiplier is 1.
-      Prefs::setInt("XplevelNo", 0);
+      Prefs::setInt("XplevelNo", 0);  // level 1 after the award: the reward is credited as drawn
       Prefs::setInt("XpAmount", 0);
+      const int coins = Prefs::getInt("TotalCoins");
       DressUp& d = round == 0 ? startRound() : *DressUp::instance;
       d.round.winingtrue = c.won;
       Log::clearHistory();
@@ -477,13 +480,14 @@ TEST_F(ContestTest, NextCountsTheWinDrawsTheRewardAndReportsTheRound) {
       EXPECT_LE(d.Score1, c.highest);
       EXPECT_EQ(d.Score1 % 2, 0);
       rewards.insert(d.Score1);
+      EXPECT_EQ(Prefs::getInt("TotalCoins"), coins + d.Score1) << "credited by the award";
       EXPECT_EQ(Prefs::getInt("TotalWins"), c.wins);
     }
     EXPECT_GT(rewards.size(), 10u);
     EXPECT_FALSE(shown("SubmittingPanel"));
     EXPECT_EQ(Prefs::getInt("FirstCheck"), 1);
     EXPECT_EQ(Prefs::getInt("FirstCheckPortrait"), 1);
-    EXPECT_GT(DressUp::instance->XPValue, 0) << "the round's experience was awarded";
+    EXPECT_TRUE(shown("Congo")) << "the award opens the gift box";
     ASSERT_EQ(events.size(), 40u);
     EXPECT_EQ(events[0].first, "GamePlay");
     EXPECT_EQ(events[0].second, R"({"Velmoran":"Complete"})");

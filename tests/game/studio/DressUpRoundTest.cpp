@@ -143,6 +143,22 @@ TEST_F(RoundTest, ClosingTheVersusDescriptionStartsTheClocksOncePerVisit) {
   EXPECT_EQ(d.contest.minute * 60 + d.contest.second, 120 - 2) << "one contest clock, two ticks in";
 }
 
+TEST_F(RoundTest, HandOverWithoutATargetLogsOneLine) {
+  DressUp& d = loadToWardrobe("Indian Princess");
+  Log::clearHistory();
+  d.handOver("NoSuchStep");
+  const std::vector<std::string> lines = Log::history();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("[DressUp] NoSuchStep: no behaviour in this scene offers it"), std::string::npos);
+  // An operation of the round's own table is found without a line.
+  d.OkBtnClickCameraOn();
+  h().stepSeconds(0.7);
+  Log::clearHistory();
+  d.DoneBtn();
+  h().stepSeconds(1.3);
+  EXPECT_FALSE(Log::contains("no behaviour in this scene offers it"));
+}
+
 TEST_F(RoundTest, PanelSwitchGoesToTheMakeUpPanelAndBack) {
   DressUp& d = loadToWardrobe("Indian Princess");
   d.SwitchMaingrid();

@@ -325,7 +325,7 @@ TEST_F(RevealTest, EachSectionSlidesInFlipsTheBoardAndDrawsBothScores) {
   EXPECT_NEAR(fill(r + "YouPanel/YouPanelBar"), s.MyStyleScoreValue / 10.f, 1e-4);
   EXPECT_NEAR(fill(r + "RivalPanel/RivalPanelBar"), 0.6f, 1e-4);
   h().stepSeconds(0.3);
-  EXPECT_TRUE(find("SubmittingPanel/YouWinningImg")->activeSelf()) << "the winner display follows 1.22 s after the totals";
+  EXPECT_TRUE(shown("SubmittingPanel/YouWinningImg")) << "the winner display follows the totals";
 
   // A further MovingTags counts nothing twice.
   d.MovingTags();
