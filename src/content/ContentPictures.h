@@ -6,9 +6,17 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/resource/Resources.h"
 #include "engine/resource/Sprite.h"
 
 namespace qv::content {
+
+// Short names for builders that name many pictures and numbered objects.
+inline SpritePtr pic(const std::string& path) { return Resources::sprite(path); }
+inline std::string num(int n) { return std::to_string(n); }
+
+// The avatar pictures, "Avatars/1" to "Avatars/12".
+inline constexpr int kAvatarPictures = 12;
 
 // One picture of a princess figure (a slot, a piece or a whole garment) over the full layer
 // canvas, pressed through; hidden unless `shown`.

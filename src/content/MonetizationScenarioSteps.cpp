@@ -18,7 +18,7 @@
 namespace qv {
 namespace {
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
 std::string besideScenario(const ScenarioContext& ctx, const std::string& relative) {
   return (std::filesystem::path(ctx.file).parent_path() / relative).lexically_normal().string();
@@ -31,7 +31,7 @@ StepResult consent(ScenarioContext&, const ScenarioLine& line) {
   if (purposes == "manage") purposes = ump::ConsentInformation::kManaged;
   if (!ump::ConsentInformation::FormShowing()) return StepResult::expected("the consent form on screen", "none");
   if (!ump::ConsentInformation::Answer(purposes)) {
-    return StepResult::fail("consent takes accept, reject, manage or a text of 0 and 1, not " + quoted(line.arg(0)));
+    return StepResult::fail("consent takes accept, reject, manage or a text of 0 and 1, not " + inQuotes(line.arg(0)));
   }
   return StepResult::pass();
 }
@@ -42,15 +42,15 @@ StepResult expectRecord(ScenarioContext&, const ScenarioLine& line) {
     const std::string type = record.value("type", "");
     if (type == line.arg(1)) return StepResult::pass();
     if (!found.empty()) found += ", ";
-    found += quoted(type);
+    found += inQuotes(type);
   }
-  return StepResult::expected("a " + quoted(line.arg(1)) + " report in the " + line.arg(0) + " outbox",
+  return StepResult::expected("a " + inQuotes(line.arg(1)) + " report in the " + line.arg(0) + " outbox",
                               found.empty() ? "no reports" : "reports " + found);
 }
 
 StepResult expectRemote(ScenarioContext&, const ScenarioLine& line) {
   const auto record = RemoteConfigManager::Configuration().ToJson();
-  if (!record.contains(line.arg(0))) return StepResult::fail("the remote record has no field " + quoted(line.arg(0)));
+  if (!record.contains(line.arg(0))) return StepResult::fail("the remote record has no field " + inQuotes(line.arg(0)));
   const std::string value = record[line.arg(0)].dump();
   if (value == line.arg(1)) return StepResult::pass();
   return StepResult::expected(line.arg(0) + " " + line.arg(1), value);
@@ -61,9 +61,9 @@ StepResult reportAdRevenue(ScenarioContext&, const ScenarioLine& line) {
   const auto& names = AdFormatNames();
   size_t format = 0;
   while (format < names.size() && names[format] != line.arg(1)) ++format;
-  if (format == names.size()) return StepResult::fail("no ad format " + quoted(line.arg(1)));
+  if (format == names.size()) return StepResult::fail("no ad format " + inQuotes(line.arg(1)));
   double revenue = 0;
-  if (!parseScenarioNumber(line.arg(2), revenue)) return StepResult::fail("not a number: " + quoted(line.arg(2)));
+  if (!parseScenarioNumber(line.arg(2), revenue)) return StepResult::fail("not a number: " + inQuotes(line.arg(2)));
   info.AdFormat = static_cast<AdFormat>(format);
   info.Platform = line.arg(0);
   info.AdSource = "ScenarioNetwork";
@@ -95,7 +95,7 @@ void addMonetizationScenarioSteps(ScenarioSteps& steps) {
              .params = {{"FILE"}},
              .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
                const std::string file = besideScenario(ctx, line.arg(0));
-               if (!std::filesystem::is_regular_file(file)) return StepResult::fail("no file " + quoted(file));
+               if (!std::filesystem::is_regular_file(file)) return StepResult::fail("no file " + inQuotes(file));
                firebase::FirebaseRemoteConfig::SetServerFile(file);
                return StepResult::pass();
              }});
@@ -107,7 +107,7 @@ void addMonetizationScenarioSteps(ScenarioSteps& steps) {
              .params = {{"SERVICE"}, {"EVENT"}},
              .run = [](ScenarioContext&, const ScenarioLine& line) {
                if (!sdk::Outbox::hasEvent(line.arg(0), line.arg(1))) return StepResult::pass();
-               return StepResult::expected("no event " + quoted(line.arg(1)) + " in the " + line.arg(0) + " outbox",
+               return StepResult::expected("no event " + inQuotes(line.arg(1)) + " in the " + line.arg(0) + " outbox",
                                            "one");
              }});
 
@@ -140,7 +140,7 @@ void addMonetizationScenarioSteps(ScenarioSteps& steps) {
              .params = {{"PATH"}},
              .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
                if (!ctx.harness.find(line.arg(0), true)) return StepResult::pass();
-               return StepResult::expected("no object at " + quoted(line.arg(0)), "one");
+               return StepResult::expected("no object at " + inQuotes(line.arg(0)), "one");
              }});
 
   steps.add({.name = "show-internet-panel-if-required",
@@ -153,7 +153,7 @@ void addMonetizationScenarioSteps(ScenarioSteps& steps) {
              .params = {{"DIR"}},
              .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
                const std::string dir = besideScenario(ctx, line.arg(0));
-               if (!std::filesystem::is_directory(dir)) return StepResult::fail("no folder " + quoted(dir));
+               if (!std::filesystem::is_directory(dir)) return StepResult::fail("no folder " + inQuotes(dir));
                std::vector<std::string> roots = Resources::dataRoots();
                roots.insert(roots.begin(), dir);
                Resources::setDataRoots(std::move(roots));

@@ -13,7 +13,7 @@ namespace {
 
 using namespace qv;
 
-int logCount(const std::string& text) {
+int remoteLogCount(const std::string& text) {
   int n = 0;
   for (const auto& line : Log::history()) n += line.find(text) != std::string::npos;
   return n;
@@ -134,7 +134,7 @@ TEST(RemoteConfig, DisposeForgetsTheDefaultsAndRebuildsTheRecordOnTheNextRead) {
   RemoteConfigManager::Dispose();
   EXPECT_EQ(RemoteConfigManager::GetRemoteValue<float>("Vuvizu_MaxValue").Source, FetchSource::StaticValue);
   EXPECT_EQ(RemoteConfigManager::Configuration().InGameAd, 30);
-  EXPECT_EQ(logCount("RemoteKey Updated : AdsSettings"), 1);
+  EXPECT_EQ(remoteLogCount("RemoteKey Updated : AdsSettings"), 1);
 }
 
 }  // namespace

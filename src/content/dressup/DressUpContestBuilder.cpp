@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/ContentPalette.h"
+#include "content/ContentPictures.h"
 #include "content/art/ArtCatalogue.h"
 #include "content/scenes/RewardButtons.h"
 #include "engine/animation/AnimationClip.h"
@@ -28,10 +29,9 @@ using namespace palette;
 const Color kGold = Color::rgb(0xFFC107);
 const Color kPlate = Color::rgb(0x4A148C, 0.9f);  // white text on it
 constexpr int kOpponents = 14;
-constexpr int kAvatars = 12;
 
-SpritePtr pic(const std::string& path) { return Resources::sprite(path); }
-std::string num(int n) { return std::to_string(n); }
+using content::pic;
+using content::num;
 
 // An animator with a default state "Idle" that leaves the object as built.
 Animator& animator(GameObject& o, std::vector<AnimationClipPtr> clips, bool enabled = true) {
@@ -138,7 +138,7 @@ void buildClockPanel(World& world, GameObject& c, GameObject& controller, DressU
   o.setActive(false);
   d.panels.SceneOtherIcon = o;
   for (int n = 1; n <= kOpponents; ++n) k.Icon_ArrayRound.push_back(pic("Opponents/Round/" + num(n)));
-  for (int n = 1; n <= kAvatars; ++n) k.MyIcon_ArrayRound.push_back(pic("Avatars/" + num(n)));
+  for (int n = 1; n <= content::kAvatarPictures; ++n) k.MyIcon_ArrayRound.push_back(pic("Avatars/" + num(n)));
 }
 
 void buildSubmittingPanel(World& world, GameObject& c, GameObject& controller, DressUp& d, const DressUpThemeTable& t) {

@@ -17,12 +17,12 @@ using namespace scenes;
 
 constexpr float kCover = 136;
 const Color kVeil = Color::rgb(0x2A0A3C, 0.55f);
-const Color kGold = Color::rgb(0xFFD54F);
-const Color kPlate = Color::rgb(0x2A0A3C);  // under the price and the count: 8:1 for the gold, 16:1 for white
+const Color kLockGold = Color::rgb(0xFFD54F);
+const Color kLockPlate = Color::rgb(0x2A0A3C);  // under the price and the count: 8:1 for the gold, 16:1 for white
 
 // The dark plate that carries an overlay's price or count, so its text reads over any item picture.
 void plate(World& world, GameObject& overlay) {
-  box(world, overlay, {.name = "Plate", .position = {0, -42}, .size = {124, 46}, .color = kPlate, .raycastTarget = false});
+  box(world, overlay, {.name = "Plate", .position = {0, -42}, .size = {124, 46}, .color = kLockPlate, .raycastTarget = false});
 }
 
 bool notRestoredAtStart(WardrobeCategory c) { return !Locking5::groupOf(c).atStart; }
@@ -33,7 +33,7 @@ void coinOverlay(World& world, GameObject& item, GameObject& controller, GameObj
   plate(world, o.gameObject());
   box(world, o.gameObject(), {.name = "Coin", .position = {-34, -42}, .size = {40, 40}, .sprite = "UI/Coin", .raycastTarget = false});
   label(world, o.gameObject(), {.name = "Price", .position = {16, -42}, .size = {90, 44}, .text = std::to_string(lock.value / 2),
-                                .fontSize = 32, .color = kGold, .bold = true});
+                                .fontSize = 32, .color = kLockGold, .bold = true});
   o.onClick.addBinding(controller, "Locking5", "LockedItems", lock.value);
   o.onClick.addBinding(needMoreCoins, "UnlockPanelOpen", "TimeStop");  // only when the purchase was refused
 }

@@ -18,7 +18,7 @@ namespace {
 constexpr Vec3 kFigureAt{260, -50, 0};
 constexpr float kFigureScale = 0.737f;  // as the player's copy beside it
 
-SpritePtr pic(const std::string& path) { return Resources::sprite(path); }
+using content::pic;
 
 // An arm cut from the shoulder by its fill amount, as the player's right arm.
 GameObject& cutArm(World& world, GameObject& parent, std::string name, SpritePtr sprite) {

@@ -28,8 +28,8 @@ using namespace scenes;
 using namespace palette;
 const Color kDim{0, 0, 0, 0.55f};
 
-SpritePtr pic(const std::string& path) { return Resources::sprite(path); }
-std::string num(int n) { return std::to_string(n); }
+using content::pic;
+using content::num;
 
 const char* const kPlayerNames[] = {"Aria",  "Bella", "Chloe", "Daisy", "Ella",  "Fiona", "Grace", "Hazel",
                                     "Isla",  "Jade",  "Kiara", "Luna",  "Maya",  "Nora",  "Olivia"};

@@ -58,8 +58,8 @@ constexpr float kCellX = 142, kCellY = 140, kButton = 136, kGridTop = -280;
 constexpr float kGridPanelTop = -210, kGridPanelBottom = -776;
 constexpr float kGridPanelY = (kGridPanelTop + kGridPanelBottom) / 2;
 
-SpritePtr pic(const std::string& path) { return Resources::sprite(path); }
-std::string num(int n) { return std::to_string(n); }
+using content::pic;
+using content::num;
 
 // A garment's dressing animation: its events; the garment's DressEffect draws it in.
 AnimationClipPtr wearClip(std::string name, std::vector<AnimationClip::Event> events = {}) {

@@ -22,8 +22,8 @@ namespace {
 using namespace scenes;
 using namespace palette;
 
-const Color kPlate = Color::rgb(0x4A148C, 0.88f);  // white text on it
-const Color kGold = Color::rgb(0xFFC107);
+const Color kBoardPlate = Color::rgb(0x4A148C, 0.88f);  // white text on it
+const Color kBoardGold = Color::rgb(0xFFC107);
 const Color kHeading = Color::rgb(0x2A0A4A);  // dark enough over the board's pink header
 
 constexpr float kTopY = 620;  // under the contest clock
@@ -41,13 +41,13 @@ Animator& animated(GameObject& o, std::vector<AnimationClipPtr> clips, bool enab
 // One side's plate along the top: caption, bar, latest score and the three section stars.
 GameObject& sidePlate(World& world, GameObject& parent, const char* name, const char* caption, float x,
                       Ref<ui::Image>& bar, Ref<ui::Text>& score, Ref<GameObject>& stars) {
-  GameObject& plate = box(world, parent, {.name = name, .position = {x, kTopY}, .size = {400, 280}, .color = kPlate,
+  GameObject& plate = box(world, parent, {.name = name, .position = {x, kTopY}, .size = {400, 280}, .color = kBoardPlate,
                                           .raycastTarget = false})
                           .gameObject();
   label(world, plate, {.name = "Caption", .position = {0, 100}, .size = {360, 60}, .text = caption, .fontSize = 44,
                        .color = Color::white(), .bold = true});
   box(world, plate, {.name = "BarFrame", .position = {0, 45}, .size = {340, 44}, .sprite = "UI/Bar", .raycastTarget = false});
-  bar = fillBar(world, plate, {.name = std::string(name) + "Bar", .position = {0, 45}, .size = {324, 30}, .color = kGold,
+  bar = fillBar(world, plate, {.name = std::string(name) + "Bar", .position = {0, 45}, .size = {324, 30}, .color = kBoardGold,
                                .sprite = "UI/BarFill"});
   score = label(world, plate, {.name = std::string(name) + "Score", .position = {0, -25}, .size = {200, 80}, .text = "0",
                                .fontSize = 68, .color = Color::white(), .bold = true});
@@ -57,7 +57,7 @@ GameObject& sidePlate(World& world, GameObject& parent, const char* name, const 
     GameObject& slot = box(world, row, {.name = section, .position = {at, 0}, .size = {84, 84}, .sprite = "UI/StarEmpty",
                                         .raycastTarget = false})
                            .gameObject();
-    box(world, slot, {.name = "Star", .size = {84, 84}, .color = kGold, .sprite = "UI/Star", .raycastTarget = false})
+    box(world, slot, {.name = "Star", .size = {84, 84}, .color = kBoardGold, .sprite = "UI/Star", .raycastTarget = false})
         .gameObject()
         .setActive(false);
   }
@@ -91,8 +91,8 @@ ParticleSystem& sparkles(World& world, GameObject& parent) {
   p.spread = 180;
   p.gravity = {0, -300};
   p.shapeRadius = 200;
-  p.startColor = kGold;
-  p.endColor = Color{kGold.r, kGold.g, kGold.b, 0};
+  p.startColor = kBoardGold;
+  p.endColor = Color{kBoardGold.r, kBoardGold.g, kBoardGold.b, 0};
   p.sprite = Resources::sprite("UI/Sparkle");
   o.setActive(false);
   return p;

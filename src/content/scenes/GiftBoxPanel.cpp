@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ContentPalette.h"
+#include "content/ContentPictures.h"
 #include "content/scenes/SceneServices.h"
 #include "content/scenes/RewardButtons.h"
 #include "engine/animation/AnimationClip.h"
@@ -27,7 +28,6 @@ namespace {
 
 using namespace palette;
 
-constexpr int kAvatars = 12;
 constexpr Vec2 kCoinBar{300, 470};
 
 // A burst of coins from the box into the coin bar.
@@ -55,7 +55,7 @@ GameObject& addGiftBoxPanel(World& world, GameObject& c) {
   GameObject& dim = panelPopup(world, c, {.name = "Congo", .size = {960, 1500}, .window = kCream});
   GameObject& window = dim.transform().find("Window")->gameObject();
   auto& gift = window.addComponent<GiftBoxScript>();
-  for (int n = 1; n <= kAvatars; ++n) {
+  for (int n = 1; n <= content::kAvatarPictures; ++n) {
     gift.AvatarImgs.push_back(Resources::sprite("Avatars/" + std::to_string(n)));
     gift.profilePics.push_back(Resources::sprite("Avatars/" + std::to_string(n)));
   }

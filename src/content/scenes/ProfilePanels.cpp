@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ContentPalette.h"
+#include "content/ContentPictures.h"
 #include "content/scenes/SceneServices.h"
 #include "content/scenes/RewardButtons.h"
 #include "engine/animation/AnimationClip.h"
@@ -24,7 +25,6 @@ namespace {
 using namespace palette;
 const Color kGreen = Color::rgb(0x43A047);
 
-constexpr int kAvatars = 12;
 // The badges of the seven style tags, in tag order.
 constexpr const char* kTagBadges[] = {"UI/Heart", "UI/Star", "UI/Sparkle", "UI/Icon/Dress", "UI/Icon/Makeup", "UI/Icon/Trophy", "UI/Versus"};
 
@@ -52,7 +52,7 @@ GameObject& avatarList(World& world, GameObject& c, MainSelection& hub, GameObje
   label(world, window, {.name = "Title", .position = {0, 540}, .size = {760, 100}, .text = "Choose your avatar", .fontSize = type::kTitle, .color = kPlum, .bold = true});
   auto& list = dim.addComponent<PictureSelection>();
   list.MyPic = hub.MyPic;
-  for (int n = 1; n <= kAvatars; ++n) {
+  for (int n = 1; n <= content::kAvatarPictures; ++n) {
     const int i = n - 1;
     const Vec2 at{-330.f + 220.f * static_cast<float>(i % 4), 330.f - 260.f * static_cast<float>(i / 4)};
     ui::Button& pick = button(world, window, {.name = "Avatar" + std::to_string(n), .position = at, .size = {190, 190}, .sprite = "UI/Frame"});
@@ -84,7 +84,7 @@ void addProfilePanels(World& world, GameObject& c, MainSelection& hub) {
   GameObject& window = dim.transform().find("Window")->gameObject();
   auto& profile = dim.addComponent<ProfilePanel>();
   panelAnimations(dim);
-  for (int n = 1; n <= kAvatars; ++n) profile.Photos.push_back(Resources::sprite("Avatars/" + std::to_string(n)));
+  for (int n = 1; n <= content::kAvatarPictures; ++n) profile.Photos.push_back(Resources::sprite("Avatars/" + std::to_string(n)));
   for (const char* badge : kTagBadges) profile.TagsImages.push_back(Resources::sprite(badge));
 
   label(world, window, {.name = "Title", .position = {0, 660}, .size = {760, 100}, .text = "My Profile", .fontSize = type::kTitle, .color = kPlum, .bold = true});

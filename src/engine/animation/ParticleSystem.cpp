@@ -11,7 +11,7 @@
 namespace qv {
 
 namespace {
-constexpr double kEps = 1e-6;
+constexpr double kCycleEps = 1e-6;
 // Bounds the work of one frame when the cycle is tiny.
 constexpr int kMaxCyclesPerFrame = 64;
 
@@ -70,7 +70,7 @@ void ParticleSystem::simulate(float seconds) {
   double left = seconds;
   const double cycle = std::max(duration, 0.001f);
   for (int cycles = 0; emitting_ && left > 0 && cycles < kMaxCyclesPerFrame; ++cycles) {
-    const bool ends = cycleTime_ + left + kEps >= cycle;
+    const bool ends = cycleTime_ + left + kCycleEps >= cycle;
     const double span = ends ? cycle - cycleTime_ : left;
     left -= span;
     emitBetween(cycleTime_, cycleTime_ + span, ends, std::max(left, 0.0));
@@ -89,13 +89,13 @@ void ParticleSystem::simulate(float seconds) {
 // remain after `to`, which the newborns live through at once.
 void ParticleSystem::emitBetween(double from, double to, bool includeEnd, double frameLeft) {
   for (const Burst& b : bursts) {
-    if (b.time < from || (includeEnd ? b.time > to + kEps : b.time >= to)) continue;
+    if (b.time < from || (includeEnd ? b.time > to + kCycleEps : b.time >= to)) continue;
     for (int i = 0; i < b.count; ++i) spawn(to - b.time + frameLeft);
   }
   if (rateOverTime <= 0) return;
   const double before = rateCarry_;
   rateCarry_ += rateOverTime * (to - from);
-  const int n = static_cast<int>(std::floor(rateCarry_ + kEps));
+  const int n = static_cast<int>(std::floor(rateCarry_ + kCycleEps));
   for (int k = 1; k <= n; ++k) {
     const double born = from + (k - before) / rateOverTime;
     spawn(std::max(to - born, 0.0) + frameLeft);

@@ -12,7 +12,7 @@ namespace qv {
 
 namespace {
 // Frame times summed in floats land a hair short of a clip's length.
-constexpr double kEps = 1e-5;
+constexpr double kPlayEps = 1e-5;
 }  // namespace
 
 void AudioSource::describe(OpTable<AudioSource>& ops) {
@@ -104,7 +104,7 @@ void AudioSource::update() {
     if (frozen || v.startFrame == t.frameCount) continue;
     v.position += step;
     const double length = v.clip->length();
-    if (v.position + kEps < length) continue;
+    if (v.position + kPlayEps < length) continue;
     if (loop && !v.oneShot && length > 0) {
       v.position = std::fmod(v.position, length);
     } else {

@@ -18,7 +18,7 @@ struct LogState {
   bool echo = false;
 };
 
-LogState& state() {
+LogState& logState() {
   static LogState s;
   return s;
 }
@@ -36,7 +36,7 @@ std::string format(std::string_view tag, std::string_view message) {
 }  // namespace
 
 void Log::write(LogLevel level, std::string_view line) {
-  LogState& s = state();
+  LogState& s = logState();
   std::vector<std::pair<int, Listener>> listeners;
   {
     std::lock_guard lock(s.mutex);
@@ -56,36 +56,36 @@ void Log::warning(std::string_view tag, std::string_view message) { write(LogLev
 void Log::error(std::string_view tag, std::string_view message) { write(LogLevel::Error, format(tag, message)); }
 
 void Log::setEcho(bool on) {
-  std::lock_guard lock(state().mutex);
-  state().echo = on;
+  std::lock_guard lock(logState().mutex);
+  logState().echo = on;
 }
 
 std::vector<std::string> Log::history() {
-  std::lock_guard lock(state().mutex);
-  return {state().history.begin(), state().history.end()};
+  std::lock_guard lock(logState().mutex);
+  return {logState().history.begin(), logState().history.end()};
 }
 
 bool Log::contains(std::string_view text) {
-  std::lock_guard lock(state().mutex);
-  return std::any_of(state().history.begin(), state().history.end(),
+  std::lock_guard lock(logState().mutex);
+  return std::any_of(logState().history.begin(), logState().history.end(),
                      [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 void Log::clearHistory() {
-  std::lock_guard lock(state().mutex);
-  state().history.clear();
+  std::lock_guard lock(logState().mutex);
+  logState().history.clear();
 }
 
 int Log::addListener(Listener listener) {
-  std::lock_guard lock(state().mutex);
-  int id = state().nextId++;
-  state().listeners.emplace_back(id, std::move(listener));
+  std::lock_guard lock(logState().mutex);
+  int id = logState().nextId++;
+  logState().listeners.emplace_back(id, std::move(listener));
   return id;
 }
 
 void Log::removeListener(int id) {
-  std::lock_guard lock(state().mutex);
-  auto& l = state().listeners;
+  std::lock_guard lock(logState().mutex);
+  auto& l = logState().listeners;
   l.erase(std::remove_if(l.begin(), l.end(), [&](auto& p) { return p.first == id; }), l.end());
 }
 

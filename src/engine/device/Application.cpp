@@ -19,7 +19,7 @@ struct Listener {
   std::function<void()> call;
 };
 
-struct State {
+struct AppState {
   bool headless = true;
   std::string productName = "princess-dressup";
   std::string version = "1.0";
@@ -31,19 +31,19 @@ struct State {
   int nextId = 1;
 };
 
-State& state() {
-  static State s;
+AppState& appState() {
+  static AppState s;
   return s;
 }
 
 int add(Kind kind, std::function<void()> f) {
-  State& s = state();
+  AppState& s = appState();
   s.listeners.push_back({s.nextId, kind, std::move(f)});
   return s.nextId++;
 }
 
 void notify(Kind kind) {
-  const std::vector<Listener> listeners = state().listeners;  // listeners may unsubscribe
+  const std::vector<Listener> listeners = appState().listeners;  // listeners may unsubscribe
   for (const auto& l : listeners) if (l.kind == kind) l.call();
 }
 
@@ -54,39 +54,39 @@ std::string withSlash(std::string folder) {
 
 }  // namespace
 
-bool Application::headless() { return state().headless; }
-void Application::setHeadless(bool headless) { state().headless = headless; }
+bool Application::headless() { return appState().headless; }
+void Application::setHeadless(bool headless) { appState().headless = headless; }
 
-const std::string& Application::productName() { return state().productName; }
+const std::string& Application::productName() { return appState().productName; }
 void Application::setProductName(std::string name) {
   QV_ASSERT(!name.empty() && name.find('/') == std::string::npos && name != "." && name != "..",
             "a product name is one path segment");
-  state().productName = std::move(name);
+  appState().productName = std::move(name);
 }
-const std::string& Application::version() { return state().version; }
-void Application::setVersion(std::string version) { state().version = std::move(version); }
+const std::string& Application::version() { return appState().version; }
+void Application::setVersion(std::string version) { appState().version = std::move(version); }
 
 void Application::quit() {
-  if (state().quitRequested) return;
-  state().quitRequested = true;
+  if (appState().quitRequested) return;
+  appState().quitRequested = true;
   Log::info(LogTag::Application, "quit requested");
   notify(Kind::Quit);
 }
-bool Application::quitRequested() { return state().quitRequested; }
-void Application::clearQuitRequest() { state().quitRequested = false; }
+bool Application::quitRequested() { return appState().quitRequested; }
+void Application::clearQuitRequest() { appState().quitRequested = false; }
 int Application::onQuit(std::function<void()> listener) { return add(Kind::Quit, std::move(listener)); }
 
-bool Application::isFocused() { return state().focused; }
+bool Application::isFocused() { return appState().focused; }
 void Application::setFocus(bool focused) {
-  if (state().focused == focused) return;
-  state().focused = focused;
+  if (appState().focused == focused) return;
+  appState().focused = focused;
   if (World* w = World::currentOrNull()) w->sendFocus(focused);
 }
 
-bool Application::isPaused() { return state().paused; }
+bool Application::isPaused() { return appState().paused; }
 void Application::setPaused(bool paused) {
-  if (state().paused == paused) return;
-  state().paused = paused;
+  if (appState().paused == paused) return;
+  appState().paused = paused;
   if (World* w = World::currentOrNull()) w->sendPause(paused);
 }
 
@@ -97,11 +97,11 @@ void Application::notifyLowMemory() {
 int Application::onLowMemory(std::function<void()> listener) { return add(Kind::LowMemory, std::move(listener)); }
 
 void Application::removeListener(int id) {
-  std::erase_if(state().listeners, [id](const Listener& l) { return l.id == id; });
+  std::erase_if(appState().listeners, [id](const Listener& l) { return l.id == id; });
 }
 
 std::string Application::persistentDataPath() {
-  const State& s = state();
+  const AppState& s = appState();
   if (!s.dataPathOverride.empty()) return s.dataPathOverride;
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && xdg[0] == '/') return withSlash(xdg) + s.productName + "/";
@@ -112,12 +112,12 @@ std::string Application::persistentDataPath() {
 }
 
 void Application::setPersistentDataPath(std::string folder) {
-  state().dataPathOverride = folder.empty() ? std::string() : withSlash(std::move(folder));
+  appState().dataPathOverride = folder.empty() ? std::string() : withSlash(std::move(folder));
 }
 
 NetworkReachability Application::internetReachability() { return Reachability::internetReachability(); }
 bool Application::openURL(std::string_view url) { return UrlOpener::open(url); }
 
-void Application::reset() { state() = State{}; }
+void Application::reset() { appState() = AppState{}; }
 
 }  // namespace qv

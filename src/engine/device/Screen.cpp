@@ -7,7 +7,7 @@
 namespace qv {
 namespace {
 
-struct State {
+struct ScreenState {
   int width = 1080;
   int height = 1920;
   bool fullScreen = true;
@@ -16,32 +16,32 @@ struct State {
   Screen::ResolutionHandler handler;
 };
 
-State& state() {
-  static State s;
+ScreenState& screenState() {
+  static ScreenState s;
   return s;
 }
 
 }  // namespace
 
-int Screen::width() { return state().width; }
-int Screen::height() { return state().height; }
-bool Screen::fullScreen() { return state().fullScreen; }
+int Screen::width() { return screenState().width; }
+int Screen::height() { return screenState().height; }
+bool Screen::fullScreen() { return screenState().fullScreen; }
 
 void Screen::setSize(int width, int height) {
   if (width < 1 || height < 1) return;
-  state().width = width;
-  state().height = height;
+  screenState().width = width;
+  screenState().height = height;
 }
 
-std::vector<Resolution> Screen::resolutions() { return state().resolutions; }
-void Screen::setResolutions(std::vector<Resolution> list) { state().resolutions = std::move(list); }
+std::vector<Resolution> Screen::resolutions() { return screenState().resolutions; }
+void Screen::setResolutions(std::vector<Resolution> list) { screenState().resolutions = std::move(list); }
 
 void Screen::setResolution(int width, int height, bool fullScreen) {
   if (width < 1 || height < 1) {
     Log::error(LogTag::Screen, "refused resolution " + std::to_string(width) + "x" + std::to_string(height));
     return;
   }
-  State& s = state();
+  ScreenState& s = screenState();
   s.width = width;
   s.height = height;
   s.fullScreen = fullScreen;
@@ -51,11 +51,11 @@ void Screen::setResolution(int width, int height, bool fullScreen) {
   }
 }
 
-void Screen::setResolutionHandler(ResolutionHandler handler) { state().handler = std::move(handler); }
+void Screen::setResolutionHandler(ResolutionHandler handler) { screenState().handler = std::move(handler); }
 
-int Screen::sleepTimeout() { return state().sleepTimeout; }
-void Screen::setSleepTimeout(int value) { state().sleepTimeout = value; }
+int Screen::sleepTimeout() { return screenState().sleepTimeout; }
+void Screen::setSleepTimeout(int value) { screenState().sleepTimeout = value; }
 
-void Screen::reset() { state() = State{}; }
+void Screen::reset() { screenState() = ScreenState{}; }
 
 }  // namespace qv

@@ -6,31 +6,31 @@
 namespace qv {
 namespace {
 
-struct State {
+struct CaptureState {
   ScreenCapture::Source source;
   bool reported = false;
 };
-State& state() {
-  static State s;
+CaptureState& captureState() {
+  static CaptureState s;
   return s;
 }
 
 }  // namespace
 
 void ScreenCapture::setSource(Source source) {
-  state().source = std::move(source);
-  state().reported = false;
+  captureState().source = std::move(source);
+  captureState().reported = false;
 }
 
-bool ScreenCapture::hasSource() { return static_cast<bool>(state().source); }
+bool ScreenCapture::hasSource() { return static_cast<bool>(captureState().source); }
 
 Pixmap ScreenCapture::capture() {
-  if (!state().source) {
-    if (!state().reported) Log::warning(LogTag::Capture, "no renderer to read the screen from; the capture is empty");
-    state().reported = true;
+  if (!captureState().source) {
+    if (!captureState().reported) Log::warning(LogTag::Capture, "no renderer to read the screen from; the capture is empty");
+    captureState().reported = true;
     return {};
   }
-  return state().source();
+  return captureState().source();
 }
 
 std::vector<uint8_t> ScreenCapture::toRgb24(const Pixmap& image) {

@@ -10,15 +10,15 @@
 namespace qv {
 namespace {
 
-struct State {
+struct SystemState {
   std::optional<int> memoryOverride;
   std::optional<std::string> languageOverride;
   std::optional<int> measured;
   bool logged = false;
 };
 
-State& state() {
-  static State s;
+SystemState& systemState() {
+  static SystemState s;
   return s;
 }
 
@@ -49,7 +49,7 @@ std::optional<int> SystemInfo::parseMemTotalMb(std::string_view text) {
 }
 
 int SystemInfo::systemMemorySize() {
-  State& s = state();
+  SystemState& s = systemState();
   if (s.memoryOverride) return *s.memoryOverride;
   if (s.measured) return *s.measured;
   std::ifstream in("/proc/meminfo");
@@ -67,13 +67,13 @@ int SystemInfo::systemMemorySize() {
   return kFallbackMemoryMb;
 }
 
-void SystemInfo::overrideSystemMemorySize(int megabytes) { state().memoryOverride = megabytes; }
-std::string SystemInfo::systemLanguage() { return state().languageOverride.value_or("English"); }
-void SystemInfo::overrideSystemLanguage(std::string language) { state().languageOverride = std::move(language); }
+void SystemInfo::overrideSystemMemorySize(int megabytes) { systemState().memoryOverride = megabytes; }
+std::string SystemInfo::systemLanguage() { return systemState().languageOverride.value_or("English"); }
+void SystemInfo::overrideSystemLanguage(std::string language) { systemState().languageOverride = std::move(language); }
 
 void SystemInfo::clearOverrides() {
-  state().memoryOverride.reset();
-  state().languageOverride.reset();
+  systemState().memoryOverride.reset();
+  systemState().languageOverride.reset();
 }
 
 }  // namespace qv

@@ -14,13 +14,13 @@ extern char** environ;
 namespace qv {
 namespace {
 
-struct State {
+struct UrlState {
   std::vector<std::string> opened;
   std::string program = "xdg-open";
 };
 
-State& state() {
-  static State s;
+UrlState& urlState() {
+  static UrlState s;
   return s;
 }
 
@@ -62,22 +62,22 @@ bool UrlOpener::open(std::string_view url) {
     Log::error(LogTag::Application, "refused to open URL \"" + shown + "\": " + why);
     return false;
   }
-  State& s = state();
+  UrlState& s = urlState();
   s.opened.emplace_back(url);
   Log::info(LogTag::Application, "open URL " + s.opened.back());
   if (!Application::headless()) start(s.program, s.opened.back());
   return true;
 }
 
-const std::vector<std::string>& UrlOpener::opened() { return state().opened; }
+const std::vector<std::string>& UrlOpener::opened() { return urlState().opened; }
 
 bool UrlOpener::wasOpened(std::string_view text) {
-  for (const auto& u : state().opened) if (u.find(text) != std::string::npos) return true;
+  for (const auto& u : urlState().opened) if (u.find(text) != std::string::npos) return true;
   return false;
 }
 
-void UrlOpener::clearRecord() { state().opened.clear(); }
-void UrlOpener::setProgram(std::string program) { state().program = std::move(program); }
-void UrlOpener::reset() { state() = State{}; }
+void UrlOpener::clearRecord() { urlState().opened.clear(); }
+void UrlOpener::setProgram(std::string program) { urlState().program = std::move(program); }
+void UrlOpener::reset() { urlState() = UrlState{}; }
 
 }  // namespace qv

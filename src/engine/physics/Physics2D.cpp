@@ -9,7 +9,7 @@
 namespace qv {
 namespace {
 
-std::vector<std::pair<const World*, Physics2D*>>& registry() {
+std::vector<std::pair<const World*, Physics2D*>>& physicsWorlds() {
   static std::vector<std::pair<const World*, Physics2D*>> r;
   return r;
 }
@@ -26,13 +26,13 @@ void collect(GameObject& object, std::vector<Collider2D*>& out) {
 
 Physics2D::Physics2D(World& world) : world_(&world) {
   QV_ASSERT(!of(world), "a world has one Physics2D");
-  registry().emplace_back(&world, this);
+  physicsWorlds().emplace_back(&world, this);
   world.addSystem(this);
 }
 
 Physics2D::~Physics2D() {
   world_->removeSystem(this);
-  std::erase_if(registry(), [this](const auto& e) { return e.second == this; });
+  std::erase_if(physicsWorlds(), [this](const auto& e) { return e.second == this; });
 }
 
 Physics2D& Physics2D::install(World& world) {
@@ -40,7 +40,7 @@ Physics2D& Physics2D::install(World& world) {
 }
 
 Physics2D* Physics2D::of(const World& world) {
-  for (const auto& [w, p] : registry()) if (w == &world) return p;
+  for (const auto& [w, p] : physicsWorlds()) if (w == &world) return p;
   return nullptr;
 }
 

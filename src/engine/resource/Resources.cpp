@@ -28,7 +28,7 @@ struct ProviderEntry {
   Resources::Provider provider;
 };
 
-struct State {
+struct ResourceState {
   std::vector<std::string> roots;
   std::vector<ProviderEntry> providers;
   std::map<std::string, SpritePtr, std::less<>> sprites;
@@ -37,8 +37,8 @@ struct State {
   int nextId = 1;
 };
 
-State& state() {
-  static State s;
+ResourceState& resourceState() {
+  static ResourceState s;
   return s;
 }
 
@@ -62,7 +62,7 @@ bool inside(const fs::path& root, const fs::path& file) {
 
 std::optional<std::string> locateChecked(const ResourcePath& path, std::string_view ext) {
   const std::string rel = path.withExtension(ext);
-  for (const auto& root : state().roots) {
+  for (const auto& root : resourceState().roots) {
     const fs::path file = fs::path(root) / rel;
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) continue;
@@ -76,17 +76,17 @@ std::optional<std::string> locateChecked(const ResourcePath& path, std::string_v
 }
 
 bool knownMissing(std::string_view kind, const ResourcePath& path) {
-  return state().missing.count(std::string(kind) + ":" + path.str()) > 0;
+  return resourceState().missing.count(std::string(kind) + ":" + path.str()) > 0;
 }
 
 // Remembers a failed lookup, so that it is logged once and not retried until roots or providers change.
 void rememberMissing(std::string_view kind, const ResourcePath& path) {
-  state().missing.insert(std::string(kind) + ":" + path.str());
+  resourceState().missing.insert(std::string(kind) + ":" + path.str());
 }
 
 void logMissingOnce(std::string_view kind, const ResourcePath& path, std::string_view tried) {
   std::string key = std::string(kind) + ":" + path.str();
-  if (!state().missing.insert(key).second) return;
+  if (!resourceState().missing.insert(key).second) return;
   Log::error(LogTag::Resources, "no " + std::string(kind) + " \"" + path.str() + "\" (no provider has it, no " +
                               std::string(tried) + " in the data folders)");
 }
@@ -198,17 +198,17 @@ struct AssetKind {
   using Ptr = std::shared_ptr<const Asset>;
   const char* name;       // in log lines and the missing set: "sprite"
   const char* extension;  // of the file looked for when no provider has the path: ".png"
-  std::map<std::string, Ptr, std::less<>> State::*cache;
+  std::map<std::string, Ptr, std::less<>> ResourceState::*cache;
   std::function<Ptr(std::string_view)> Resources::Provider::*ask;
   Ptr (*load)(const std::string& file, const std::string& name);
 };
 
-const AssetKind<Sprite> kSprites{"sprite", ".png", &State::sprites, &Resources::Provider::sprite, loadPng};
-const AssetKind<SoundClip> kSounds{"sound", ".wav", &State::sounds, &Resources::Provider::sound, loadWav};
+const AssetKind<Sprite> kSprites{"sprite", ".png", &ResourceState::sprites, &Resources::Provider::sprite, loadPng};
+const AssetKind<SoundClip> kSounds{"sound", ".wav", &ResourceState::sounds, &Resources::Provider::sound, loadWav};
 
 template <class Asset>
 std::shared_ptr<const Asset> lookup(const AssetKind<Asset>& kind, std::string_view raw) {
-  State& s = state();
+  ResourceState& s = resourceState();
   auto& cache = s.*kind.cache;
   if (auto it = cache.find(raw); it != cache.end()) return it->second;
   auto path = checked(raw);
@@ -236,21 +236,21 @@ std::shared_ptr<const Asset> lookup(const AssetKind<Asset>& kind, std::string_vi
 }  // namespace
 
 void Resources::setDataRoots(std::vector<std::string> roots) {
-  state().roots = std::move(roots);
-  state().missing.clear();
+  resourceState().roots = std::move(roots);
+  resourceState().missing.clear();
 }
 
-const std::vector<std::string>& Resources::dataRoots() { return state().roots; }
+const std::vector<std::string>& Resources::dataRoots() { return resourceState().roots; }
 
 int Resources::addProvider(Provider provider) {
-  State& s = state();
+  ResourceState& s = resourceState();
   s.providers.push_back({s.nextId, std::move(provider)});
   s.missing.clear();
   return s.nextId++;
 }
 
 void Resources::removeProvider(int id) {
-  std::erase_if(state().providers, [id](const ProviderEntry& e) { return e.id == id; });
+  std::erase_if(resourceState().providers, [id](const ProviderEntry& e) { return e.id == id; });
 }
 
 std::optional<std::string> Resources::locate(std::string_view path, std::string_view ext) {
@@ -285,15 +285,15 @@ ConfigRecord Resources::config(std::string_view raw) {
 }
 
 int Resources::unloadUnused() {
-  State& s = state();
+  ResourceState& s = resourceState();
   int dropped = 0;
   dropped += int(std::erase_if(s.sprites, [](const auto& kv) { return kv.second.use_count() == 1; }));
   dropped += int(std::erase_if(s.sounds, [](const auto& kv) { return kv.second.use_count() == 1; }));
   return dropped;
 }
 
-int Resources::cachedCount() { return int(state().sprites.size() + state().sounds.size()); }
+int Resources::cachedCount() { return int(resourceState().sprites.size() + resourceState().sounds.size()); }
 
-void Resources::reset() { state() = State{}; }
+void Resources::reset() { resourceState() = ResourceState{}; }
 
 }  // namespace qv

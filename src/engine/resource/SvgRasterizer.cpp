@@ -12,7 +12,7 @@
 namespace qv {
 namespace {
 
-Pixmap fail(std::string_view what, std::string_view reason) {
+Pixmap failSvg(std::string_view what, std::string_view reason) {
   Log::warning(LogTag::Svg, "cannot rasterise " + std::string(what) + ": " + std::string(reason));
   return {};
 }
@@ -39,14 +39,14 @@ void unpremultiply(const uint8_t* src, int stride, Pixmap& out) {
 
 Pixmap SvgRasterizer::rasterize(std::string_view svg, int width, int height, std::string_view what) {
   QV_ASSERT(width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide, "SVG pixel size out of range");
-  if (svg.empty()) return fail(what, "no data");
+  if (svg.empty()) return failSvg(what, "no data");
   GError* error = nullptr;
   RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
   if (!handle) {
     std::string reason = error ? error->message : "unknown parse error";
     while (!reason.empty() && std::isspace(static_cast<unsigned char>(reason.back()))) reason.pop_back();
     if (error) g_error_free(error);
-    return fail(what, reason);
+    return failSvg(what, reason);
   }
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cr = cairo_create(surface);
@@ -64,7 +64,7 @@ Pixmap SvgRasterizer::rasterize(std::string_view svg, int width, int height, std
   if (!drawn) {
     std::string reason = error ? error->message : "render failed";
     if (error) g_error_free(error);
-    return fail(what, reason);
+    return failSvg(what, reason);
   }
   return out;
 }

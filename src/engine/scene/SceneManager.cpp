@@ -9,24 +9,24 @@
 namespace qv {
 namespace {
 
-std::vector<std::pair<const World*, SceneManager*>>& registry() {
+std::vector<std::pair<const World*, SceneManager*>>& sceneManagers() {
   static std::vector<std::pair<const World*, SceneManager*>> r;
   return r;
 }
 
-const std::string kNoName;
+const std::string kNoSceneName;
 
 }  // namespace
 
 SceneManager::SceneManager(World& world) : world_(&world) {
   QV_ASSERT(!of(world), "a world has one SceneManager");
-  registry().emplace_back(&world, this);
+  sceneManagers().emplace_back(&world, this);
   world.addSystem(this);
 }
 
 SceneManager::~SceneManager() {
   world_->removeSystem(this);
-  std::erase_if(registry(), [this](const auto& e) { return e.second == this; });
+  std::erase_if(sceneManagers(), [this](const auto& e) { return e.second == this; });
 }
 
 SceneManager& SceneManager::current() {
@@ -40,7 +40,7 @@ SceneManager& SceneManager::install(World& world) {
 }
 
 SceneManager* SceneManager::of(const World& world) {
-  for (const auto& [w, m] : registry()) if (w == &world) return m;
+  for (const auto& [w, m] : sceneManagers()) if (w == &world) return m;
   return nullptr;
 }
 
@@ -54,7 +54,7 @@ void SceneManager::registerScene(std::string name, Builder builder) {
 }
 
 const std::string& SceneManager::sceneName(int index) const {
-  return index >= 0 && index < sceneCount() ? scenes_[size_t(index)].name : kNoName;
+  return index >= 0 && index < sceneCount() ? scenes_[size_t(index)].name : kNoSceneName;
 }
 
 int SceneManager::indexOf(std::string_view name) const {

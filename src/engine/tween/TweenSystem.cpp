@@ -10,7 +10,7 @@ namespace qv {
 namespace {
 
 // Frame times are sums of float steps: ten steps of 0.1 s finish a one-second loop.
-constexpr double kTimeEpsilon = 1e-5;
+constexpr double kTweenTimeEpsilon = 1e-5;
 
 // Exact at both ends (a * 0 + b * 1 == b), unlike a + (b - a) * t.
 float mix(float a, float b, float t) { return a * (1 - t) + b * t; }
@@ -264,7 +264,7 @@ void TweenSystem::step(uint32_t index, float scaledDt, float realDt, uint64_t fr
   double dt = r.def.ignoreTimeScale ? realDt : scaledDt;
   if (dt <= 0) return;
   if (r.delayLeft > 0) {
-    if (dt + kTimeEpsilon < r.delayLeft) {
+    if (dt + kTweenTimeEpsilon < r.delayLeft) {
       r.delayLeft -= static_cast<float>(dt);
       return;
     }
@@ -282,8 +282,8 @@ void TweenSystem::step(uint32_t index, float scaledDt, float realDt, uint64_t fr
   bool done = duration <= 0;
   if (!done) {
     r.elapsed += dt;
-    if (r.elapsed + kTimeEpsilon >= duration) {
-      const double passed = std::floor((r.elapsed + kTimeEpsilon) / duration);
+    if (r.elapsed + kTweenTimeEpsilon >= duration) {
+      const double passed = std::floor((r.elapsed + kTweenTimeEpsilon) / duration);
       if (legs > 0 && r.leg + passed >= legs) {
         done = true;
       } else {

@@ -12,7 +12,7 @@ namespace qv::ui {
 namespace {
 
 // World -> its event system. Main thread only, like the worlds themselves.
-std::vector<std::pair<const World*, EventSystem*>>& registry() {
+std::vector<std::pair<const World*, EventSystem*>>& eventSystems() {
   static std::vector<std::pair<const World*, EventSystem*>> r;
   return r;
 }
@@ -59,11 +59,11 @@ bool execute(GameObject* o, F&& fn) {
 EventSystem::~EventSystem() {
   if (!registered_) return;
   registered_->removeSystem(this);
-  std::erase_if(registry(), [this](const auto& e) { return e.second == this; });
+  std::erase_if(eventSystems(), [this](const auto& e) { return e.second == this; });
 }
 
 EventSystem* EventSystem::find(const World& world) {
-  for (const auto& [w, es] : registry()) if (w == &world) return es;
+  for (const auto& [w, es] : eventSystems()) if (w == &world) return es;
   return nullptr;
 }
 
@@ -88,7 +88,7 @@ void EventSystem::registerSelf() {
     return;
   }
   registered_ = &w;
-  registry().push_back({&w, this});
+  eventSystems().push_back({&w, this});
   w.addSystem(this);
 }
 

@@ -16,7 +16,7 @@
 
 namespace qv {
 namespace {
-constexpr std::string_view kLogTag = "DestroyableRewardedAdCaller_ZK";
+constexpr std::string_view kCallerLogTag = "DestroyableRewardedAdCaller_ZK";
 }  // namespace
 
 void DestroyableRewardedAdCaller_ZK::describe(OpTable<DestroyableRewardedAdCaller_ZK>& ops) {
@@ -73,13 +73,13 @@ void DestroyableRewardedAdCaller_ZK::OnRewarded() {
     }
     HidePopup();
   } catch (const std::exception& e) {
-    Log::error(kLogTag, std::string(e.what()) + " function not set");
+    Log::error(kCallerLogTag, std::string(e.what()) + " function not set");
   }
 }
 
 void DestroyableRewardedAdCaller_ZK::RewardedVideoFailed() {
   MobileToast::Show("Rewarded Video Ad Failed", true);
-  Log::error(kLogTag, "Rewarded Video Failed");
+  Log::error(kCallerLogTag, "Rewarded Video Failed");
 }
 
 void DestroyableRewardedAdCaller_ZK::SetParentInteraction(bool on) {

@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kNoReward = "There is no reward for this angle, please check angles";
 
-void show(Ref<ui::Text>& text, int value) {
+void showNumber(Ref<ui::Text>& text, int value) {
   if (ui::Text* t = text.get()) t->text = std::to_string(value);
 }
 
@@ -56,9 +56,9 @@ void GameController::onDestroy() {
 
 void GameController::start() {
   totalGold = previousGold = Prefs::getInt(keys::TotalCoins, 0);
-  show(CoinBarCoinText, totalGold);
-  show(totalGoldText, totalGold);
-  show(turnCostText, turnCost);
+  showNumber(CoinBarCoinText, totalGold);
+  showNumber(totalGoldText, totalGold);
+  showNumber(turnCostText, turnCost);
 
   GameObject* wheel = wheelParent.get();
   GameObject* original = pieceTemplate.get();
@@ -103,11 +103,11 @@ Routine GameController::CountCoins() {
     co_await EndOfFrame{};
     elapsed += Time::deltaTime();
     const float share = std::min(2.f * elapsed, 1.f);
-    show(totalGoldText, static_cast<int>(std::floor(previousGold + (totalGold - previousGold) * share)));
+    showNumber(totalGoldText, static_cast<int>(std::floor(previousGold + (totalGold - previousGold) * share)));
   }
   previousGold = totalGold;
-  show(totalGoldText, totalGold);
-  show(CoinBarCoinText, totalGold);
+  showNumber(totalGoldText, totalGold);
+  showNumber(CoinBarCoinText, totalGold);
 }
 
 void GameController::TurnWheel() {
@@ -121,7 +121,7 @@ void GameController::TurnWheel() {
   currentLerpRotationTime = 0;
   if (firstSpin && PiecesOfWheel.size() > 6) {
     if (ui::Image* icon = rewardImageHeader.get()) icon->sprite = PiecesOfWheel[6].rewardIcon;
-    show(rewardTextHeader, PiecesOfWheel[6].rewardAmount);
+    showNumber(rewardTextHeader, PiecesOfWheel[6].rewardAmount);
   }
   firstSpin = false;
 
@@ -191,7 +191,7 @@ Routine GameController::ShowPrize() {
   co_await WaitSeconds{kPopupDelay};
   const PieceFeatures& piece = PiecesOfWheel[rewardIndex];
   if (ui::Image* icon = rewardImagePopup.get()) icon->sprite = piece.rewardIcon;
-  show(rewardTextPopup, piece.rewardAmount);
+  showNumber(rewardTextPopup, piece.rewardAmount);
   if (GameObject* popup = popupPanel.get()) popup->setActive(true);
 }
 

@@ -23,7 +23,7 @@ namespace qv {
 
 namespace {
 
-void show(Ref<ui::Text>& text, int value) {
+void showAmount(Ref<ui::Text>& text, int value) {
   if (ui::Text* t = text.get()) t->text = std::to_string(value);
 }
 void setActive(Ref<GameObject>& o, bool active) {
@@ -82,7 +82,7 @@ void GiftBoxScript::ShowAvatar() {
 
 void GiftBoxScript::ShowLevelAndBar() {
   if (ui::Image* bar = fillbar.get()) bar->setFillAmount(static_cast<float>(Prefs::getInt(keys::XpAmount, 0)) / 100.f);
-  show(LevelNo, Prefs::getInt(keys::XplevelNo, 0));
+  showAmount(LevelNo, Prefs::getInt(keys::XplevelNo, 0));
 }
 
 void GiftBoxScript::start() {
@@ -97,12 +97,12 @@ void GiftBoxScript::start() {
   pending_ = RoundScore();
 }
 
-void GiftBoxScript::update() { show(CoinBarCoinText, Prefs::getInt(keys::TotalCoins, 0) - pending_); }
+void GiftBoxScript::update() { showAmount(CoinBarCoinText, Prefs::getInt(keys::TotalCoins, 0) - pending_); }
 
 void GiftBoxScript::GiveRewardAsScore() {
   ShowLevelAndBar();
   AddCoinsAsReward = RoundScore();
-  show(PanleCoinsText, AddCoinsAsReward);
+  showAmount(PanleCoinsText, AddCoinsAsReward);
   ShowGiftBoxAnimation();
   Vibration::Vibrate(50);
   isDoubleReward = false;
@@ -135,13 +135,13 @@ void GiftBoxScript::XpFnCall() { invoke("XpValueFunc", 0.6f); }
 
 void GiftBoxScript::AddXpAmount() {
   XPValue = DressUp::instance ? DressUp::instance->XPValue : XPValue;
-  show(XPValueText, XPValue);
+  showAmount(XPValueText, XPValue);
 }
 
 void GiftBoxScript::XpValueFunc() {
-  show(XPValueText, XPValue);
+  showAmount(XPValueText, XPValue);
   isLevelUp = DressUp::instance && DressUp::instance->LevelUp;
-  if (isLevelUp) show(LevelUpTextAnimated, Prefs::getInt(keys::XplevelNo, 0));
+  if (isLevelUp) showAmount(LevelUpTextAnimated, Prefs::getInt(keys::XplevelNo, 0));
   StartScoring();
 }
 
@@ -151,7 +151,7 @@ void GiftBoxScript::ShowBarStatus() {
   if (ui::Image* bar = fillbar.get())
     ui::UiTweens::fillAmount(*bar, static_cast<float>(Prefs::getInt(keys::XpAmount, 0)) / 100.f, 0.3f);
   if (ui::Text* xp = XPValueText.get()) Tweens::scale(xp->gameObject(), Vec3::one(), 0.5f);
-  show(LevelNo, Prefs::getInt(keys::XplevelNo, 0));
+  showAmount(LevelNo, Prefs::getInt(keys::XplevelNo, 0));
   invoke("ShowDoubleRewardBtn", 1.f);
 }
 
@@ -177,7 +177,7 @@ void GiftBoxScript::DoubleRewardFun() {
   isDoubleReward = true;
   Prefs::setInt(keys::TotalCoins, Prefs::getInt(keys::TotalCoins, 0) + AddCoinsAsReward);
   if (ui::Button* b = DoubleRewardBtn.get()) b->setInteractable(false);
-  show(PanleCoinsText, AddCoinsAsReward * 2);
+  showAmount(PanleCoinsText, AddCoinsAsReward * 2);
   startRoutine(DoubledCoins());
   invoke("StopTween", 0.2f);
 }
@@ -186,7 +186,7 @@ Routine GiftBoxScript::DoubledCoins() {
   setActive(CoinsGenraterCanvace1, true);
   setActive(CoinsGenrateOb1, true);
   co_await WaitSeconds{0.01f};
-  show(CoinBarCoinText, Prefs::getInt(keys::TotalCoins, 0) - pending_);
+  showAmount(CoinBarCoinText, Prefs::getInt(keys::TotalCoins, 0) - pending_);
 }
 
 void GiftBoxScript::StopTween() {

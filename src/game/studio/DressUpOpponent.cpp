@@ -75,7 +75,7 @@ void drawInto(const std::vector<SpritePtr>& list, std::string_view name, int lo,
   }
 }
 
-bool oneOf(size_t d, std::initializer_list<size_t> values) { return std::find(values.begin(), values.end(), d) != values.end(); }
+bool isOneOf(size_t d, std::initializer_list<size_t> values) { return std::find(values.begin(), values.end(), d) != values.end(); }
 
 SpritePtr byPath(std::string_view folder, int k) { return Resources::sprite(std::string(folder) + std::to_string(k)); }
 
@@ -123,8 +123,8 @@ class Dressing {
     } else if (auto d = pick("Dresses_Obj", dresses_.size())) {
       showMember(o_.OtherDresses_Collection, "OtherDresses_Collection", *d);
       studio::hide(o_.otherShortFrok);
-      studio::setFill(o_.OtherHandRightFront2, oneOf(*d, {1, 5, 8, 9, 10, 12, 14, 18, 20, 24}) ? 1.f : 0.491f);
-      if (oneOf(*d, {3, 4, 7, 11, 15, 21, 23, 26})) {
+      studio::setFill(o_.OtherHandRightFront2, isOneOf(*d, {1, 5, 8, 9, 10, 12, 14, 18, 20, 24}) ? 1.f : 0.491f);
+      if (isOneOf(*d, {3, 4, 7, 11, 15, 21, 23, 26})) {
         studio::hide(o_.OtherLehngaDopta);
         studio::setFill(o_.OtherHandRightFront2, 0.319f);
       } else {
@@ -152,7 +152,7 @@ class Dressing {
     }
     studio::hide(o_.OtherDress);
     pickInto(pics_.CrownAssign, "CrownAssign", o_.OtherCrown);
-    if (m) studio::setFill(o_.OtherHandRightFront, oneOf(*m, {6, 11, 17, 22}) ? 0.575f : 0.528f);
+    if (m) studio::setFill(o_.OtherHandRightFront, isOneOf(*m, {6, 11, 17, 22}) ? 0.575f : 0.528f);
     jewellery();
     pickInto(pics_.BagsAssign, "BagsAssign", o_.OtherBag);
     skinAndHands(FrontHands::VelmoranParts, false);

@@ -39,13 +39,13 @@ constexpr const char* kIndianVersusScene = "Multi-Indian Princess";
 // Uniform in lowest..highest, both ends included.
 int drawBetween(int lowest, int highest) { return Random::range(lowest, highest + 1); }
 
-void addToKey(const char* key, int amount) { Prefs::setInt(key, Prefs::getInt(key, 0) + amount); }
+void addToStoredInt(const char* key, int amount) { Prefs::setInt(key, Prefs::getInt(key, 0) + amount); }
 
-void play(const Ref<AudioSource>& sound) {
+void playSound(const Ref<AudioSource>& sound) {
   if (AudioSource* s = sound.get()) s->play();
 }
 
-GameObject* childOf(const Ref<GameObject>& parent, int index) {
+GameObject* childAt(const Ref<GameObject>& parent, int index) {
   GameObject* p = parent.get();
   if (!p || index < 0 || index >= p->transform().childCount()) return nullptr;
   return &p->transform().child(index)->gameObject();
@@ -152,7 +152,7 @@ Routine DressUp::Scoring() {
     drawStyle(8, 9);
   } else {
     drawStyle(4, 6);
-    play(panels.CelebrationSound);
+    playSound(panels.CelebrationSound);
   }
   invoke("CongratesPanelOn", 0.01f);
 }
@@ -176,7 +176,7 @@ void DressUp::ScoringChecking() {
   if (!round.GamePlay) return;
   round.GamePlay = false;
   if (!versusScene()) return;
-  addToKey(keys::MultiLevelPlayed, 1);
+  addToStoredInt(keys::MultiLevelPlayed, 1);
   round.Winner = StyleRules::VersusWin(worn);
   if (round.Winner) round.Undressed = false;
 }
@@ -253,11 +253,11 @@ void DressUp::scoreSection(int section) {
   fillTo(s.OtherBar, s.OtherResult);
   setText(s.OtherScore, other);
 
-  if (GameObject* slot = childOf(win ? panels.YourStars : panels.OtherStars, section)) {
+  if (GameObject* slot = childAt(win ? panels.YourStars : panels.OtherStars, section)) {
     if (slot->transform().childCount() > 0) slot->transform().child(0)->gameObject().setActive(true);
   }
   if (section == 1 && !win) {
-    if (GameObject* sparkle = childOf(s.Board, 5)) {
+    if (GameObject* sparkle = childAt(s.Board, 5)) {
       sparkle->setActive(true);
       if (auto* p = sparkle->getComponentInChildren<ParticleSystem>(true)) p->play();
     }
@@ -282,7 +282,7 @@ void DressUp::ScoringAddingAfterSubmission() {
   setText(s.MyScore, s.MyStyleScoreValue);
   setText(s.OtherScore, s.OtherStyleScoreValue);
   round.winingtrue = round.Winner;
-  play(panels.CelebrationSound);
+  playSound(panels.CelebrationSound);
   if (activeSceneName(world()) == kIndianVersusScene) {
     // That scene's best style score; at the second judged round (the counter still reads 1) the
     // round's own score is stored as it is.
@@ -304,13 +304,13 @@ void DressUp::ScoringAddingAfterSubmission() {
 
 void DressUp::StyleScoreAddSaveOfMultiPlayer() {
   if (!versusScene()) return;
-  addToKey(keys::MultiHighSchoolPlayed, 1);
+  addToStoredInt(keys::MultiHighSchoolPlayed, 1);
   const int played = Prefs::getInt(keys::MultiHighSchoolPlayed, 0);
   if (played >= 1 && played <= kLadderRounds) {
     scoring.Tag = StyleRules::NextTag(Prefs::getString(keys::Tagname, ""));
     Prefs::setString(keys::Tagname, scoring.Tag);
   }
-  addToKey(keys::TotalNoLevels, 1);
+  addToStoredInt(keys::TotalNoLevels, 1);
 }
 
 // ---- the round's end -----------------------------------------------------------------------------

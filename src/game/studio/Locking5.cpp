@@ -14,6 +14,7 @@
 namespace qv {
 
 using L = Locking5;
+using C = WardrobeCategory;
 
 // clang-format off
 const std::array<L::Group, 17> L::kLockGroups{{
@@ -38,7 +39,6 @@ const std::array<L::Group, 17> L::kLockGroups{{
 // clang-format on
 
 const L::Group& L::groupOf(WardrobeCategory category) {
-  using C = WardrobeCategory;
   switch (category) {
     case C::Dress: case C::Background: return kLockGroups[0];
     case C::Mexi: case C::ShortDress: return kLockGroups[1];

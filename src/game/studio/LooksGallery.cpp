@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void setActive(const Ref<GameObject>& o, bool on) {
+void setShown(const Ref<GameObject>& o, bool on) {
   if (GameObject* g = o.get()) g->setActive(on);
 }
 
@@ -58,16 +58,16 @@ std::vector<std::string> LooksGallery::savedLooks() {
 
 void LooksGallery::Open() {
   page_ = 0;
-  setActive(panel, true);
-  setActive(viewer, false);
-  setActive(question, false);
+  setShown(panel, true);
+  setShown(viewer, false);
+  setShown(question, false);
   showPage();
 }
 
 void LooksGallery::Close() {
-  setActive(panel, false);
-  setActive(viewer, false);
-  setActive(question, false);
+  setShown(panel, false);
+  setShown(viewer, false);
+  setShown(question, false);
   for (auto& t : thumbnails) {
     if (ui::Image* i = t.get()) i->sprite = nullptr;  // the pictures are large: let them go
   }
@@ -108,24 +108,24 @@ void LooksGallery::OpenLook(int slot) {
   }
   opened_ = looks_[size_t(at)];
   if (ui::Image* i = viewerImage.get()) i->sprite = GeneralScript::LoadSprite(opened_);
-  setActive(viewer, true);
+  setShown(viewer, true);
 }
 
 void LooksGallery::CloseLook() {
-  setActive(viewer, false);
-  setActive(question, false);
+  setShown(viewer, false);
+  setShown(question, false);
   if (ui::Image* i = viewerImage.get()) i->sprite = nullptr;
   opened_.clear();
 }
 
 void LooksGallery::AskDelete() {
-  if (!opened_.empty()) setActive(question, true);
+  if (!opened_.empty()) setShown(question, true);
 }
 
-void LooksGallery::CancelDelete() { setActive(question, false); }
+void LooksGallery::CancelDelete() { setShown(question, false); }
 
 void LooksGallery::ConfirmDelete() {
-  setActive(question, false);
+  setShown(question, false);
   if (opened_.empty()) return;
   std::error_code ec;
   if (!fs::remove(opened_, ec) || ec) {

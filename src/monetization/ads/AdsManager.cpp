@@ -53,8 +53,6 @@ std::function<void(const AdRevenueInfo&)>& observer() {
 
 std::atomic<std::thread::id> g_mainThread{};
 
-const char* boolText(bool b) { return b ? "True" : "False"; }
-
 std::string twoDecimals(double v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f", v);
@@ -129,7 +127,7 @@ void AdsManager::ExtendInterstitialTime() {
 bool AdsManager::ReadyForNextInterstitial() {
   const bool ready = Now() > interstitialTimer.load();
   const double left = std::clamp(interstitialTimer.load() - Now(), 0.0, 1000.0);
-  Message::Log(Tag::SDK, std::string("ReadyForNextInterstitial : ") + boolText(ready) + ", TimeLeft : " + twoDecimals(left));
+  Message::Log(Tag::SDK, std::string("ReadyForNextInterstitial : ") + Message::Bool(ready) + ", TimeLeft : " + twoDecimals(left));
   return ready;
 }
 
@@ -192,7 +190,7 @@ void AdsManager::ExtendAppOpenTime() { appOpenTimer.store(Now() + NextAppOpenDel
 void AdsManager::ShowAppOpen() {
   const bool ready = Now() > appOpenTimer.load();
   const double left = std::clamp(appOpenTimer.load() - Now(), 0.0, static_cast<double>(NextAppOpenDelay));
-  Message::Log(Tag::SDK, "AppOpen Left: " + twoDecimals(left) + "s, isReady: " + boolText(ready));
+  Message::Log(Tag::SDK, "AppOpen Left: " + twoDecimals(left) + "s, isReady: " + Message::Bool(ready));
   if (!ready) return;
   ExtendAppOpenTime();
   eachUnit<AppOpenAdUnit>(true, [](AppOpenAdUnit& unit, size_t) {
@@ -207,7 +205,7 @@ void AdsManager::ShowAppOpenOnLoad(bool value) {
   // Arming reads the stored flags (main thread); disarming needs no check and is safe from the
   // SDK threads, where the unit that shows the on-load ad disarms it.
   if (value && (!MonetizationPreferences::HasUserConsent.Get() || MonetizationPreferences::SessionCount.Get() == 1)) return;
-  Message::Log(Tag::SDK, std::string("ShowAppOpenOnLoad : ") + boolText(value));
+  Message::Log(Tag::SDK, std::string("ShowAppOpenOnLoad : ") + Message::Bool(value));
   eachUnit<AppOpenAdUnit>(false, [value](AppOpenAdUnit& unit, size_t) {
     unit.ShowAppopenOnLoad(value);
     return false;

@@ -20,7 +20,7 @@ struct Networks {
   std::vector<IAnalyticsAdRevenueService*> RevenueNetworks;
 };
 
-Networks& networks() {
+Networks& analyticsNetworks() {
   static Networks n;
   return n;
 }
@@ -32,7 +32,7 @@ std::atomic<bool> initialized{false};
 
 void AnalyticsManager::Initialize() {
   if (initialized.load(std::memory_order_acquire)) return;
-  Networks& n = networks();
+  Networks& n = analyticsNetworks();
   n.firebase = std::make_unique<FirebaseAnalyticsNetwork>();
   n.appMetrica = std::make_unique<AppMetricaAnalyticsNetwork>();
   n.adjust = std::make_unique<AdjustAnalyticsNetwork>();
@@ -48,36 +48,36 @@ bool AnalyticsManager::Initialized() { return initialized.load(std::memory_order
 
 void AnalyticsManager::SendEvent(const std::string& eventName) {
   if (!Initialized()) return;
-  for (IAnalyticsEventsService* network : networks().EventsNetworks) network->SendEvent(eventName);
+  for (IAnalyticsEventsService* network : analyticsNetworks().EventsNetworks) network->SendEvent(eventName);
 }
 
 void AnalyticsManager::SendEvent(const std::string& eventName, const EventParameters& parameters) {
   if (!Initialized()) return;
-  for (IAnalyticsEventsService* network : networks().EventsNetworks) network->SendEvent(eventName, parameters);
+  for (IAnalyticsEventsService* network : analyticsNetworks().EventsNetworks) network->SendEvent(eventName, parameters);
 }
 
 void AnalyticsManager::SendAppMetricaEvent(const std::string& eventName, const std::vector<std::string>& parameters) {
   if (!Initialized()) return;
-  networks().appMetrica->SendEvent(eventName, parameters);
+  analyticsNetworks().appMetrica->SendEvent(eventName, parameters);
 }
 
 void AnalyticsManager::SendAppMetricaEvent(const std::string& eventName, const std::string& json) {
   if (!Initialized()) return;
-  networks().appMetrica->SendJsonEvent(eventName, json);
+  analyticsNetworks().appMetrica->SendJsonEvent(eventName, json);
 }
 
 void AnalyticsManager::ReportAdRevenue(const AdRevenueInfo& adRevenueInfo) {
   if (!Initialized()) return;
-  for (IAnalyticsAdRevenueService* network : networks().RevenueNetworks) network->ReportAdRevenue(adRevenueInfo);
+  for (IAnalyticsAdRevenueService* network : analyticsNetworks().RevenueNetworks) network->ReportAdRevenue(adRevenueInfo);
 }
 
 const std::vector<IAnalyticsInitialization*>& AnalyticsManager::InitializableNetworks() {
-  return networks().InitializableNetworks;
+  return analyticsNetworks().InitializableNetworks;
 }
 
 void AnalyticsManager::ResetForLaunch() {
   initialized.store(false, std::memory_order_release);
-  networks() = Networks{};
+  analyticsNetworks() = Networks{};
 }
 
 }  // namespace qv

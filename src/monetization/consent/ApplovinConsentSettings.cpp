@@ -6,9 +6,6 @@
 #include "monetization/remote/RemoteConfigManager.h"
 
 namespace qv {
-namespace {
-const char* boolText(bool b) { return b ? "True" : "False"; }
-}  // namespace
 
 bool ApplovinConsentSettings::ApplovinSkipped() {
   return RemoteConfigManager::Configuration().DisableMaxOn2GBDevices && SystemInfo::systemMemorySize() <= 2048;
@@ -23,8 +20,8 @@ void ApplovinConsentSettings::ApplySettings(const ConsentInfo& consentInfo) {
   } else {
     Message::LogWarning(Tag::Applovin, "No AppLovin network to take the consent flags");
   }
-  Message::Log(Tag::Applovin, std::string("DoNotSell : ") + boolText(doNotSell));
-  Message::Log(Tag::Applovin, std::string("HasUserConsent : ") + boolText(hasUserConsent));
+  Message::Log(Tag::Applovin, std::string("DoNotSell : ") + Message::Bool(doNotSell));
+  Message::Log(Tag::Applovin, std::string("HasUserConsent : ") + Message::Bool(hasUserConsent));
 }
 
 }  // namespace qv

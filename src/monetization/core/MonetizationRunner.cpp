@@ -24,8 +24,6 @@ RuntimeEvent<bool>& onAppFocus() {
   return e;
 }
 
-const char* boolText(bool b) { return b ? "True" : "False"; }
-
 }  // namespace
 
 int MonetizationRunner::SubscribeOnAppFocus(std::function<void(bool)> handler) { return onAppFocus().Add(std::move(handler)); }
@@ -58,11 +56,11 @@ void MonetizationRunner::update() {
 }
 
 void MonetizationRunner::onApplicationPause(bool paused) {
-  Message::Log(Tag::AppCycle, std::string("OnApplicationPause : ") + boolText(paused));
+  Message::Log(Tag::AppCycle, std::string("OnApplicationPause : ") + Message::Bool(paused));
 }
 
 void MonetizationRunner::onApplicationFocus(bool focused) {
-  Message::Log(Tag::AppCycle, std::string("OnApplicationFocus : ") + boolText(focused));
+  Message::Log(Tag::AppCycle, std::string("OnApplicationFocus : ") + Message::Bool(focused));
   onAppFocus().Invoke(focused);
 }
 

@@ -21,7 +21,7 @@ struct PanelState {
   std::optional<InternetPanelConfiguration> configuration;
 };
 
-PanelState& state() {
+PanelState& panelState() {
   static PanelState s;
   return s;
 }
@@ -30,7 +30,7 @@ PanelState& state() {
 
 bool InternetPanelManager::InternetAvailable() { return MonetizationServices::Internet::IsAvaialble(); }
 
-InternetPanelObject* InternetPanelManager::Panel() { return state().panelObject.get(); }
+InternetPanelObject* InternetPanelManager::Panel() { return panelState().panelObject.get(); }
 
 void InternetPanelManager::Tick() {
   timer += Time::unscaledDeltaTime();
@@ -43,7 +43,7 @@ void InternetPanelManager::Tick() {
 }
 
 void InternetPanelManager::TogglePanel(bool internetAvailable) {
-  PanelState& s = state();
+  PanelState& s = panelState();
   if (internetAvailable) {
     if (InternetPanelObject* panel = s.panelObject.get()) World::current().destroy(panel->gameObject());
     s.panelObject = nullptr;
@@ -78,6 +78,6 @@ void InternetPanelManager::OnRetryButtonClicked() {
   if (InternetAvailable()) TogglePanel(true);
 }
 
-void InternetPanelManager::ResetForLaunch() { state() = PanelState{}; }
+void InternetPanelManager::ResetForLaunch() { panelState() = PanelState{}; }
 
 }  // namespace qv

@@ -11,7 +11,7 @@
 namespace qv {
 namespace {
 constexpr const char* kNoInternet = "No Internet Connection!";
-constexpr const char* kEngineLogTag = "InternetPanel";
+constexpr const char* kPanelLogTag = "InternetPanel";
 }  // namespace
 
 void InternetPanelObject::start() {
@@ -43,7 +43,7 @@ void InternetPanelObject::ShowToast() {
 
 void InternetPanelObject::OpenWifiSettings() {
   if (android::Activity::current().startActivity("android.net.wifi.PICK_WIFI_NETWORK")) return;
-  Log::error(kEngineLogTag, "the Wi-Fi settings could not be opened");
+  Log::error(kPanelLogTag, "the Wi-Fi settings could not be opened");
   MobileToast::Show(kNoInternet);
 }
 

@@ -20,6 +20,8 @@ class Message {
   static void LogWarning(Tag tag, const std::string& message);
   static void LogError(Tag tag, const std::string& message);
   static void LogException(Tag tag, const std::exception& exception);
+  // A flag as the runtime's lines write it: "True" or "False".
+  static const char* Bool(bool value) { return value ? "True" : "False"; }
 
   // The logger lines go to (initially a MonetizationLoggerAndroid). nullptr restores that one.
   // The caller keeps ownership and keeps `logger` alive while it is in use.

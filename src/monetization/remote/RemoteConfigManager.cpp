@@ -14,7 +14,7 @@ struct RemoteState {
   bool built = false;
 };
 
-RemoteState& state() {
+RemoteState& remoteState() {
   static RemoteState s;
   return s;
 }
@@ -22,13 +22,13 @@ RemoteState& state() {
 void CreateAndUpdateConfig() {
   const std::string settings = RemoteConfigManager::GetRemoteValue<std::string>(RemoteConfigManager::REMOTE_KEY).Value;
   if (settings.empty()) return;
-  RemoteConfigManager::ApplySettings(state().m_Configuration, settings);
+  RemoteConfigManager::ApplySettings(remoteState().m_Configuration, settings);
 }
 
 }  // namespace
 
 FirebaseRemoteConfigService& RemoteConfigManager::Service() {
-  RemoteState& s = state();
+  RemoteState& s = remoteState();
   if (!s.remoteConfig) s.remoteConfig = std::make_unique<FirebaseRemoteConfigService>();
   return *s.remoteConfig;
 }
@@ -49,7 +49,7 @@ void RemoteConfigManager::AddOrUpdateValue(const std::string& key, const nlohman
 }
 
 RemoteConfiguration& RemoteConfigManager::Configuration() {
-  RemoteState& s = state();
+  RemoteState& s = remoteState();
   if (!s.built) {
     s.built = true;
     s.m_Configuration = RemoteConfiguration{};
@@ -59,7 +59,7 @@ RemoteConfiguration& RemoteConfigManager::Configuration() {
 }
 
 void RemoteConfigManager::Dispose() {
-  RemoteState& s = state();
+  RemoteState& s = remoteState();
   if (s.built) {
     s.m_Configuration = RemoteConfiguration{};
     s.built = false;

@@ -7,7 +7,7 @@
 namespace qv::sdk {
 namespace {
 
-struct State {
+struct ViewRegistry {
   std::mutex mutex;
   std::vector<AdViewState> views;
   int nextId = 1;
@@ -17,14 +17,14 @@ struct State {
   }
 };
 
-State& state() {
-  static State s;
+ViewRegistry& viewRegistry() {
+  static ViewRegistry s;
   return s;
 }
 
 template <class F>
 void with(int id, F&& f) {
-  State& s = state();
+  ViewRegistry& s = viewRegistry();
   std::lock_guard lock(s.mutex);
   if (AdViewState* v = s.find(id)) f(*v);
 }
@@ -32,7 +32,7 @@ void with(int id, F&& f) {
 }  // namespace
 
 int AdViews::create(AdViewState view) {
-  State& s = state();
+  ViewRegistry& s = viewRegistry();
   std::lock_guard lock(s.mutex);
   view.id = s.nextId++;
   s.views.push_back(std::move(view));
@@ -40,7 +40,7 @@ int AdViews::create(AdViewState view) {
 }
 
 void AdViews::destroy(int id) {
-  State& s = state();
+  ViewRegistry& s = viewRegistry();
   std::lock_guard lock(s.mutex);
   std::erase_if(s.views, [id](const AdViewState& v) { return v.id == id; });
 }
@@ -56,14 +56,14 @@ bool AdViews::visible(int id) {
 }
 
 bool AdViews::anyOnScreen(bool mrec) {
-  State& s = state();
+  ViewRegistry& s = viewRegistry();
   std::lock_guard lock(s.mutex);
   return std::any_of(s.views.begin(), s.views.end(),
                      [mrec](const AdViewState& v) { return v.mrec == mrec && v.loaded && v.visible; });
 }
 
 void AdViews::forEachOnScreen(const std::function<void(const AdViewState&)>& draw) {
-  State& s = state();
+  ViewRegistry& s = viewRegistry();
   std::lock_guard lock(s.mutex);
   for (const AdViewState& v : s.views) {
     if (v.loaded && v.visible) draw(v);
@@ -71,7 +71,7 @@ void AdViews::forEachOnScreen(const std::function<void(const AdViewState&)>& dra
 }
 
 void AdViews::clear() {
-  State& s = state();
+  ViewRegistry& s = viewRegistry();
   std::lock_guard lock(s.mutex);
   s.views.clear();
 }

@@ -16,15 +16,15 @@ struct OnScreen {
   bool completed = false;
 };
 
-struct State {
+struct AdScreenState {
   std::mutex mutex;
   std::optional<OnScreen> current;
   uint64_t nextId = 1;
   std::vector<std::string> presented;
 };
 
-State& state() {
-  static State s;
+AdScreenState& adScreenState() {
+  static AdScreenState s;
   return s;
 }
 
@@ -32,7 +32,7 @@ State& state() {
 void countdownDone(uint64_t id) {
   std::function<void()> done;
   {
-    State& s = state();
+    AdScreenState& s = adScreenState();
     std::lock_guard lock(s.mutex);
     if (!s.current || s.current->id != id || s.current->completed) return;
     s.current->completed = true;
@@ -45,7 +45,7 @@ void countdownDone(uint64_t id) {
 void closed(uint64_t id) {
   std::function<void()> onClosed;
   {
-    State& s = state();
+    AdScreenState& s = adScreenState();
     std::lock_guard lock(s.mutex);
     if (!s.current || s.current->id != id) return;
     onClosed = std::move(s.current->ad.onClosed);
@@ -57,7 +57,7 @@ void closed(uint64_t id) {
 }  // namespace
 
 bool FullScreenAdScreen::present(Ad ad) {
-  State& s = state();
+  AdScreenState& s = adScreenState();
   std::lock_guard lock(s.mutex);
   if (s.current || !ad.worker) return false;
   s.presented.emplace_back(adKindName(ad.kind));
@@ -70,13 +70,13 @@ bool FullScreenAdScreen::present(Ad ad) {
 }
 
 bool FullScreenAdScreen::showing() {
-  State& s = state();
+  AdScreenState& s = adScreenState();
   std::lock_guard lock(s.mutex);
   return s.current.has_value();
 }
 
 std::optional<FullScreenAdScreen::View> FullScreenAdScreen::view() {
-  State& s = state();
+  AdScreenState& s = adScreenState();
   std::lock_guard lock(s.mutex);
   if (!s.current) return std::nullopt;
   const OnScreen& c = *s.current;
@@ -86,7 +86,7 @@ std::optional<FullScreenAdScreen::View> FullScreenAdScreen::view() {
 }
 
 bool FullScreenAdScreen::close() {
-  State& s = state();
+  AdScreenState& s = adScreenState();
   std::lock_guard lock(s.mutex);
   if (!s.current) return false;
   const uint64_t id = s.current->id;
@@ -95,7 +95,7 @@ bool FullScreenAdScreen::close() {
 }
 
 bool FullScreenAdScreen::complete() {
-  State& s = state();
+  AdScreenState& s = adScreenState();
   std::lock_guard lock(s.mutex);
   if (!s.current) return false;
   const uint64_t id = s.current->id;
@@ -112,13 +112,13 @@ void FullScreenAdScreen::closeButtonRect(float screenW, float, float& x, float& 
 }
 
 std::vector<std::string> FullScreenAdScreen::presented() {
-  State& s = state();
+  AdScreenState& s = adScreenState();
   std::lock_guard lock(s.mutex);
   return s.presented;
 }
 
 void FullScreenAdScreen::clear() {
-  State& s = state();
+  AdScreenState& s = adScreenState();
   std::lock_guard lock(s.mutex);
   s.current.reset();
   s.presented.clear();

@@ -21,7 +21,7 @@
 namespace qv::firebase {
 namespace {
 
-constexpr const char* kService = "firebase";
+constexpr const char* kRemoteConfigService = "firebase";
 constexpr const char* kTag = "FirebaseRemoteConfig";
 constexpr double kDefaultsSeconds = 0.05;
 constexpr double kFetchSeconds = 0.3;
@@ -37,7 +37,7 @@ struct RemoteState {
   std::string serverFile;
 };
 
-RemoteState& state() {
+RemoteState& remoteConfigState() {
   static RemoteState s;
   return s;
 }
@@ -64,12 +64,12 @@ std::string textOf(const nlohmann::json& value) {
 
 // The raw text of `key` and where it came from; nullopt when neither the server nor a default has it.
 std::optional<std::string> lookup(const std::string& key, ValueSource& source) {
-  std::lock_guard lock(state().mutex);
-  if (auto it = state().active.find(key); it != state().active.end()) {
+  std::lock_guard lock(remoteConfigState().mutex);
+  if (auto it = remoteConfigState().active.find(key); it != remoteConfigState().active.end()) {
     source = ValueSource::RemoteValue;
     return it->second;
   }
-  if (auto it = state().defaults.find(key); it != state().defaults.end()) {
+  if (auto it = remoteConfigState().defaults.find(key); it != remoteConfigState().defaults.end()) {
     source = ValueSource::DefaultValue;
     return it->second;
   }
@@ -91,8 +91,8 @@ std::uint64_t nowMs() {
 std::optional<std::map<std::string, std::string>> readServer() {
   std::string file;
   {
-    std::lock_guard lock(state().mutex);
-    file = state().serverFile;
+    std::lock_guard lock(remoteConfigState().mutex);
+    file = remoteConfigState().serverFile;
   }
   if (file.empty()) file = sdk::SdkEnvironment::fileFor("firebase/remote_config.json");
   if (file.empty()) {
@@ -167,9 +167,9 @@ const char* valueSourceName(ValueSource source) {
 void FirebaseRemoteConfig::SetDefaultsAsync(const std::map<std::string, DefaultValue>& defaults,
                                              std::function<void()> done) {
   {
-    std::lock_guard lock(state().mutex);
-    state().defaults.clear();
-    for (const auto& [key, value] : defaults) state().defaults[key] = textOf(value);
+    std::lock_guard lock(remoteConfigState().mutex);
+    remoteConfigState().defaults.clear();
+    for (const auto& [key, value] : defaults) remoteConfigState().defaults[key] = textOf(value);
   }
   sdk::SdkClock::Schedule(kDefaultsSeconds, [done = std::move(done)] {
     if (done) done();
@@ -187,15 +187,15 @@ void FirebaseRemoteConfig::FetchAsync(std::uint64_t cacheExpirationSeconds, std:
       Log::warning(kTag, "fetch failed: the internet is not reachable");
     }
     {
-      std::lock_guard lock(state().mutex);
-      state().info.last_fetch_status = values ? LastFetchStatus::Success : LastFetchStatus::Failure;
+      std::lock_guard lock(remoteConfigState().mutex);
+      remoteConfigState().info.last_fetch_status = values ? LastFetchStatus::Success : LastFetchStatus::Failure;
       if (values) {
-        state().fetched = std::move(*values);
-        state().fetchedPending = true;
-        state().info.fetch_time = nowMs();
+        remoteConfigState().fetched = std::move(*values);
+        remoteConfigState().fetchedPending = true;
+        remoteConfigState().info.fetch_time = nowMs();
       }
     }
-    sdk::Outbox::append(kService, {{"type", "remote_fetch"},
+    sdk::Outbox::append(kRemoteConfigService, {{"type", "remote_fetch"},
                                    {"cacheExpiration", cacheExpirationSeconds},
                                    {"status", values ? "Success" : "Failure"}});
     if (done) done(true);
@@ -207,15 +207,15 @@ void FirebaseRemoteConfig::ActivateAsync(std::function<void(bool)> done) {
     bool activated = false;
     size_t count = 0;
     {
-      std::lock_guard lock(state().mutex);
-      if (state().fetchedPending) {
-        state().active = state().fetched;
-        state().fetchedPending = false;
+      std::lock_guard lock(remoteConfigState().mutex);
+      if (remoteConfigState().fetchedPending) {
+        remoteConfigState().active = remoteConfigState().fetched;
+        remoteConfigState().fetchedPending = false;
         activated = true;
       }
-      count = state().active.size();
+      count = remoteConfigState().active.size();
     }
-    sdk::Outbox::append(kService, {{"type", "remote_activate"}, {"activated", activated}, {"values", count}});
+    sdk::Outbox::append(kRemoteConfigService, {{"type", "remote_activate"}, {"activated", activated}, {"values", count}});
     if (done) done(activated);
   });
 }
@@ -252,18 +252,18 @@ std::string FirebaseRemoteConfig::GetString(const std::string& key, ValueInfo* i
 }
 
 ConfigInfo FirebaseRemoteConfig::GetInfo() {
-  std::lock_guard lock(state().mutex);
-  return state().info;
+  std::lock_guard lock(remoteConfigState().mutex);
+  return remoteConfigState().info;
 }
 
 void FirebaseRemoteConfig::SetServerFile(const std::string& path) {
-  std::lock_guard lock(state().mutex);
-  state().serverFile = path;
+  std::lock_guard lock(remoteConfigState().mutex);
+  remoteConfigState().serverFile = path;
 }
 
 void FirebaseRemoteConfig::Reset() {
-  std::lock_guard lock(state().mutex);
-  RemoteState& s = state();
+  std::lock_guard lock(remoteConfigState().mutex);
+  RemoteState& s = remoteConfigState();
   s.defaults.clear();
   s.fetched.clear();
   s.active.clear();

@@ -303,7 +303,7 @@ TEST(ScenarioRunner, SceneSteps) {
 
 // Stores what the player did as keys, so a scenario can see it: "plays", "locked", "dragged"
 // (x of the drag in reference units), "backs".
-struct Recorder : qv::ComponentOf<Recorder, qv::Behaviour>, qv::ui::DragHandler {
+struct DragRecorder : qv::ComponentOf<DragRecorder, qv::Behaviour>, qv::ui::DragHandler {
   void onDrag(qv::ui::PointerEvent& e) override {
     qv::Prefs::setFloat("dragged", qv::Prefs::getFloat("dragged") + e.referenceDelta.x);
   }
@@ -326,7 +326,7 @@ GameObject& uiObject(qv::World& w, GameObject& parent, const char* name, qv::Vec
   return o;
 }
 
-void buildUi(Harness& h) {
+void buildStepUi(Harness& h) {
   qv::World& w = h.world();
   GameObject& canvas = w.create("Canvas");
   canvas.addComponent<qv::ui::Canvas>();
@@ -348,7 +348,7 @@ void buildUi(Harness& h) {
   GameObject& pad = uiObject(w, canvas, "Pad", {-300, -300});
   pad.transform().setSize({300, 300});
   pad.addComponent<qv::ui::Image>();
-  pad.addComponent<Recorder>();
+  pad.addComponent<DragRecorder>();
   GameObject& door = uiObject(w, canvas, "Door", {300, -300});
   auto clip = std::make_shared<qv::AnimationClip>("Open", 1.f);
   clip->addPosition("", {{0, {300, -300, 0}}, {1, {300, -200, 0}}});
@@ -386,7 +386,7 @@ TEST(ScenarioRunner, PointerKeyAndUiSteps) {
       {"expect Play animator-state Closed", "expected \"Play\" animator-state Closed, found no animator on \"Play\""},
   };
   for (const auto& c : cases) {
-    Harness h({.onLaunch = buildUi});
+    Harness h({.onLaunch = buildStepUi});
     ScenarioRunner runner(h);
     const ScenarioOutcome out = runner.runText(c.lines, "ui.scn");
     if (!c.failure) {
@@ -400,7 +400,7 @@ TEST(ScenarioRunner, PointerKeyAndUiSteps) {
 
 TEST(ScenarioRunner, ScreenshotWritesThePngOfTheFrame) {
   qv::test::TempDir dir("scenario-shot");
-  Harness h({.onLaunch = buildUi});
+  Harness h({.onLaunch = buildStepUi});
   ScenarioRunner runner(h);
   const std::string file = dir.file("shots/menu.png");
   ASSERT_EQ(runner.runText("frames 1\nscreenshot \"" + file + "\"", "s.scn").exitCode, 0);

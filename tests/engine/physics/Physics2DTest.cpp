@@ -13,22 +13,22 @@
 
 namespace {
 
-std::vector<std::string> g_events;
+std::vector<std::string> g_contactEvents;
 
 class Sensor : public qv::Script<Sensor> {
  public:
   void onTriggerEnter2D(qv::Collider2D& other) override {
-    g_events.push_back(gameObject().name() + " enter " + other.gameObject().name());
+    g_contactEvents.push_back(gameObject().name() + " enter " + other.gameObject().name());
   }
   void onTriggerExit2D(qv::Collider2D& other) override {
-    g_events.push_back(gameObject().name() + " exit " + other.gameObject().name());
+    g_contactEvents.push_back(gameObject().name() + " exit " + other.gameObject().name());
   }
 };
 
 class Physics2DTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_events.clear();
+    g_contactEvents.clear();
     world.makeCurrent();
     world.setFixedDeltaTime(0.02f);
   }
@@ -50,9 +50,9 @@ TEST_F(Physics2DTest, MovingBodyEntersAndLeavesFixedTrigger) {
   std::vector<std::string> timeline;
   for (float x : {-3.f, -1.5f, -1.f, 0.f, 1.f, 1.4f, 1.5f, 4.f}) {  // edges touch at +-1.5
     hero.transform().setPosition({x, 0, 0});
-    g_events.clear();
+    g_contactEvents.clear();
     step();
-    for (const auto& e : g_events) timeline.push_back(std::to_string(int(x * 10)) + ": " + e);
+    for (const auto& e : g_contactEvents) timeline.push_back(std::to_string(int(x * 10)) + ": " + e);
   }
   EXPECT_EQ(timeline, (std::vector<std::string>{"-10: Gate enter Hero", "-10: Hero enter Gate",
                                                 "15: Gate exit Hero", "15: Hero exit Gate"}));
@@ -68,13 +68,13 @@ TEST_F(Physics2DTest, BoxesFollowScaleAndOffsetAndSolidPairsAreIgnored) {
   child.addComponent<Sensor>();
   qv::GameObject& probe = body("Probe", {6.5f, 0, 0}, {1, 1}, false);
   step();
-  EXPECT_EQ(g_events, (std::vector<std::string>{"Child enter Probe", "Probe enter Child"}));
+  EXPECT_EQ(g_contactEvents, (std::vector<std::string>{"Child enter Probe", "Probe enter Child"}));
 
-  g_events.clear();
+  g_contactEvents.clear();
   body("WallA", {100, 0, 0}, {1, 1}, false);
   body("WallB", {100.5f, 0, 0}, {1, 1}, false);
   step();
-  EXPECT_TRUE(g_events.empty()) << "two solid colliders raise no trigger events";
+  EXPECT_TRUE(g_contactEvents.empty()) << "two solid colliders raise no trigger events";
   EXPECT_EQ(physics.contactCount(), 1);
   (void)probe;
 }
@@ -102,12 +102,12 @@ TEST_F(Physics2DTest, DeactivatedDisabledOrDestroyedColliderSendsExit) {
     step();
     ASSERT_EQ(physics.contactCount(), 1);
     const qv::Handle moverHandle = mover.handle();
-    g_events.clear();
+    g_contactEvents.clear();
     c.end(world, mover);
     step();
     step();
-    std::sort(g_events.begin(), g_events.end());  // pair order follows slot reuse
-    EXPECT_EQ(g_events, c.expect);
+    std::sort(g_contactEvents.begin(), g_contactEvents.end());  // pair order follows slot reuse
+    EXPECT_EQ(g_contactEvents, c.expect);
     EXPECT_EQ(physics.contactCount(), 0);
     world.destroyImmediate(fixed);
     if (qv::GameObject* left = world.resolveObject(moverHandle)) world.destroyImmediate(*left);
@@ -117,7 +117,7 @@ TEST_F(Physics2DTest, DeactivatedDisabledOrDestroyedColliderSendsExit) {
 class SelfDestruct : public qv::Script<SelfDestruct> {
  public:
   void onTriggerEnter2D(qv::Collider2D& other) override {
-    g_events.push_back(gameObject().name() + " enter " + other.gameObject().name());
+    g_contactEvents.push_back(gameObject().name() + " enter " + other.gameObject().name());
     world().destroy(other.gameObject());
     gameObject().setActive(false);
   }
@@ -131,7 +131,7 @@ TEST_F(Physics2DTest, HooksMayDestroyAndDeactivateDuringDispatch) {
   body("Victim", {0, 0, 0}, {1, 1}, false);
   step();
   step();
-  EXPECT_EQ(g_events, (std::vector<std::string>{"Trap enter Victim", "Victim enter Trap"}))
+  EXPECT_EQ(g_contactEvents, (std::vector<std::string>{"Trap enter Victim", "Victim enter Trap"}))
       << "the trap's second behaviour sees nothing once its object is inactive";
   EXPECT_EQ(world.find("Victim"), nullptr);
   EXPECT_EQ(physics.contactCount(), 0);

@@ -10,14 +10,14 @@ using qv::Rgba;
 using qv::SvgRasterizer;
 
 // A 100 x 200 reference canvas: a red square top left, a half-transparent blue band at the bottom.
-constexpr const char* kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 200">
+constexpr const char* kTallSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 200">
   <rect x="0" y="0" width="50" height="50" fill="#ff0000"/>
   <rect x="0" y="150" width="100" height="50" fill="#0000ff" fill-opacity="0.5"/>
 </svg>)";
 
 TEST(SvgRasterizer, PutsColourWhereTheDocumentSaysAtAnyScale) {
   for (int scale : {1, 3}) {
-    const auto img = SvgRasterizer::rasterize(kSvg, 100 * scale, 200 * scale);
+    const auto img = SvgRasterizer::rasterize(kTallSvg, 100 * scale, 200 * scale);
     ASSERT_EQ(img.width(), 100 * scale);
     ASSERT_EQ(img.height(), 200 * scale);
     EXPECT_EQ(img.at(10 * scale, 10 * scale), (Rgba{255, 0, 0, 255}));
@@ -30,7 +30,7 @@ TEST(SvgRasterizer, PutsColourWhereTheDocumentSaysAtAnyScale) {
 }
 
 TEST(SvgRasterizer, KeepsTheAspectAndCentresInAWiderImage) {
-  const auto img = SvgRasterizer::rasterize(kSvg, 200, 200);  // the document fits as 100 x 200 in the middle
+  const auto img = SvgRasterizer::rasterize(kTallSvg, 200, 200);  // the document fits as 100 x 200 in the middle
   EXPECT_EQ(img.at(10, 10), (Rgba{0, 0, 0, 0}));
   EXPECT_EQ(img.at(60, 10), (Rgba{255, 0, 0, 255}));
 }

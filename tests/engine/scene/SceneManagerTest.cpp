@@ -14,23 +14,23 @@
 
 namespace {
 
-std::vector<std::string> g_events;
+std::vector<std::string> g_sceneEvents;
 
 class Hooks : public qv::Script<Hooks> {
  public:
   explicit Hooks(std::string name = "h") : id(std::move(name)) {}
   std::string id;
-  void awake() override { g_events.push_back(id + ".awake"); }
-  void onEnable() override { g_events.push_back(id + ".enable"); }
-  void start() override { g_events.push_back(id + ".start"); }
-  void onDisable() override { g_events.push_back(id + ".disable"); }
-  void onDestroy() override { g_events.push_back(id + ".destroy"); }
+  void awake() override { g_sceneEvents.push_back(id + ".awake"); }
+  void onEnable() override { g_sceneEvents.push_back(id + ".enable"); }
+  void start() override { g_sceneEvents.push_back(id + ".start"); }
+  void onDisable() override { g_sceneEvents.push_back(id + ".disable"); }
+  void onDestroy() override { g_sceneEvents.push_back(id + ".destroy"); }
 };
 
 // A scene of two objects, the second a child of the first, each with hooks named "<scene>.<n>".
 qv::SceneManager::Builder twoObjects(std::string scene) {
   return [scene](qv::World& w) {
-    g_events.push_back("build " + scene);
+    g_sceneEvents.push_back("build " + scene);
     qv::GameObject& root = w.create(scene + "Root");
     root.addComponent<Hooks>(scene + ".1");
     w.create(scene + "Child", &root).addComponent<Hooks>(scene + ".2");
@@ -40,7 +40,7 @@ qv::SceneManager::Builder twoObjects(std::string scene) {
 class SceneManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_events.clear();
+    g_sceneEvents.clear();
     qv::Log::clearHistory();
     world.makeCurrent();
     scenes.registerScene("Loading", twoObjects("loading"));
@@ -68,14 +68,14 @@ TEST_F(SceneManagerTest, BuildTableByNameAndIndex) {
 TEST_F(SceneManagerTest, LoadSwitchesAtEndOfFrameInLifecycleOrder) {
   scenes.loadSceneImmediate("Loading");
   step();
-  g_events.clear();
+  g_sceneEvents.clear();
 
   class Loader : public qv::Script<Loader> {
    public:
     void update() override {
       if (asked) return;
       asked = true;
-      g_events.push_back("request");
+      g_sceneEvents.push_back("request");
       qv::SceneManager::current().loadScene("Main");
     }
     bool asked = false;
@@ -84,7 +84,7 @@ TEST_F(SceneManagerTest, LoadSwitchesAtEndOfFrameInLifecycleOrder) {
   ASSERT_NE(loadingRoot, nullptr);
   loadingRoot->addComponent<Loader>();
   step();
-  EXPECT_EQ(g_events, (std::vector<std::string>{"request", "loading.1.disable", "loading.2.disable",
+  EXPECT_EQ(g_sceneEvents, (std::vector<std::string>{"request", "loading.1.disable", "loading.2.disable",
                                                 "loading.2.destroy", "loading.1.destroy", "build main",
                                                 "main.1.awake", "main.1.enable", "main.2.awake",
                                                 "main.2.enable"}));
@@ -92,9 +92,9 @@ TEST_F(SceneManagerTest, LoadSwitchesAtEndOfFrameInLifecycleOrder) {
   EXPECT_NE(world.find("mainRoot/mainChild"), nullptr);
   EXPECT_EQ(scenes.activeScene().name, "Main");
   EXPECT_EQ(scenes.activeScene().buildIndex, 1);
-  g_events.clear();
+  g_sceneEvents.clear();
   step();
-  EXPECT_EQ(g_events, (std::vector<std::string>{"main.1.start", "main.2.start"}));
+  EXPECT_EQ(g_sceneEvents, (std::vector<std::string>{"main.1.start", "main.2.start"}));
 }
 
 TEST_F(SceneManagerTest, DontDestroyOnLoadSurvivesAndNewObjectsJoinTheActiveScene) {
@@ -106,15 +106,15 @@ TEST_F(SceneManagerTest, DontDestroyOnLoadSurvivesAndNewObjectsJoinTheActiveScen
   qv::GameObject& transient = world.create("Transient");
   transient.addComponent<Hooks>("transient");
   step();
-  g_events.clear();
+  g_sceneEvents.clear();
 
   scenes.loadScene(1);
   step();
   EXPECT_NE(world.find("Keeper/KeptChild"), nullptr);
   EXPECT_EQ(keptChild.scene(), 0);
   EXPECT_EQ(world.find("Transient"), nullptr) << "a runtime object belongs to the scene it was made in";
-  EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "keeper.disable"), 0);
-  EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "transient.destroy"), 1);
+  EXPECT_EQ(std::count(g_sceneEvents.begin(), g_sceneEvents.end(), "keeper.disable"), 0);
+  EXPECT_EQ(std::count(g_sceneEvents.begin(), g_sceneEvents.end(), "transient.destroy"), 1);
   EXPECT_EQ(world.create("Later").scene(), scenes.activeSceneId());
 }
 
@@ -191,9 +191,9 @@ class AwaitLoad : public qv::Script<AwaitLoad> {
   qv::Routine run() {
     qv::AsyncSceneLoad load = qv::SceneManager::current().loadSceneAsync("Main");
     co_await load;
-    g_events.push_back("resumed in " + qv::SceneManager::current().activeScene().name);
+    g_sceneEvents.push_back("resumed in " + qv::SceneManager::current().activeScene().name);
     co_await qv::SceneManager::current().unloadUnusedAssets();
-    g_events.push_back("assets unloaded");
+    g_sceneEvents.push_back("assets unloaded");
   }
 };
 
@@ -205,14 +205,14 @@ TEST_F(SceneManagerTest, RoutineAwaitsLoadAndAssetUnload) {
   world.dontDestroyOnLoad(persistent);
   step(3);  // start + request in frame 1, ready and active at the end of frame 3
   EXPECT_EQ(scenes.activeScene().name, "Main");
-  EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "resumed in Main"), 0)
+  EXPECT_EQ(std::count(g_sceneEvents.begin(), g_sceneEvents.end(), "resumed in Main"), 0)
       << "a waiting routine resumes in the frame after the switch";
   step();
-  EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "resumed in Main"), 1);
+  EXPECT_EQ(std::count(g_sceneEvents.begin(), g_sceneEvents.end(), "resumed in Main"), 1);
   step();  // the unload completes at the end of this frame
-  EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "assets unloaded"), 0);
+  EXPECT_EQ(std::count(g_sceneEvents.begin(), g_sceneEvents.end(), "assets unloaded"), 0);
   step();
-  EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "assets unloaded"), 1);
+  EXPECT_EQ(std::count(g_sceneEvents.begin(), g_sceneEvents.end(), "assets unloaded"), 1);
 }
 
 TEST_F(SceneManagerTest, SceneLoadedListenersSeeTheBuiltSceneAndCanUnsubscribe) {
@@ -220,7 +220,7 @@ TEST_F(SceneManagerTest, SceneLoadedListenersSeeTheBuiltSceneAndCanUnsubscribe) 
   const int id = scenes.onSceneLoaded([&](const std::string& name, int index) {
     heard.push_back(name + "#" + std::to_string(index));
     EXPECT_NE(world.find(name == "Main" ? "mainRoot" : "loadingRoot"), nullptr);
-    EXPECT_EQ(g_events.back(), name == "Main" ? "main.2.enable" : "loading.2.enable")
+    EXPECT_EQ(g_sceneEvents.back(), name == "Main" ? "main.2.enable" : "loading.2.enable")
         << "listeners run after awake and enable";
   });
   scenes.onSceneLoaded([&](const std::string& name, int) {

@@ -15,7 +15,7 @@ using qv::Ease;
 
 // Robert Penner's original forms (begin 0, change 1, duration 1), written apart from the engine's.
 constexpr double kPi = std::numbers::pi;
-constexpr double s = 1.70158;
+constexpr double kBackS = 1.70158;
 
 double outBounce(double t) {
   if (t < 1 / 2.75) return 7.5625 * t * t;
@@ -50,10 +50,10 @@ const Curve kCurves[] = {
     {Ease::InCirc, [](double t) { return -(std::sqrt(1 - t * t) - 1); }},
     {Ease::OutCirc, [](double t) { t -= 1; return std::sqrt(1 - t * t); }},
     {Ease::InOutCirc, [](double t) { t *= 2; if (t < 1) return -.5 * (std::sqrt(1 - t * t) - 1); t -= 2; return .5 * (std::sqrt(1 - t * t) + 1); }},
-    {Ease::InBack, [](double t) { return t * t * ((s + 1) * t - s); }},
-    {Ease::OutBack, [](double t) { t -= 1; return t * t * ((s + 1) * t + s) + 1; }},
+    {Ease::InBack, [](double t) { return t * t * ((kBackS + 1) * t - kBackS); }},
+    {Ease::OutBack, [](double t) { t -= 1; return t * t * ((kBackS + 1) * t + kBackS) + 1; }},
     {Ease::InOutBack, [](double t) {
-       const double s2 = s * 1.525;
+       const double s2 = kBackS * 1.525;
        t *= 2;
        if (t < 1) return .5 * (t * t * ((s2 + 1) * t - s2));
        t -= 2;

@@ -330,7 +330,7 @@ TEST_F(TweenTest, CallbacksAreReleasedWhenTweensEndAndWithTheWorld) {
   EXPECT_EQ(token.use_count(), 1) << "the world's tween system died with it";
 }
 
-struct Starter : qv::Script<Starter> {
+struct TweenStarter : qv::Script<TweenStarter> {
   void update() override {
     if (!started) Tweens::value(gameObject(), 0, 1, 1, [this](float v) { value = v; }).setEase(Ease::Linear);
     started = true;
@@ -340,7 +340,7 @@ struct Starter : qv::Script<Starter> {
 };
 
 TEST_F(TweenTest, TweenStartedInAnUpdateTakesItsFirstStepNextFrame) {
-  Starter& s = obj.addComponent<Starter>();
+  TweenStarter& s = obj.addComponent<TweenStarter>();
   run(1);
   EXPECT_EQ(s.value, -1);
   run(1);

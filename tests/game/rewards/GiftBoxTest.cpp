@@ -15,7 +15,7 @@ namespace {
 
 using namespace qv;
 
-SpritePtr named(const std::string& name) {
+SpritePtr namedSprite(const std::string& name) {
   auto sprite = std::make_shared<Sprite>();
   sprite->name = name;
   return sprite;
@@ -45,8 +45,8 @@ class GiftBox : public ::testing::Test {
         (layout == 1 ? box.AvatarImg1 : box.AvatarImg2) = &o;
       }
       for (int n = 1; n <= 12; ++n) {
-        box.AvatarImgs.push_back(named("Avatar" + std::to_string(n)));
-        box.profilePics.push_back(named("Avatar" + std::to_string(n)));
+        box.AvatarImgs.push_back(namedSprite("Avatar" + std::to_string(n)));
+        box.profilePics.push_back(namedSprite("Avatar" + std::to_string(n)));
       }
     });
   }
