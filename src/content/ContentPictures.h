@@ -1,6 +1,6 @@
 #pragma once
-// Pieces that several scene builders draw alike: a layer of a princess figure, and the confetti
-// burst of a celebration.
+// What several scene builders share: short names for pictures and numbers, the avatar count, a
+// layer of a princess figure, and the confetti burst of a celebration.
 #include <string>
 
 #include "engine/animation/ParticleSystem.h"
