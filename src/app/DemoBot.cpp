@@ -40,7 +40,8 @@ void DemoBot::run(double seconds) {
       if (GameObject* button = pickButton()) {
         Log::info(LogTag::Demo, "tap \"" + Harness::pathOf(*button) + "\"");
         ++taps_;
-        harness_.press(*button);  // takes this frame
+        harness_.press(*button);  // takes this frame and the next
+        ++i;
         continue;
       }
     }

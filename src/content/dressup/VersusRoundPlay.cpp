@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/store/Prefs.h"
@@ -86,11 +87,13 @@ bool VersusRoundPlay::playLoaded(const VersusRoundPlan& plan, VersusRoundDraws& 
   if (!waitFor("TimerObj", 3)) return false;
   draws.opponentSeconds = d->contest.oppotime;
 
-  // A winning look, once the grids have settled.
+  // A winning look, once the grids have settled; a tab or a panel switch slides its grid in, and
+  // the player waits for it to stand still before picking from it.
   harness_.stepSeconds(1.7);
   for (const char* path : {"DressGrid/Item2", "ShoesTab", "ShoesGrid/Item1", "MakeUpPanelBtn/Switch", "BlushTab",
                            "BlushGrid/Item1", "DressUpPanelBtn/Switch"}) {
     if (!tap(path)) return false;
+    if (std::string_view(path).ends_with("Tab") || std::string_view(path).ends_with("Switch")) harness_.stepSeconds(0.6);
   }
 
   // Submitted at the planned second; asked first while the rival still dresses.

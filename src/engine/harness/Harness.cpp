@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/device/Application.h"
+#include "engine/input/InputOverlay.h"
 #include "engine/store/StoreAutoFlush.h"
 #include "engine/core/Log.h"
 #include "engine/resource/PngCodec.h"
@@ -372,7 +373,7 @@ namespace qv {
 // ---- pointer and keys ----------------------------------------------------------------------------
 
 bool PressResult::reachedTarget() const {
-  return hit && target && (hit == target || hit->transform().isChildOf(target->transform()));
+  return !overlay && hit && target && (hit == target || hit->transform().isChildOf(target->transform()));
 }
 
 ui::EventSystem& Harness::events() const { return ui::EventSystem::of(world()); }
@@ -396,6 +397,12 @@ PressResult locate(const Harness& h, GameObject* target, std::string_view path, 
     r.problem = "the object at \"" + std::string(path) + "\" has no place on screen";
   }
   if (!r.problem.empty()) return r;
+  if (InputOverlay::takerAt(*at, h.events().screenSize())) {
+    r.overlay = true;
+    Log::info(LogTag::Harness, "the press on \"" + Harness::pathOf(*r.target) +
+                                   "\" lands on a platform layer above the game (an ad, a form or a prompt)");
+    return r;
+  }
   r.hit = h.events().raycast(*at);
   if (r.hit && !r.reachedTarget()) {
     Log::info(LogTag::Harness, "the press on \"" + Harness::pathOf(*r.target) + "\" lands on \"" + Harness::pathOf(*r.hit) +
@@ -417,11 +424,16 @@ PressResult Harness::press(GameObject& object) {
   std::optional<Vec2> at;
   PressResult r = locate(*this, &object, pathOf(object), at);
   if (!r.ok()) return r;
-  InputState& input = events().input();
-  input.pointerDown(0, *at);
-  input.pointerUp(0, *at);
-  stepFrames(1);
+  tapScreen(*at);
   return r;
+}
+
+void Harness::tapScreen(Vec2 screenPx) {
+  events().input().pointerDown(0, screenPx);
+  stepFrames(1);
+  if (!running()) return;
+  events().input().pointerUp(0, screenPx);
+  stepFrames(1);
 }
 
 PressResult Harness::drag(std::string_view path, Vec2 delta, int frames) {
@@ -445,10 +457,8 @@ PressResult Harness::drag(std::string_view path, Vec2 delta, int frames) {
 
 GameObject* Harness::tapAt(Vec2 reference) {
   const Vec2 at = referenceToScreen(reference);
-  GameObject* hit = events().raycast(at);
-  events().input().pointerDown(0, at);
-  events().input().pointerUp(0, at);
-  stepFrames(1);
+  GameObject* hit = InputOverlay::takerAt(at, events().screenSize()) ? nullptr : events().raycast(at);
+  tapScreen(at);
   return hit;
 }
 
@@ -457,9 +467,7 @@ bool Harness::pressGui(std::string_view label, std::string& problem) {
   for (const ui::GuiCommand& c : events().guiCommands()) {
     if (c.kind != ui::GuiCommand::Kind::Button) continue;
     if (c.text == label) {
-      events().input().pointerDown(0, c.rect.center());
-      events().input().pointerUp(0, c.rect.center());
-      stepFrames(1);
+      tapScreen(c.rect.center());
       return true;
     }
     drawn += (drawn.empty() ? "\"" : ", \"") + c.text + "\"";
@@ -471,6 +479,8 @@ bool Harness::pressGui(std::string_view label, std::string& problem) {
 
 void Harness::back() {
   events().input().keyDown(KeyCode::Escape);
+  stepFrames(1);
+  if (!running()) return;
   events().input().keyUp(KeyCode::Escape);
   stepFrames(1);
 }

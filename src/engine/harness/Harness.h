@@ -51,6 +51,8 @@ struct PressResult {
   GameObject* target = nullptr;  // the object the path names
   GameObject* hit = nullptr;     // the raycast target under the point (a cover, the target or a
                                  // child of it); nullptr when nothing catches presses there
+  bool overlay = false;          // a platform layer above the game (an ad, a form, a prompt, a
+                                 // banner) took the press: nothing of the game was pressed
   std::string problem{};         // why nothing was pressed ("no object at ..."), else ""
   bool ok() const { return problem.empty(); }
   // True when the press landed on the target or something inside it.
@@ -132,21 +134,26 @@ class Harness {
   // Reference coordinates are the canvas's: origin at the centre of the 1080 x 1920 reference
   // canvas, x right, y up, in reference pixels (see ui/CanvasScaler.h).
   //
-  // Presses the object at `path` as a finger would: pointer down and up at the centre of its rect
-  // on screen, then one frame. Whatever raycast target lies on top there takes the press (an
-  // overlay covering a button takes it), so a hidden or non-interactable control does nothing.
-  // An inactive object or one with no place on screen is not pressed (`problem` says why).
+  // Every press goes through the same input as the window's mouse: the pointer goes down, one
+  // frame, it goes up, one more frame; the platform's layers above the game (InputOverlay.h) take
+  // their presses first, as they take the mouse's.
+  //
+  // Presses the object at `path` as a finger would, at the centre of its rect on screen. Whatever
+  // lies on top there takes the press (a platform layer, or a raycast target covering a button),
+  // so a hidden or non-interactable control does nothing. An inactive object or one with no
+  // place on screen is not pressed (`problem` says why).
   PressResult press(std::string_view path);
   PressResult press(GameObject& object);
   // Presses at the object's centre, moves by `delta` reference pixels over `frames` frames
   // (one move each), releases, then one more frame.
   PressResult drag(std::string_view path, Vec2 delta, int frames = 6);
-  // A press at a point in reference coordinates, then one frame; returns what it hit.
+  // A press at a point in reference coordinates; returns the game object it hit (nullptr when
+  // nothing there catches presses, or a platform layer took it).
   GameObject* tapAt(Vec2 reference);
-  // Presses the immediate-mode GUI button (ui/Gui.h) labelled `label` in the last frame's GUI,
-  // then one frame; false with `problem` set when the last frame drew no such button.
+  // Presses the immediate-mode GUI button (ui/Gui.h) labelled `label` in the last frame's GUI;
+  // false with `problem` set when the last frame drew no such button.
   bool pressGui(std::string_view label, std::string& problem);
-  // The phone's back key (Escape), down and up, then one frame.
+  // The phone's back key (Escape): down, one frame, up, one more frame.
   void back();
   ui::EventSystem& events() const;
   Vec2 referenceToScreen(Vec2 reference) const;
@@ -177,6 +184,8 @@ class Harness {
   struct LaunchLog;
   std::shared_ptr<LaunchLog> launchLog_;  // filled by a log listener, emptied at each launch
   int logListener_ = 0;
+  // Pointer down at `screenPx`, one frame, up, one more frame.
+  void tapScreen(Vec2 screenPx);
   int nativeWidth_, nativeHeight_;  // the screen's size when the harness was made: each launch starts at it
 };
 

@@ -9,6 +9,10 @@
 //
 // Screen pixels: origin at the top-left corner of the window, x right, y down.
 // Pointers: id 0 is the mouse (or the primary finger); every pointer that is down is also a touch.
+//
+// Platform layers above the game (InputOverlay.h: full-screen ads, forms, prompts, banners) take
+// their events while the queue is applied, before the game sees them: what they take is in
+// none of the frame's values below.
 #include <array>
 #include <vector>
 
@@ -17,7 +21,11 @@
 
 namespace qv {
 
-enum class PointerPhase : unsigned char { Down, Move, Up };
+class InputOverlay;
+
+// Cancel: the pointer's press ended without a release of its own (a platform layer took the
+// input over): a pressed control is released without a click and a drag ends.
+enum class PointerPhase : unsigned char { Down, Move, Up, Cancel };
 
 // One pointer event as the frame latched it; pressPosition is where that pointer went down.
 struct PointerRecord {
@@ -25,10 +33,10 @@ struct PointerRecord {
   int pointerId = 0;
   Vec2 position{};
   Vec2 pressPosition{};
-  bool held = false;  // the pointer is down after this event (false for hover moves and ups)
+  bool held = false;  // the pointer is down after this event (false for hover moves, ups and cancels)
 };
 
-enum class TouchPhase : unsigned char { Began, Moved, Stationary, Ended };
+enum class TouchPhase : unsigned char { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
   int fingerId = 0;
@@ -77,20 +85,35 @@ class InputState {
   struct Pointer {
     int id = 0;
     Vec2 position{}, press{}, frameStart{};
-    bool held = false, wentDown = false, wentUp = false, moved = false;
+    bool held = false, wentDown = false, wentUp = false, moved = false, canceled = false;
+  };
+  // A pointer whose events go to a platform layer until its release; layer null: the game's
+  // press was cancelled and the rest of it is dropped.
+  struct Claim {
+    int pointerId;
+    InputOverlay* layer;
+    Vec2 press;
   };
   static size_t index(KeyCode k) { return static_cast<size_t>(k); }
   Pointer* pointer(int id);
   Pointer& pointerOrNew(int id);
   int heldCount() const;
   void apply(const Queued& q);
+  // True when a platform layer took the event (InputOverlay.h).
+  bool overlayTakes(const Queued& q);
+  // While a layer owns the input, the game's held pointers and keys are cancelled.
+  void cancelHoldsUnder(const InputOverlay& owner);
+
+  Claim* claim(int pointerId);
 
   std::vector<Queued> queue_;
+  std::vector<Claim> claims_;
   std::vector<Pointer> pointers_;
   std::vector<PointerRecord> frame_;
   std::vector<Touch> touches_;
   static constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
   std::array<bool, kKeys> held_{}, down_{}, up_{};
+  std::array<bool, kKeys> keyClaimed_{};  // down went to a layer, or cancelled: the up is dropped
   Vec2 mousePosition_{};
   Vec2 screenSize_{1080, 1920};
   bool multiTouch_ = true;

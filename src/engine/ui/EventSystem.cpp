@@ -252,9 +252,11 @@ void EventSystem::dispatch(const PointerRecord& r) {
     case PointerPhase::Move:
       move(p, r.position, hit);
       return;
+    case PointerPhase::Cancel:
     case PointerPhase::Up: {
       if (!p.down) return;
-      if (r.position != p.lastPosition) move(p, r.position, hit);
+      if (r.phase == PointerPhase::Cancel) p.eligibleForClick = false;
+      else if (r.position != p.lastPosition) move(p, r.position, hit);
       PointerEvent e = eventFor(p, r.position, {}, hit);
       if (GameObject* pressObject = registered_->resolveObject(p.press)) {
         fillReference(e, *pressObject);

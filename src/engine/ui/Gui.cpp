@@ -34,7 +34,7 @@ bool Gui::button(const Rect& rect, std::string_view label) {
     if (r.phase == PointerPhase::Up && rect.contains(r.pressPosition) && rect.contains(r.position)) clicked = true;
   }
   for (const Touch& t : es.input().touches()) {
-    if (t.phase != TouchPhase::Ended && rect.contains(t.position)) held = true;
+    if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled && rect.contains(t.position)) held = true;
   }
   es.guiCommands().push_back({GuiCommand::Kind::Button, rect, std::string(label), held, currentColor()});
   return clicked;

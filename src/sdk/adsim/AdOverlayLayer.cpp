@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/input/Input.h"
 #include "sdk/adsim/AdViews.h"
 #include "sdk/adsim/FullScreenAdScreen.h"
 
@@ -24,10 +23,20 @@ Vec2 viewTopLeft(const AdViewState& v, Vec2 size, Vec2 screen, float px) {
   return {0, 0};
 }
 
-void drawView(render::Painter& painter, const AdViewState& v, Vec2 screen) {
+struct ViewRect {
+  Vec2 at, size;
+  bool contains(Vec2 p) const { return p.x >= at.x && p.y >= at.y && p.x < at.x + size.x && p.y < at.y + size.y; }
+};
+
+ViewRect viewRect(const AdViewState& v, Vec2 screen) {
   const float px = 3.f * screen.x / 1080.f;  // pixels per dp
   const Vec2 size{v.widthDp < 0 ? screen.x : v.widthDp * px, v.heightDp * px};
-  const Vec2 at = viewTopLeft(v, size, screen, px);
+  return {viewTopLeft(v, size, screen, px), size};
+}
+
+void drawView(render::Painter& painter, const AdViewState& v, Vec2 screen) {
+  const float px = 3.f * screen.x / 1080.f;  // pixels per dp
+  const auto [at, size] = viewRect(v, screen);
   painter.fillRect(at, size, v.mrec ? Color::rgb(0x3949ab) : Color::rgb(0x00897b));
   painter.text(v.mrec ? "Test Ad 300x250" : "Test Ad", 16.f * px, true, Color::white(), at, size,
                render::HAlign::Center, render::VAlign::Middle, false);
@@ -52,10 +61,6 @@ void drawFullScreen(render::Painter& painter, const FullScreenAdScreen::View& ad
   painter.fillRect({x, y}, {s, s}, Color::rgb(0x5f6368));
   painter.text("X", 60.f * scale, true, Color::white(), {x, y}, {s, s}, render::HAlign::Center,
                render::VAlign::Middle, false);
-  const Vec2 mouse = Input::mousePosition();
-  if (Input::getMouseButtonDown(0) && mouse.x >= x && mouse.x <= x + s && mouse.y >= y && mouse.y <= y + s) {
-    FullScreenAdScreen::close();
-  }
 }
 
 }  // namespace
@@ -66,9 +71,28 @@ void AdOverlayLayer::drawOverlay(render::Painter& painter, Vec2 screenSize) {
   if (auto ad = FullScreenAdScreen::view()) drawFullScreen(painter, *ad, screenSize);
 }
 
+bool AdOverlayLayer::ownsInput() const { return FullScreenAdScreen::showing(); }
+
+bool AdOverlayLayer::takesPressAt(Vec2 px, Vec2 screen) const {
+  bool onView = false;
+  AdViews::forEachOnScreen([&](const AdViewState& v) { onView = onView || viewRect(v, screen).contains(px); });
+  return onView;
+}
+
+void AdOverlayLayer::onPointer(const PointerRecord& event, Vec2 screen) {
+  if (event.phase != PointerPhase::Down) return;
+  const auto ad = FullScreenAdScreen::view();
+  if (!ad || !ad->closeButton) return;
+  float x, y, s;
+  FullScreenAdScreen::closeButtonRect(screen.x, screen.y, x, y, s);
+  const Vec2 p = event.position;
+  if (p.x >= x && p.x <= x + s && p.y >= y && p.y <= y + s) FullScreenAdScreen::close();
+}
+
 void AdOverlayLayer::install() {
   static AdOverlayLayer layer;
   render::Renderer::addOverlay(&layer);
+  InputOverlay::add(&layer);
 }
 
 }  // namespace qv::sdk

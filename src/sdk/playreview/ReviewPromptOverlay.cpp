@@ -22,12 +22,15 @@ void ReviewPromptOverlay::drawOverlay(render::Painter& painter, Vec2 screenSize)
                false);
 }
 
+bool ReviewPromptOverlay::ownsInput() const { return ReviewManager::promptShowing(); }
+
 void ReviewPromptOverlay::install() {
   static ReviewPromptOverlay layer;
   static bool added = false;
   if (added) return;
   added = true;
   render::Renderer::addOverlay(&layer);
+  InputOverlay::add(&layer);
 }
 
 }  // namespace qv::playreview

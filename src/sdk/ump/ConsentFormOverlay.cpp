@@ -1,10 +1,8 @@
 #include "sdk/ump/ConsentFormOverlay.h"
 
 #include <array>
-#include <memory>
+#include <mutex>
 
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "sdk/ump/ConsentInformation.h"
 
 namespace qv::ump {
@@ -42,16 +40,6 @@ bool inside(Vec2 p, Vec2 topLeft, Vec2 size) {
   return p.x >= topLeft.x && p.y >= topLeft.y && p.x < topLeft.x + size.x && p.y < topLeft.y + size.y;
 }
 
-class ConsentFormClicks : public System {
- public:
-  void onPhase(FramePhase phase) override {
-    if (phase != FramePhase::Input || !ConsentInformation::FormShowing() || !Input::getMouseButtonDown(0)) return;
-    if (auto answer = ConsentFormOverlay::answerAt(Input::mousePosition(), Input::screenSize())) {
-      ConsentInformation::Answer(*answer);
-    }
-  }
-};
-
 }  // namespace
 
 void ConsentFormOverlay::drawOverlay(render::Painter& painter, Vec2 screenSize) {
@@ -82,14 +70,20 @@ std::optional<std::string> ConsentFormOverlay::answerAt(Vec2 screenPx, Vec2 scre
   return std::nullopt;
 }
 
-void ConsentFormOverlay::install(World& world) {
+bool ConsentFormOverlay::ownsInput() const { return ConsentInformation::FormShowing(); }
+
+void ConsentFormOverlay::onPointer(const PointerRecord& event, Vec2 screen) {
+  if (event.phase != PointerPhase::Down) return;
+  if (auto answer = answerAt(event.position, screen)) ConsentInformation::Answer(*answer);
+}
+
+void ConsentFormOverlay::install() {
   static ConsentFormOverlay layer;
-  static bool added = false;
-  if (!added) {
-    added = true;
+  static std::once_flag added;
+  std::call_once(added, [] {
     render::Renderer::addOverlay(&layer);
-  }
-  if (!world.findSystem<ConsentFormClicks>()) world.adoptSystem(std::make_unique<ConsentFormClicks>());
+    InputOverlay::add(&layer);
+  });
 }
 
 }  // namespace qv::ump

@@ -62,7 +62,7 @@ void showForm(ErrorCallback done) {
     ++state().formsShown;
     state().pending = std::move(done);
   }
-  if (World* world = World::currentOrNull()) ConsentFormOverlay::install(*world);
+  ConsentFormOverlay::install();
   // The form is an activity of its own: the game loses focus while it is up.
   Application::setFocus(false);
 }

@@ -332,7 +332,7 @@ TEST(Harness, PressesLikeAFinger) {
       continue;
     }
     EXPECT_TRUE(r.ok()) << c.path;
-    EXPECT_EQ(h.world().time().frameCount, frame + 1);
+    EXPECT_EQ(h.world().time().frameCount, frame + 2) << "down, a frame, up, a frame";
     ASSERT_NE(r.hit, nullptr) << c.path;
     EXPECT_EQ(Harness::pathOf(*r.hit), c.hit);
     EXPECT_EQ(r.reachedTarget(), std::string(c.hit) == "Canvas/" + std::string(c.path));
