@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputOverlay.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -348,6 +349,29 @@ TEST(Harness, PressesLikeAFinger) {
   ASSERT_NE(hit, nullptr);
   EXPECT_EQ(hit->name(), "Play");
   EXPECT_EQ(ui.clicks[0], 3);
+}
+
+// A layer the platform shows above the game (a full-screen ad) takes the harness's presses as it
+// takes the mouse's: the button beneath counts nothing, and the press says where it went.
+TEST(Harness, APlatformLayerAboveTheGameTakesThePress) {
+  struct Covering : qv::InputOverlay {
+    int presses = 0;
+    bool ownsInput() const override { return true; }
+    void onPointer(const qv::PointerRecord& e, qv::Vec2) override { presses += e.phase == qv::PointerPhase::Down; }
+  } layer;
+  Ui ui;
+  Harness h({.onLaunch = [&ui](Harness& x) { buildUi(x, ui); }});
+  h.stepFrames(1);
+  qv::InputOverlay::add(&layer);
+  const qv::PressResult r = h.press("Play");
+  EXPECT_EQ(h.tapAt({50, 320}), nullptr);
+  qv::InputOverlay::remove(&layer);
+  EXPECT_TRUE(r.ok());
+  EXPECT_TRUE(r.overlay);
+  EXPECT_FALSE(r.reachedTarget());
+  EXPECT_EQ(ui.clicks[0], 0);
+  EXPECT_EQ(layer.presses, 2);
+  EXPECT_TRUE(h.logContains("lands on a platform layer above the game"));
 }
 
 TEST(Harness, DragsOverSeveralFramesAndPressesBack) {
