@@ -127,6 +127,8 @@ TEST_F(AdSdkStandIns, AMaxRewardedAdRewardsOnlyWhenItsCountdownCompletesAndAsOft
   step(1.0);
   EXPECT_TRUE(sdk::FullScreenAdScreen::showing());
   ASSERT_TRUE(sdk::FullScreenAdScreen::close());
+  EXPECT_FALSE(sdk::FullScreenAdScreen::showing()) << "the card leaves the screen on the press";
+  EXPECT_FALSE(sdk::FullScreenAdScreen::close());
   step(0.1);
   EXPECT_EQ(rewards.load(), 0);
   EXPECT_EQ(hidden.load(), 1);

@@ -14,6 +14,7 @@ struct OnScreen {
   uint64_t id = 0;
   double shownAt = 0;
   bool completed = false;
+  bool closing = false;  // the player closed it; its worker has yet to raise the closed events
 };
 
 struct AdScreenState {
@@ -72,13 +73,13 @@ bool FullScreenAdScreen::present(Ad ad) {
 bool FullScreenAdScreen::showing() {
   AdScreenState& s = adScreenState();
   std::lock_guard lock(s.mutex);
-  return s.current.has_value();
+  return s.current && !s.current->closing;
 }
 
 std::optional<FullScreenAdScreen::View> FullScreenAdScreen::view() {
   AdScreenState& s = adScreenState();
   std::lock_guard lock(s.mutex);
-  if (!s.current) return std::nullopt;
+  if (!s.current || s.current->closing) return std::nullopt;
   const OnScreen& c = *s.current;
   const double elapsed = c.ad.worker->now() - c.shownAt;
   return View{c.ad.network, c.ad.kind, c.ad.placement, std::max(0.0, c.ad.countdownSeconds - elapsed),
@@ -88,7 +89,8 @@ std::optional<FullScreenAdScreen::View> FullScreenAdScreen::view() {
 bool FullScreenAdScreen::close() {
   AdScreenState& s = adScreenState();
   std::lock_guard lock(s.mutex);
-  if (!s.current) return false;
+  if (!s.current || s.current->closing) return false;
+  s.current->closing = true;
   const uint64_t id = s.current->id;
   s.current->ad.worker->post(0, [id] { closed(id); });
   return true;
@@ -97,7 +99,8 @@ bool FullScreenAdScreen::close() {
 bool FullScreenAdScreen::complete() {
   AdScreenState& s = adScreenState();
   std::lock_guard lock(s.mutex);
-  if (!s.current) return false;
+  if (!s.current || s.current->closing) return false;
+  s.current->closing = true;
   const uint64_t id = s.current->id;
   s.current->ad.worker->post(0, [id] { countdownDone(id); });
   s.current->ad.worker->post(0, [id] { closed(id); });

@@ -45,10 +45,13 @@ class FullScreenAdScreen {
 
   FullScreenAdScreen() = delete;
 
-  // Puts `ad` on screen and starts its countdown; false when another ad is already showing.
+  // Puts `ad` on screen and starts its countdown; false when another ad is showing or has not
+  // raised its closed events yet.
   static bool present(Ad ad);
+  // An ad is on screen: from its presenting until the player closes it (the card leaves the
+  // screen at once; its SDK's closed events follow on its worker).
   static bool showing();
-  static std::optional<View> view();
+  static std::optional<View> view();  // nothing unless showing()
   // The player closes the ad (any time, as a tap on the close button); false when none is showing.
   static bool close();
   // The player watches to the end: the countdown completes now, then the ad closes.
