@@ -1,5 +1,5 @@
 // The platform's overlays own the input while they show, in the window with the X server's own
-// pointer (issue 24's window checks): the interstitial over a versus round's Home button, a
+// pointer: the interstitial over a versus round's Home button, a
 // rewarded ad closed early and watched to its end, the consent form, and a touch, which the
 // platform reports twice (as a finger and as a mouse press) and which counts once.
 //
@@ -107,7 +107,7 @@ int contestSecondsLeft() {
   return d ? d->contest.minute * 60 + d->contest.second : -1;
 }
 
-// Fault 1 of the issue: the interstitial's close button lies over the round's Home button;
+// The interstitial's close button lies over the round's Home button;
 // closing the ad with a click must not also press Home, whose click loads the hub and loses the
 // round.
 TEST(OverlayInputWindow, InterstitialOverTheRoundsHomeButtonClosesAndTheRoundGoesOn) {

@@ -1,4 +1,4 @@
-// A first session played in the window by mouse alone (issue 24's play-through): the privacy
+// A first session played in the window by mouse alone: the privacy
 // panel, the hub, a free round dressed and finished to its gift box, then a versus round to its
 // result. Every press is the X server's pointer on the control's centre (WindowGame.h); the waits
 // for the game run on the stepped clock. Each screen the player reaches is kept as a screenshot,
