@@ -140,12 +140,13 @@ void buildVersusLayouts(World& world, GameObject& descriptionPanel, DressUp& d, 
 void buildSimpleDescription(World& world, GameObject& canvas, GameObject& controller, DressUp& d) {
   ui::Image& dim = box(world, canvas, {.name = "SimpleDescription", .size = {1080, 1920}, .color = Color{0, 0, 0, 0.35f}});
   GameObject& panel = dim.gameObject();
-  ui::Image& card = box(world, panel, {.name = "Card", .position = {0, 200}, .size = {760, 420}, .sprite = "UI/Panel"});
+  // Each of the tip's lines fits the card on its own, so none wraps and leaves a word alone.
+  ui::Image& card = box(world, panel, {.name = "Card", .position = {0, 200}, .size = {920, 420}, .sprite = "UI/Panel"});
   card.gameObject().transform().setLocalScale({0, 0, 1});
-  label(world, card.gameObject(), {.name = "Title", .position = {0, 130}, .size = {680, 90}, .text = "Styling tip",
+  label(world, card.gameObject(), {.name = "Title", .position = {0, 130}, .size = {840, 90}, .text = "Styling tip",
                                    .fontSize = 56, .color = kInk, .bold = true});
-  label(world, card.gameObject(), {.name = "Text", .position = {0, -40}, .size = {680, 200},
-                                   .text = "Open a tab, tap an item to wear it,\ntap it again to see it sparkle.\nPress OK when the look is done!",
+  label(world, card.gameObject(), {.name = "Text", .position = {0, -40}, .size = {840, 200},
+                                   .text = "Open a tab and tap an item to wear it.\nTap it again to see it sparkle.\nPress OK when the look is done!",
                                    .fontSize = 38, .color = kInk});
   panel.addComponent<DescriptionFreeMode>();
   panel.setActive(false);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/AdSpace.h"
 #include "content/ContentPalette.h"
 #include "content/ContentPictures.h"
 #include "content/art/ArtCatalogue.h"
@@ -122,8 +123,9 @@ void buildClockPanel(World& world, GameObject& c, GameObject& controller, DressU
                    .bold = true});
   k.sec = label(world, p, {.name = "sec", .position = {105, 0}, .size = {90, 90}, .text = "00", .fontSize = 64,
                            .color = Color::white(), .bold = true});
-  // Submit, at the right under the home button, clear of the princess.
-  bind(secondButton(world, p, "Submitbtn", {350, -200}, "SUBMIT", {280, 130}), controller, "Submitbtnclick");
+  // Submit, at the right between the home button (its lower edge at 785) and the wardrobe's OK
+  // (its upper edge at 615), 20 from each, clear of the princess.
+  bind(secondButton(world, p, "Submitbtn", {350, -160}, "SUBMIT", {280, 130}), controller, "Submitbtnclick");
   p.setActive(false);
   d.panels.TimerObj = p;
 
@@ -258,7 +260,7 @@ void addVersesPanelClosing(World& world, DressUp& d) {
   closing->addEvent(0.5f, "ActiveFalsePanel");
   animator(content, {closing});
   content.addComponent<VersesPanel>();
-  ui::Button& go = mainButton(world, content, "Go", {0, -680}, "GO!", {380, 150});  // clear of the banner
+  ui::Button& go = mainButton(world, content, "Go", {0, adspace::aboveBanner(150, 25)}, "GO!", {380, 150});  // clear of the banner
   go.onClick.addBinding(content, "VersesPanel", "CloseTheVerses");
 }
 

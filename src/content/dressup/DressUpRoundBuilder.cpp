@@ -7,6 +7,7 @@
 
 #include "content/ContentPalette.h"
 #include "content/ContentPictures.h"
+#include "content/EventThemes.h"
 #include "content/dressup/DescriptionPanelsBuilder.h"
 #include "content/scenes/LooksGalleryPanel.h"
 #include "engine/animation/AnimationClip.h"
@@ -80,7 +81,7 @@ ui::Button& wideButton(World& world, GameObject& parent, const std::string& name
 }
 
 void buildFreeDescription(World& world, GameObject& card, GameObject& controller, const DressUpThemeTable& t) {
-  label(world, card, {.name = "Title", .position = {0, 420}, .size = {860, 110}, .text = std::string(t.name) + " Princess",
+  label(world, card, {.name = "Title", .position = {0, 420}, .size = {860, 110}, .text = content::princessTitle(t.name),
                       .fontSize = 64, .color = kInk, .bold = true});
   box(world, card, {.name = "Picture", .position = {0, 80}, .size = {400, 560},
                     .sprite = ("UI/Card/" + std::string(t.name)).c_str(), .raycastTarget = false});
@@ -96,7 +97,7 @@ void buildVersusDescription(World& world, GameObject& panel, GameObject& card, G
   DressUpPanels& p = d.panels;
   // The title on the card's pink header takes a deeper ink than the body to read at 4.5:1; the
   // line under it sits on the card's cream.
-  label(world, card, {.name = "Title", .position = {0, 440}, .size = {800, 100}, .text = "Versus: " + std::string(t.name),
+  label(world, card, {.name = "Title", .position = {0, 440}, .size = {800, 100}, .text = "Versus: " + std::string(content::eventTheme(t.name).title),
                       .fontSize = 66, .color = Color::rgb(0x2E0854), .bold = true});
   label(world, card, {.name = "Text", .position = {0, 315}, .size = {800, 70},
                       .text = "Two minutes to style the better look!", .fontSize = 36, .color = kInk});

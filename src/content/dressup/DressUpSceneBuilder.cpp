@@ -9,6 +9,7 @@
 
 #include "content/art/ArtCatalogue.h"
 #include "content/art/ArtLibrary.h"
+#include "content/AdSpace.h"
 #include "content/ContentPictures.h"
 #include "content/dressup/DressUpAdPlacement.h"
 #include "content/dressup/DressUpContestBuilder.h"
@@ -46,16 +47,16 @@ const Color kPanel = Color::rgb(0xFFF3F8, 0.92f);
 const Color kInk = Color::rgb(0x4A148C);  // captions: 10:1 and more on the white faces they sit on
 
 // The screen from the top: the coins, the clock and home, the princess (feet above the tab bar), the
-// tab bar's two rows, the item grid's four rows, then the bottom banner (60 dp: 180 reference
-// pixels, top at -780), which nothing pressable reaches. Tabs and items are 130 reference pixels or
-// more each way (48 dp on a 400 dp wide phone).
+// tab bar's two rows, the item grid's four rows, then the bottom banner's strip (content/AdSpace.h),
+// which nothing pressable reaches: the grid panel ends 4 reference pixels above it. Tabs and items
+// are 130 reference pixels or more each way (48 dp on a 400 dp wide phone).
 constexpr Vec3 kCharacterAt{0, 450, 0};  // her hair under the top bar (below 810), her shoes above the tabs (57)
 constexpr float kCharacterScale = 0.71f;
 constexpr int kTabColumns = 8;
 constexpr float kTabSide = 130, kTabPitch = 135, kTabTop = -8;
 constexpr int kGridColumns = 7;
 constexpr float kCellX = 142, kCellY = 140, kButton = 136, kGridTop = -280;
-constexpr float kGridPanelTop = -210, kGridPanelBottom = -776;
+constexpr float kGridPanelTop = -210, kGridPanelBottom = adspace::kBannerTop + 4;
 constexpr float kGridPanelY = (kGridPanelTop + kGridPanelBottom) / 2;
 
 using content::pic;

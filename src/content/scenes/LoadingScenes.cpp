@@ -1,5 +1,6 @@
 #include "content/scenes/LoadingScenes.h"
 
+#include "content/AdSpace.h"
 #include "content/ContentPalette.h"
 #include "content/scenes/SceneServices.h"
 #include "engine/scene/SceneAuthoring.h"
@@ -39,15 +40,16 @@ void buildLoading2Scene(World& world) {
                                .fontSize = type::kButton,
                                .color = kPlum});
 
-  // The whole lower area takes the tap; its pill shows only once the load is done.
-  ui::Button& go = button(world, c, {.name = "Continue", .position = {0, -700}, .size = {700, 200}, .color = Color::clear()});
-  GameObject& pill = box(world, go.gameObject(), {.name = "ContinuePill", .size = {640, 170}, .sprite = "UI/Button/Pink", .raycastTarget = false}).gameObject();
+  // The whole lower area above the banner's strip takes the tap; its pill shows only once the load
+  // is done, its caption with room to spare on each side.
+  ui::Button& go = button(world, c, {.name = "Continue", .position = {0, adspace::aboveBanner(170, 20)}, .size = {700, 170}, .color = Color::clear()});
+  GameObject& pill = box(world, go.gameObject(), {.name = "ContinuePill", .size = {600, 150}, .sprite = "UI/Button/Pink", .raycastTarget = false}).gameObject();
   ui::Text& prompt = label(world, pill,
                            {.name = "TapToContinue",
                             .position = {0, 6},
-                            .size = {640, 150},
+                            .size = {520, 110},
                             .text = "Tap to Continue",
-                            .fontSize = type::kTitle,
+                            .fontSize = type::kButton,
                             .color = Color::white()});
   prompt.bold = true;
   pill.setActive(false);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/AdSpace.h"
 #include "content/ContentPalette.h"
 #include "content/scenes/SceneServices.h"
 #include "engine/core/GameObject.h"
@@ -54,9 +55,11 @@ LooksGallery& buildLooksGalleryPanel(World& world, GameObject& canvas, GameObjec
   bind(round(panel, "Next", {300, -640}, "UI/ButtonRound/Purple", "UI/Icon/Next"), "NextPage");
 
   GameObject& viewer = box(world, panel, {.name = "Viewer", .size = {1080, 1920}, .color = Color::rgb(0x1A0A2A)}).gameObject();
-  gallery.viewerImage = box(world, viewer, {.name = "Picture", .position = {0, 60}, .size = {900, 1600}});
+  // The look (a portrait screen's shape) between the close button and DELETE, which stays clear of
+  // the banner's strip.
+  gallery.viewerImage = box(world, viewer, {.name = "Picture", .position = {0, 60}, .size = {720, 1280}});
   bind(round(viewer, "Close", {440, 800}, "UI/ButtonRound/Red", "UI/Icon/Close"), "CloseLook");
-  bind(wide(viewer, "Delete", {0, -820}, "UI/Button/Red", "DELETE"), "AskDelete");
+  bind(wide(viewer, "Delete", {0, adspace::aboveBanner(126, 40)}, "UI/Button/Red", "DELETE"), "AskDelete");
   GameObject& ask = panelPopup(world, viewer, {.name = "DeleteQuestion", .size = {820, 520}, .window = kCream});
   GameObject& window = ask.transform().find("Window")->gameObject();
   label(world, window, {.name = "Text", .position = {0, 110}, .size = {740, 120}, .text = "Delete this look?",

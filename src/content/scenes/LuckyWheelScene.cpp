@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/AdSpace.h"
 #include "content/ContentPalette.h"
 #include "content/ContentPictures.h"
 #include "content/scenes/RewardButtons.h"
@@ -21,6 +22,7 @@
 #include "game/rewards/Claimed_Controller.h"
 #include "game/rewards/Claimed_Controller1.h"
 #include "game/rewards/FlipCards.h"
+#include "game/rewards/FreeSpinHint.h"
 #include "game/rewards/GameController.h"
 #include "game/rewards/PieceObject.h"
 #include "game/rewards/Stopper.h"
@@ -36,14 +38,30 @@ namespace {
 
 using namespace palette;
 
-// Sectors in wheel order: amounts and the thresholds of the controlled draw.
+// Sectors in wheel order: amounts and the thresholds of the controlled draw. The header names
+// sector 6 as the top prize (GameController shows it there), so sector 6 holds the highest amount;
+// every sector can be drawn (1000 takes 3 draws in 100, 500 the last 6).
 struct Sector {
   int amount;
   int chance;
 };
 constexpr Sector kSectors[GameController::kSectors] = {{50, 25},  {100, 45}, {150, 60},  {200, 72},
-                                                       {250, 82}, {300, 90}, {500, 100}, {1000, 100}};
+                                                       {250, 82}, {300, 90}, {1000, 93}, {500, 100}};
+constexpr int kTopPrizeSector = 6;
+constexpr bool topPrizeIsHighest() {
+  for (const Sector& s : kSectors) {
+    if (s.amount > kSectors[kTopPrizeSector].amount) return false;
+  }
+  return true;
+}
+static_assert(topPrizeIsHighest(), "the header's top prize is the wheel's highest amount");
 constexpr float kWheelY = 110;
+// Under the wheel: the spin button, the first-spin note, then the timed rewards side by side,
+// clear of the banner's strip (content/AdSpace.h).
+constexpr float kSpinY = -400;
+constexpr float kHintY = -545;
+constexpr float kTimerSide = 150;
+constexpr float kTimersY = adspace::aboveBanner(kTimerSide, 25);  // -680
 constexpr float kLabelRadius = 275;
 
 // A pill with a coin and a number.
@@ -129,18 +147,20 @@ GameObject& prizePanel(World& world, GameObject& c, GameObject& rewards) {
   return dim;
 }
 
-// A timed reward: a round button with its ready mark and the countdown under it.
+// A timed reward: a round button with its ready mark, and right of it the caption over the
+// countdown.
 template <class Controller>
 Controller& timedReward(World& world, GameObject& c, const char* name, float x, const char* icon, const char* caption, int id, float hours) {
   GameObject& holder = world.create(name, &c);
-  holder.transform().setLocalPosition({x, -800, 0});
-  ui::Button& b = button(world, holder, {.name = "Button", .size = {150, 150}, .sprite = "UI/ButtonRound/Pink"});
+  holder.transform().setLocalPosition({x, kTimersY, 0});
+  constexpr float kButtonX = -135, kTextX = 75;
+  ui::Button& b = button(world, holder, {.name = "Button", .position = {kButtonX, 0}, .size = {kTimerSide, kTimerSide}, .sprite = "UI/ButtonRound/Pink"});
   box(world, b.gameObject(), {.name = "Icon", .size = {96, 96}, .sprite = icon, .raycastTarget = false});
-  label(world, holder, {.name = "Caption", .position = {0, 110}, .size = {260, 50}, .text = caption, .fontSize = type::kCaption, .color = kPlum, .bold = true});
-  ui::Image& mark = box(world, holder, {.name = "Warning", .position = {55, 55}, .size = {50, 50}, .color = Color::rgb(0xE53935), .sprite = "UI/Dot", .raycastTarget = false});
+  label(world, holder, {.name = "Caption", .position = {kTextX, 40}, .size = {260, 50}, .text = caption, .fontSize = type::kCaption, .color = kPlum, .bold = true});
+  ui::Image& mark = box(world, holder, {.name = "Warning", .position = {kButtonX + 55, 55}, .size = {50, 50}, .color = Color::rgb(0xE53935), .sprite = "UI/Dot", .raycastTarget = false});
   label(world, mark.gameObject(), {.name = "Mark", .size = {50, 50}, .text = "!", .fontSize = type::kCaption, .color = Color::white(), .bold = true});
   mark.gameObject().addComponent<ScaleObject>();
-  ui::Image& timer = box(world, holder, {.name = "Timer", .position = {0, -110}, .size = {240, 64}, .sprite = "UI/Bar", .raycastTarget = false});
+  ui::Image& timer = box(world, holder, {.name = "Timer", .position = {kTextX, -35}, .size = {240, 64}, .sprite = "UI/Bar", .raycastTarget = false});
   ui::Text& count = label(world, timer.gameObject(), {.name = "Count", .size = {220, 56}, .fontSize = type::kCaption, .color = kPlum, .bold = true});
   auto& controller = holder.addComponent<Controller>();
   controller.ID = id;
@@ -177,17 +197,18 @@ void buildLuckyWheelScene(World& world) {
   ui::Button& home = button(world, c, {.name = "Home", .position = {-430, 830}, .size = {140, 140}, .sprite = "UI/ButtonRound/Purple"});
   home.onClick.addBinding(controller, "GameController", "GoToHome");
   box(world, home.gameObject(), {.name = "Icon", .size = {84, 84}, .sprite = "UI/Icon/Home", .raycastTarget = false});
+  // The one coin counter: the coin bar, which also counts a claim up (the wheel's counter).
   wheel.CoinBarCoinText = &coinPill(world, c, "CoinBar", {330, 830}, "CoinBarCoinText");
+  wheel.totalGoldText = wheel.CoinBarCoinText;
+  auto& counters = c.addComponent<UIProfileController>();
+  counters.UIProfileElements.push_back({RewardEnum::Gold, &wheel.CoinBarCoinText->transform().parent()->gameObject()});
   label(world, c, {.name = "Title", .position = {0, 690}, .size = {900, 120}, .text = "Lucky Wheel", .fontSize = type::kDisplay, .color = kPlum, .bold = true});
 
-  // The top prize and the wheel's own coin counter.
-  ui::Image& header = box(world, c, {.name = "HeaderPrize", .position = {-250, 570}, .size = {380, 100}, .sprite = "UI/Bar", .raycastTarget = false});
-  label(world, header.gameObject(), {.name = "Caption", .position = {-60, 0}, .size = {200, 60}, .text = "Top prize", .fontSize = type::kCaption, .color = kPlum});
-  wheel.rewardImageHeader = &box(world, header.gameObject(), {.name = "Icon", .position = {70, 0}, .size = {60, 60}, .sprite = "UI/Coin", .raycastTarget = false});
-  wheel.rewardTextHeader = &label(world, header.gameObject(), {.name = "Amount", .position = {140, 0}, .size = {110, 60}, .text = "500", .fontSize = type::kBody, .color = kPlum, .bold = true});
-  wheel.totalGoldText = &coinPill(world, c, "GoldCounter", {250, 570}, "TotalGold");
-  auto& counters = c.addComponent<UIProfileController>();
-  counters.UIProfileElements.push_back({RewardEnum::Gold, &wheel.totalGoldText->transform().parent()->gameObject()});
+  // The top prize, beside the pointer.
+  ui::Image& header = box(world, c, {.name = "HeaderPrize", .position = {-270, 570}, .size = {420, 100}, .sprite = "UI/Bar", .raycastTarget = false});
+  label(world, header.gameObject(), {.name = "Caption", .position = {-95, 0}, .size = {200, 60}, .text = "Top prize", .fontSize = type::kCaption, .color = kPlum});
+  wheel.rewardImageHeader = &box(world, header.gameObject(), {.name = "Icon", .position = {40, 0}, .size = {60, 60}, .sprite = "UI/Coin", .raycastTarget = false});
+  wheel.rewardTextHeader = &label(world, header.gameObject(), {.name = "Amount", .position = {135, 0}, .size = {130, 60}, .text = std::to_string(kSectors[kTopPrizeSector].amount), .fontSize = type::kBody, .color = kPlum, .bold = true});
 
   // The wheel: its face (the art runs the other way round, so it is mirrored), the pegs and the
   // sectors made from the template.
@@ -211,7 +232,7 @@ void buildLuckyWheelScene(World& world) {
   pointer.gameObject().addComponent<Stopper>();
 
   // The spin button and the lock over it: a rewarded video opens one more spin.
-  ui::Button& spin = button(world, c, {.name = "SpinButton", .position = {0, -470}, .size = {520, 160}, .sprite = "UI/Button/Orange", .caption = "SPIN", .fontSize = type::kLarge});
+  ui::Button& spin = button(world, c, {.name = "SpinButton", .position = {0, kSpinY}, .size = {520, 160}, .sprite = "UI/Button/Orange", .caption = "SPIN", .fontSize = type::kLarge});
   spin.onClick.addBinding(controller, "GameController", "TurnWheel");
   spin.gameObject().addComponent<ScaleObject>();
   wheel.turnButton = &spin;
@@ -227,15 +248,18 @@ void buildLuckyWheelScene(World& world) {
   ui::Image& price = box(world, spin.gameObject(), {.name = "Price", .position = {200, -70}, .size = {150, 64}, .sprite = "UI/Bar", .raycastTarget = false});
   box(world, price.gameObject(), {.name = "Coin", .position = {-40, 0}, .size = {48, 48}, .sprite = "UI/Coin", .raycastTarget = false});
   wheel.turnCostText = &label(world, price.gameObject(), {.name = "TurnCost", .position = {25, 0}, .size = {80, 50}, .fontSize = type::kCaption, .color = kPlum, .bold = true});
-  label(world, c, {.name = "Hint", .position = {0, -680}, .size = {900, 60}, .text = "The first spin is on us!", .fontSize = type::kBody, .color = kPlum});
+  // Only while the first spin is free: gone once it starts.
+  GameObject& hint = label(world, c, {.name = "Hint", .position = {0, kHintY}, .size = {900, 60}, .text = "The first spin is on us!", .fontSize = type::kBody, .color = kPlum}).gameObject();
+  hint.addComponent<FreeSpinHint>();
+  setActiveOnClick(spin, hint, false);
 
   prizePopup(world, c, controller, wheel);
   wheel.confetiEffect = &content::confettiBurst(world, c, "UI/Confetti/1");  // over the wheel when a prize is claimed
 
   // The timed rewards: a free spin a day, a prize gift every six hours.
-  auto& freeSpin = timedReward<Claimed_Controller>(world, c, "FreeSpinTimer", -330, "UI/Icon/Play", "Free spin", 1, 24);
+  auto& freeSpin = timedReward<Claimed_Controller>(world, c, "FreeSpinTimer", -270, "UI/Icon/Play", "Free spin", 1, 24);
   freeSpin.SpinnerBtn->getComponent<ui::Button>()->onClick.addBinding(rewards, "AddCoinsAsReward", "AddSpinWheelMove");
-  auto& gift = timedReward<Claimed_Controller1>(world, c, "GiftTimer", 330, "UI/Gift", "Gift cards", 2, 6);
+  auto& gift = timedReward<Claimed_Controller1>(world, c, "GiftTimer", 270, "UI/Gift", "Gift cards", 2, 6);
   GameObject& prizes = prizePanel(world, c, rewards);
   setActiveOnClick(*gift.SpinnerBtn->getComponent<ui::Button>(), prizes, true);
   world.create("TimeControlerAppFlyer").addComponent<TimeControlerAppFlyer>();

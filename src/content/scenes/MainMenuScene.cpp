@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/AdSpace.h"
 #include "content/ContentPalette.h"
 #include "content/scenes/SceneServices.h"
 #include "content/scenes/SceneSounds.h"
@@ -25,15 +26,25 @@ namespace {
 
 using namespace palette;
 
+// The menu from the bottom up: the banner's strip (content/AdSpace.h), the video-channel reward,
+// the round buttons with their captions, the fill bar, PLAY.
+constexpr float kChannelHeight = 160;
+constexpr float kChannelY = adspace::aboveBanner(kChannelHeight, 25);  // -675
+constexpr float kRoundSide = 180, kRoundCaptionDrop = 130;
+constexpr float kRoundY = kChannelY + kChannelHeight / 2 + 15 + 30 + kRoundCaptionDrop;  // -420: captions 15 above the reward
+// The exit question shows an MRec at the screen's bottom centre: its window ends 100 above it.
+constexpr Vec2 kExitWindow{900, 800};
+constexpr float kExitWindowY = adspace::kMRecTop + 100 + kExitWindow.y / 2;  // 290
+
 // A round purple button with a white icon and a caption below; the icon takes presses too, so a
 // press on it reaches the button. Returns the icon.
 ui::Image& roundButton(World& world, GameObject& parent, const char* name, const char* iconName, float x,
                        const char* icon, const char* caption, ui::Button*& face) {
   face = &button(world, parent,
-                 {.name = name, .position = {x, -560}, .size = {180, 180}, .sprite = "UI/ButtonRound/Purple"});
+                 {.name = name, .position = {x, kRoundY}, .size = {kRoundSide, kRoundSide}, .sprite = "UI/ButtonRound/Purple"});
   ui::Image& glyph = box(world, face->gameObject(), {.name = iconName, .position = {0, 6}, .size = {96, 96}, .sprite = icon});
   label(world, face->gameObject(),
-        {.name = "Caption", .position = {0, -130}, .size = {240, 60}, .text = caption, .fontSize = type::kCaption,
+        {.name = "Caption", .position = {0, -kRoundCaptionDrop}, .size = {240, 60}, .text = caption, .fontSize = type::kCaption,
          .color = kPlum, .bold = true});
   return glyph;
 }
@@ -86,12 +97,12 @@ void buildMainMenuScene(World& world) {
   menu.SoundsArray = clickSounds(world, c);
 
   ui::Button& play = button(world, c,
-                            {.name = "Play", .position = {0, -170}, .size = {600, 200}, .sprite = "UI/Button/Pink",
+                            {.name = "Play", .position = {0, -150}, .size = {600, 200}, .sprite = "UI/Button/Pink",
                              .caption = "PLAY", .fontSize = type::kLarge, .captionOffset = {0, 6}});
   play.onClick.addBinding(menuObject, "MainMenu", "Play");
   menu.Playbtn = &play;
   // Empty until PLAY fills it on the way to the hub.
-  menu.Bar = &fillBar(world, c, {.name = "Bar", .position = {0, -330}, .size = {600, 40}, .sprite = "UI/BarFill"});
+  menu.Bar = &fillBar(world, c, {.name = "Bar", .position = {0, -290}, .size = {600, 40}, .sprite = "UI/BarFill"});
 
   ui::Button* soundFace = nullptr;
   roundButton(world, c, "SoundButton", MainMenu::kSoundObject, -360, MainMenu::kSoundOnPicture, "Sound", soundFace);
@@ -104,8 +115,8 @@ void buildMainMenuScene(World& world) {
   // The one-time video-channel reward.
   ui::Button& channel = button(world, c,
                                {.name = "YouTube",
-                                .position = {0, -810},
-                                .size = {620, 160},
+                                .position = {0, kChannelY},
+                                .size = {620, kChannelHeight},
                                 .sprite = "UI/Button/Red",
                                 .caption = "Subscribe  +500",
                                 .fontSize = type::kButton,
@@ -115,7 +126,7 @@ void buildMainMenuScene(World& world) {
   reward.CoinSound = &soundSource(world, c, "CoinSound", "Sounds/Coin");
   channel.onClick.addBinding(channel.gameObject(), "Youtubebtn", "GoToLink");
   GameObject& coins = world.create(Youtubebtn::kParticles, &c);
-  coins.transform().setLocalPosition({0, -810, 0});
+  coins.transform().setLocalPosition({0, kChannelY, 0});
   auto& burst = coins.addComponent<ParticleSystem>();
   burst.playOnAwake = false;
   burst.loop = false;
@@ -162,12 +173,13 @@ void buildMainMenuScene(World& world) {
       .onClick.addBinding(menuObject, "MainMenu", "AcceptPrivacy");
 
   // PopUps[1]: the exit popup with its two faces.
-  GameObject& exit = panelPopup(world, c, {.name = "ExitPopup", .size = {900, 900}});
+  GameObject& exit = panelPopup(world, c, {.name = "ExitPopup", .size = kExitWindow});
   exit.addComponent<BigBannerExit>();  // an MRec while the popup is open
   GameObject& exitWindow = exit.transform().find("Window")->gameObject();
+  exitWindow.transform().setLocalPosition({0, kExitWindowY, 0});
   label(world, exitWindow,
         {.name = "Question",
-         .position = {0, 330},
+         .position = {0, 300},
          .size = {800, 140},
          .text = "Do you really want to leave?",
          .fontSize = type::kTitle,
@@ -182,10 +194,10 @@ void buildMainMenuScene(World& world) {
   GameObject& choices = world.create("Buttons", &exitWindow);
   button(
       world, choices,
-      {.name = "Yes", .position = {-200, -320}, .size = {340, 150}, .sprite = "UI/Button/Purple", .caption = "Yes", .fontSize = type::kButton})
+      {.name = "Yes", .position = {-200, -280}, .size = {340, 150}, .sprite = "UI/Button/Purple", .caption = "Yes", .fontSize = type::kButton})
       .onClick.addBinding(exit, "Animator", "Play", std::string("Sad"));
   button(world, choices,
-         {.name = "No", .position = {200, -320}, .size = {340, 150}, .sprite = "UI/Button/Pink", .caption = "No", .fontSize = type::kButton})
+         {.name = "No", .position = {200, -280}, .size = {340, 150}, .sprite = "UI/Button/Pink", .caption = "No", .fontSize = type::kButton})
       .onClick.addBinding(exit, "Animator", "Play", std::string("Happy"));
   exitAnimations(exit);
 

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "content/AdSpace.h"
 #include "content/ContentPalette.h"
+#include "content/EventThemes.h"
 #include "content/scenes/HubChestBox.h"
 #include "content/scenes/LooksGalleryPanel.h"
 #include "content/scenes/ProfilePanels.h"
@@ -41,23 +43,40 @@ namespace {
 
 using namespace palette;
 
-// The hub's events in carousel order; pages 2 to 4 carry coin locks named like their keys.
+// The hub's events in carousel order; the last three carry coin locks named like their keys, priced
+// and named as the theme's entry says (content/EventThemes.h).
 struct HubCard {
   const char* scene;
   const char* card;
   const char* picture;
-  const char* caption;
+  const char* theme;
   const char* lock;  // nullptr: open
-  int price;
 };
 constexpr HubCard kHubCards[] = {
-    {"Multi-Indian Princess-AB1", "IndianCard", "UI/Card/Indian", "Indian Princess", nullptr, 0},
-    {"Multi-Velmoran Princess-AB1", "VelmoranCard", "UI/Card/Velmoran", "Velmoran Princess", nullptr, 0},
-    {"Multi-Formal Princess-AB1", "FormalCard", "UI/Card/Formal", "Formal Princess", "FormalModeLock", 500},
-    {"Multi-Egyption Princess-AB1", "EgyptionCard", "UI/Card/Egyption", "Egyption Princess", "EgyptionModeLock", 800},
-    {"Multi-Arabic Princess-AB1", "ArabicCard", "UI/Card/Arabic", "Arabic Princess", "Arabiclock", 1200},
+    {"Multi-Indian Princess-AB1", "IndianCard", "UI/Card/Indian", "Indian", nullptr},
+    {"Multi-Velmoran Princess-AB1", "VelmoranCard", "UI/Card/Velmoran", "Velmoran", nullptr},
+    {"Multi-Formal Princess-AB1", "FormalCard", "UI/Card/Formal", "Formal", "FormalModeLock"},
+    {"Multi-Egyption Princess-AB1", "EgyptionCard", "UI/Card/Egyption", "Egyption", "EgyptionModeLock"},
+    {"Multi-Arabic Princess-AB1", "ArabicCard", "UI/Card/Arabic", "Arabic", "Arabiclock"},
 };
-constexpr Vec2 kViewport{800, 1000};
+// The hub from the bottom up: the banner's strip (content/AdSpace.h), the links with their captions
+// under them, the mode buttons, then the carousel (or the surprise box beside the card shuffle)
+// under the title.
+constexpr float kLinkSide = 150, kLinkCaptionDrop = 105, kLinkCaptionHeight = 50;
+// The captions' lower edge 10 above the strip.
+constexpr float kLinkY = adspace::kBannerTop + 10 + kLinkCaptionHeight / 2 + kLinkCaptionDrop;  // -640
+constexpr float kModeHeight = 140;
+constexpr float kModeY = kLinkY + kLinkSide / 2 + 15 + kModeHeight / 2;  // -480
+constexpr float kContentTop = 600;  // under the title
+constexpr float kContentBottom = kModeY + kModeHeight / 2 + 20;  // -390
+constexpr float kContentY = (kContentTop + kContentBottom) / 2;
+constexpr Vec2 kViewport{800, 900};
+constexpr float kCarouselY = kContentBottom + 50 + kViewport.y / 2;  // 110: the page dots under it
+constexpr float kPageIconsY = kContentBottom + 15;
+// The standard layout's two panels: their headings, the gift's column, their start buttons.
+constexpr float kPanelHeadingY = kContentTop - 55;
+constexpr float kBoxX = -195;
+constexpr float kPanelStartY = -290;
 constexpr float kMarkSeconds = 2.f;  // the not-enough mark blinks, then hides
 
 // The top bar: avatar, level star, experience bar and the coin counter.
@@ -81,9 +100,10 @@ void hubCard(World& world, GameObject& page, GameObject& hubObject, const HubCar
   ui::Button& card = button(world, page, {.name = def.card, .size = {560, 784}, .sprite = def.picture});
   card.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
   box(world, card.gameObject(), {.name = "Banner", .position = {0, -300}, .size = {520, 120}, .color = Color{1, 1, 1, 0.85f}, .raycastTarget = false});
-  label(world, card.gameObject(), {.name = "Caption", .position = {0, -282}, .size = {520, 60}, .text = def.caption, .fontSize = type::kButton, .color = kPlum, .bold = true});
+  label(world, card.gameObject(), {.name = "Caption", .position = {0, -282}, .size = {520, 60}, .text = content::princessTitle(def.theme), .fontSize = type::kButton, .color = kPlum, .bold = true});
   label(world, card.gameObject(), {.name = "Hint", .position = {0, -330}, .size = {520, 40}, .text = "Tap to play", .fontSize = type::kCaption, .color = kPurple});
   if (!def.lock) return;
+  const int price = content::eventTheme(def.theme).price;
   card.setEnabled(false);  // opened by its lock
   // The lock dims the picture and leaves the name readable below it.
   ui::Button& lock = button(world, card.gameObject(), {.name = def.lock, .position = {0, 78}, .size = {530, 600}, .color = Color{0.15f, 0.05f, 0.15f, 0.7f}});
@@ -95,8 +115,8 @@ void hubCard(World& world, GameObject& page, GameObject& hubObject, const HubCar
   box(world, lock.gameObject(), {.name = "Padlock", .position = {0, 120}, .size = {220, 220}, .sprite = "UI/Lock", .raycastTarget = false});
   box(world, lock.gameObject(), {.name = "PriceTag", .position = {0, -90}, .size = {360, 120}, .color = kGold, .raycastTarget = false});
   box(world, lock.gameObject(), {.name = "PriceCoin", .position = {-110, -90}, .size = {80, 80}, .sprite = "UI/Coin", .raycastTarget = false});
-  label(world, lock.gameObject(), {.name = "Price", .position = {40, -90}, .size = {200, 90}, .text = std::to_string(def.price), .fontSize = type::kTitle, .color = kPlum, .bold = true});
-  lock.onClick.addBinding(hubObject, "MainSelection", "LockedItems", def.price);
+  label(world, lock.gameObject(), {.name = "Price", .position = {40, -90}, .size = {200, 90}, .text = std::to_string(price), .fontSize = type::kTitle, .color = kPlum, .bold = true});
+  lock.onClick.addBinding(hubObject, "MainSelection", "LockedItems", price);
   lock.gameObject().addComponent<ModeCardLock>();
 }
 
@@ -104,7 +124,7 @@ void hubCard(World& world, GameObject& page, GameObject& hubObject, const HubCar
 // pager is turned on.
 void carousel(World& world, GameObject& c, GameObject& hubObject) {
   GameObject& view = world.create("ModeCarousel", &c);
-  view.transform().setLocalPosition({0, 60, 0});
+  view.transform().setLocalPosition({0, kCarouselY, 0});
   view.transform().setSize(kViewport);
   GameObject& viewport = world.create("Viewport", &view);
   viewport.transform().setSize(kViewport);
@@ -131,7 +151,7 @@ void carousel(World& world, GameObject& c, GameObject& hubObject) {
 
   auto& pager = view.addComponent<ScrollSnapRect>();
   const auto arrow = [&](const char* name, float x, const char* icon) {
-    ui::Button& b = button(world, c, {.name = name, .position = {x, 60}, .size = {140, 140}, .sprite = "UI/ButtonRound/Purple"});
+    ui::Button& b = button(world, c, {.name = name, .position = {x, kCarouselY}, .size = {140, 140}, .sprite = "UI/ButtonRound/Purple"});
     box(world, b.gameObject(), {.name = "Icon", .size = {80, 80}, .sprite = icon, .raycastTarget = false});
     return &b.gameObject();
   };
@@ -140,7 +160,7 @@ void carousel(World& world, GameObject& c, GameObject& hubObject) {
   pager.selectedPage = Resources::sprite("UI/Dot/Selected");
   pager.unselectedPage = Resources::sprite("UI/Dot");
   GameObject& icons = world.create("PageIcons", &c);
-  icons.transform().setLocalPosition({0, -480, 0});
+  icons.transform().setLocalPosition({0, kPageIconsY, 0});
   for (size_t i = 0; i < std::size(kHubCards); ++i) {
     const float x = (static_cast<float>(i) - 2.f) * 70.f;
     box(world, icons, {.name = "Icon" + std::to_string(i + 1), .position = {x, 0}, .size = {44, 44}, .sprite = "UI/Dot", .raycastTarget = false});
@@ -156,10 +176,11 @@ void carousel(World& world, GameObject& c, GameObject& hubObject) {
 // The surprise box: it appears, opens and lifts out the drawn event's card; the thumbnails below
 // choose another event, the start button plays the chosen one.
 void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
-  box(world, c, {.name = "BoxPanel", .position = {-265, 70}, .size = {510, 1000}, .sprite = "UI/Window", .raycastTarget = false});
-  label(world, c, {.name = "BoxHeading", .position = {-265, 500}, .size = {460, 70}, .text = "Open the gift", .fontSize = type::kBody, .color = kPlum, .bold = true});
+  box(world, c, {.name = "BoxPanel", .position = {-265, kContentY}, .size = {510, kContentTop - kContentBottom}, .sprite = "UI/Window", .raycastTarget = false});
+  label(world, c, {.name = "BoxHeading", .position = {-265, kPanelHeadingY}, .size = {460, 70}, .text = "Open the gift", .fontSize = type::kBody, .color = kPlum, .bold = true});
+  // The gift and its lifted card right of the column of choices, the start button under them.
   GameObject& boxObject = world.create("BoxSelection", &c);
-  boxObject.transform().setLocalPosition({-265, 200, 0});
+  boxObject.transform().setLocalPosition({kBoxX, 180, 0});
   GameObject& rays = box(world, boxObject, {.name = "Rays", .position = {0, -120}, .size = {380, 380}, .color = Color{1, 0.85f, 0.3f, 0.8f}, .sprite = "UI/Sparkle", .raycastTarget = false}).gameObject();
   rays.addComponent<Z>().multiple = 60;
   box(world, boxObject, {.name = "Gift", .position = {0, -120}, .size = {300, 300}, .sprite = "UI/Gift", .raycastTarget = false});
@@ -176,7 +197,7 @@ void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
         .setActive(false);
     auto lift = std::make_shared<AnimationClip>("Scene" + std::to_string(i + 1), 1.f);
     lift->addActive(card, {{0, true}});
-    lift->addPosition(card, {{0, {0, -120, 0}}, {0.8f, {0, 150, 0}}});
+    lift->addPosition(card, {{0, {0, -120, 0}}, {0.8f, {0, 55, 0}}});  // under the heading
     lift->addScale(card, {{0, {0.2f, 0.2f, 1}}, {0.8f, {1.05f, 1.05f, 1}}, {1.f, Vec3::one()}});
     lift->addScale("Gift", {{0, Vec3::one()}, {0.3f, {1.1f, 0.8f, 1}}, {0.6f, Vec3::one()}});
     lift->addEvent(1.f, "StartBtnAppear");
@@ -188,9 +209,8 @@ void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
   picker.BoxSelection = &boxObject;
 
   for (size_t i = 0; i < std::size(kHubCards); ++i) {
-    // Two rows of choices (three, then two) that each take a finger.
-    const float column = i < 3 ? static_cast<float>(i) - 1.f : static_cast<float>(i) - 3.5f;
-    const Vec2 at{-265.f + column * 150.f, i < 3 ? -140.f : -295.f};
+    // A column of choices along the panel's left edge, each taking a finger.
+    const Vec2 at{-435.f, 415.f - 158.f * static_cast<float>(i)};
     ui::Image& glow = box(world, c, {.name = "Glow" + std::to_string(i + 1), .position = at, .size = {146, 166}, .color = kGold, .raycastTarget = false});
     glow.gameObject().setActive(false);
     picker.SelectedSceneGlow.push_back(&glow.gameObject());
@@ -200,7 +220,7 @@ void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
     change.onClick.addBinding(boxObject, "BoxAnimSelection", "GiveRewardOfScene");
     picker.ChangeBtns.push_back(&change.gameObject());
   }
-  ui::Button& start = button(world, c, {.name = "BoxStart", .position = {-265, -470}, .size = {360, 150}, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = type::kButton});
+  ui::Button& start = button(world, c, {.name = "BoxStart", .position = {kBoxX, kPanelStartY}, .size = {320, 150}, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = type::kButton});
   start.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
   start.gameObject().addComponent<ScaleObject>();
   start.gameObject().setActive(false);
@@ -210,10 +230,10 @@ void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
 // The card shuffle: nine card backs gather and deal, then the dealt card shows the event of the
 // rotation; the card starts it through "Loading2", the button directly, "Again" deals anew.
 void cardShuffle(World& world, GameObject& c, GameObject& hubObject, MainSelection& hub) {
-  box(world, c, {.name = "ShufflePanel", .position = {265, 70}, .size = {510, 1000}, .sprite = "UI/Window", .raycastTarget = false});
-  label(world, c, {.name = "ShuffleHeading", .position = {225, 500}, .size = {360, 70}, .text = "Pick a card", .fontSize = type::kBody, .color = kPlum, .bold = true});
+  box(world, c, {.name = "ShufflePanel", .position = {265, kContentY}, .size = {510, kContentTop - kContentBottom}, .sprite = "UI/Window", .raycastTarget = false});
+  label(world, c, {.name = "ShuffleHeading", .position = {225, kPanelHeadingY}, .size = {360, 70}, .text = "Pick a card", .fontSize = type::kBody, .color = kPlum, .bold = true});
   GameObject& shuffleObject = world.create("CardShuffle", &c);
-  shuffleObject.transform().setLocalPosition({265, 200, 0});
+  shuffleObject.transform().setLocalPosition({265, 230, 0});
   GameObject& deck = world.create("Deck", &shuffleObject);
   auto& deal = deck.addComponent<DemoPosition>();
   for (int i = 0; i < DemoPosition::kCards; ++i) {
@@ -227,7 +247,7 @@ void cardShuffle(World& world, GameObject& c, GameObject& hubObject, MainSelecti
     picker.Cards.push_back(Resources::sprite(e.picture));
     picker.LevelsNameToBeAssigned.push_back(e.scene);
   }
-  picker.LastCard = &box(world, shuffleObject, {.name = "LastCard", .position = {185, 330}, .size = {90, 126}, .sprite = kHubCards[0].picture, .raycastTarget = false});
+  picker.LastCard = &box(world, shuffleObject, {.name = "LastCard", .position = {185, 300}, .size = {90, 126}, .sprite = kHubCards[0].picture, .raycastTarget = false});
   ui::Button& dealt = button(world, shuffleObject, {.name = "CardBtn", .position = {0, 20}, .size = {300, 420}, .sprite = kHubCards[0].picture});
   dealt.gameObject().addComponent<LoadPreviousLevel>();
   dealt.onClick.addBinding(dealt.gameObject(), "LoadPreviousLevel", "LoadButton");
@@ -246,12 +266,12 @@ void cardShuffle(World& world, GameObject& c, GameObject& hubObject, MainSelecti
   animator.addState("Cards2", again);
   animator.setDefaultState("Shuffle");
 
-  ui::Button& change = button(world, c, {.name = "ShuffleAgain", .position = {265, -270}, .size = {320, 140}, .sprite = "UI/Button/Purple", .caption = "Again", .fontSize = type::kButton});
+  ui::Button& change = button(world, c, {.name = "ShuffleAgain", .position = {265, -125}, .size = {320, 140}, .sprite = "UI/Button/Purple", .caption = "Again", .fontSize = type::kButton});
   change.onClick.addBinding(shuffleObject, "CardsShuffle", "Changebtnpresed");
   change.onClick.addBinding(shuffleObject, "CardsShuffle", "GiveRewardOfScene");
   change.setInteractable(false);
   picker.ChangeBtn = &change.gameObject();
-  ui::Button& start = button(world, c, {.name = "ShuffleStart", .position = {265, -470}, .size = {360, 150}, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = type::kButton});
+  ui::Button& start = button(world, c, {.name = "ShuffleStart", .position = {265, kPanelStartY}, .size = {320, 150}, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = type::kButton});
   start.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
   start.gameObject().addComponent<ScaleObject>();
   start.gameObject().setActive(false);
@@ -260,9 +280,9 @@ void cardShuffle(World& world, GameObject& c, GameObject& hubObject, MainSelecti
 }
 
 GameObject& roundLink(World& world, GameObject& c, const char* name, float x, const char* icon, const char* caption) {
-  ui::Button& b = button(world, c, {.name = name, .position = {x, -820}, .size = {150, 150}, .sprite = "UI/ButtonRound/Purple"});
+  ui::Button& b = button(world, c, {.name = name, .position = {x, kLinkY}, .size = {kLinkSide, kLinkSide}, .sprite = "UI/ButtonRound/Purple"});
   box(world, b.gameObject(), {.name = "Icon", .size = {90, 90}, .sprite = icon, .raycastTarget = false});
-  label(world, b.gameObject(), {.name = "Caption", .position = {0, -105}, .size = {200, 50}, .text = caption, .fontSize = type::kCaption, .color = kPlum, .bold = true});
+  label(world, b.gameObject(), {.name = "Caption", .position = {0, -kLinkCaptionDrop}, .size = {200, kLinkCaptionHeight}, .text = caption, .fontSize = type::kCaption, .color = kPlum, .bold = true});
   return b.gameObject();
 }
 
@@ -284,7 +304,7 @@ void buildHub(World& world, bool carouselLayout) {
   GameObject& c = canvas(world, "MainSelectionCanvas");
   box(world, c, {.name = "Background", .size = {1400, 2400}, .sprite = "UI/Backdrop", .raycastTarget = false});
   // The carousel's card; the surprise box and the card shuffle have panels of their own.
-  box(world, c, {.name = "Glow", .position = {0, 60}, .size = {1000, 1100}, .color = carouselLayout ? Color::white() : Color::clear(), .sprite = "UI/Window", .raycastTarget = false});
+  box(world, c, {.name = "Glow", .position = {0, kContentY}, .size = {1000, kContentTop - kContentBottom}, .color = carouselLayout ? Color::white() : Color::clear(), .sprite = "UI/Window", .raycastTarget = false});
 
   GameObject& hubObject = world.create("MainSelection");
   auto& hub = hubObject.addComponent<MainSelection>();
@@ -305,11 +325,11 @@ void buildHub(World& world, bool carouselLayout) {
   }
 
   const auto modeButton = [&](const char* name, float x, const char* face, const char* caption) -> ui::Button& {
-    return button(world, c, {.name = name, .position = {x, -620}, .size = {320, 140}, .sprite = face, .caption = caption, .fontSize = type::kBody, .captionOffset = {0, 4}});
+    return button(world, c, {.name = name, .position = {x, kModeY}, .size = {340, kModeHeight}, .sprite = face, .caption = caption, .fontSize = type::kBody, .captionOffset = {0, 4}});
   };
-  modeButton("FreeMode", -345, "UI/Button/Pink", "Free Style").onClick.addBinding(hubObject, "MainSelection", "SceneSelection", std::string("SelectionFreeMode"));
+  modeButton("FreeMode", -355, "UI/Button/Pink", "Free Style").onClick.addBinding(hubObject, "MainSelection", "SceneSelection", std::string("SelectionFreeMode"));
   modeButton("Challenges", 0, "UI/Button/Purple", "Challenges").onClick.addBinding(hubObject, "MainSelection", "SceneSelection", std::string("SelectionMultiEvents"));
-  ui::Button& wheel = modeButton("Wheel", 345, "UI/Button/Orange", "Lucky Wheel");
+  ui::Button& wheel = modeButton("Wheel", 355, "UI/Button/Orange", "Lucky Wheel");
   wheel.onClick.addBinding(hubObject, "MainSelection", "GoToWheelPlay");
   wheel.gameObject().addComponent<ScaleObject>();
 

@@ -95,9 +95,10 @@ void addProfilePanels(World& world, GameObject& c, MainSelection& hub) {
   ui::Image& edit = box(world, change.gameObject(), {.name = "Edit", .position = {100, -100}, .size = {70, 70}, .color = kPink, .sprite = "UI/Dot", .raycastTarget = false});
   box(world, edit.gameObject(), {.name = "Icon", .size = {44, 44}, .sprite = "UI/Icon/Plus", .raycastTarget = false});
 
-  profile.TagImage = &box(world, window, {.name = "TagBadge", .position = {150, 500}, .size = {130, 130}, .sprite = "UI/Heart", .raycastTarget = false});
-  profile.Tagtxt = &label(world, window, {.name = "Tagtxt", .position = {150, 400}, .size = {360, 70}, .text = "Immature", .fontSize = type::kButton, .color = kPink, .bold = true});
-  ui::Image& coins = box(world, window, {.name = "CoinPill", .position = {340, 660}, .size = {220, 80}, .sprite = "UI/Bar", .raycastTarget = false});
+  // Right of the avatar, under the title and clear of the close button: the coins, the style tag.
+  ui::Image& coins = box(world, window, {.name = "CoinPill", .position = {150, 570}, .size = {220, 80}, .sprite = "UI/Bar", .raycastTarget = false});
+  profile.TagImage = &box(world, window, {.name = "TagBadge", .position = {150, 455}, .size = {130, 130}, .sprite = "UI/Heart", .raycastTarget = false});
+  profile.Tagtxt = &label(world, window, {.name = "Tagtxt", .position = {150, 350}, .size = {360, 70}, .text = "Immature", .fontSize = type::kButton, .color = kPink, .bold = true});
   box(world, coins.gameObject(), {.name = "Coin", .position = {-75, 0}, .size = {60, 60}, .sprite = "UI/Coin", .raycastTarget = false});
   profile.Totalcoins2 = &label(world, coins.gameObject(), {.name = "Totalcoins2", .position = {25, 0}, .size = {140, 60}, .text = "0", .fontSize = type::kCaption, .color = kPlum, .bold = true});
 

@@ -15,8 +15,13 @@ using namespace palette;
 namespace {
 
 // What a player can ask for in the suggestion box: a tap on one sends it.
-constexpr const char* kIdeas[][2] = {{"IdeaDresses", "More dresses"}, {"IdeaContests", "More contests"},
-                                     {"IdeaMakeUp", "More make-up"}};
+// Two lines each, so that no caption fills its button.
+constexpr const char* kIdeas[][2] = {{"IdeaDresses", "More\ndresses"}, {"IdeaContests", "More\ncontests"},
+                                     {"IdeaMakeUp", "More\nmake-up"}};
+
+// The window from the top: the close button in its corner, the title under it (its first line as
+// wide as the window's middle allows), the stars, the suggestion box.
+constexpr float kTitleY = 210, kStarsY = 30, kSuggestionY = -250;
 
 }  // namespace
 
@@ -32,9 +37,9 @@ GameObject& addRateUsPrompt(World& world, GameObject& canvas) {
 
   label(world, panelObject,
         {.name = "Title",
-         .position = {0, 330},
-         .size = {840, 140},
-         .text = "Enjoying the game? Rate us!",
+         .position = {0, kTitleY},
+         .size = {840, 150},
+         .text = "Enjoying the game?\nRate us!",
          .fontSize = type::kTitle,
          .color = plum,
          .bold = true});
@@ -42,7 +47,7 @@ GameObject& addRateUsPrompt(World& world, GameObject& canvas) {
     const std::string name = "Star" + std::to_string(i + 1);
     ui::Button& star = button(world, panelObject,
                               {.name = name,
-                               .position = {-320.f + 160.f * i, 150},
+                               .position = {-320.f + 160.f * i, kStarsY},
                                .size = {140, 140},
                                .color = Color::rgb(0xCFD8DC),
                                .sprite = "UI/StarEmpty"});
@@ -60,7 +65,7 @@ GameObject& addRateUsPrompt(World& world, GameObject& canvas) {
 
   ui::Image& suggestion =
       box(world, panelObject,
-          {.name = "SuggestionBox", .position = {0, -130}, .size = {840, 320}, .color = Color::rgb(0xFCE4EC)});
+          {.name = "SuggestionBox", .position = {0, kSuggestionY}, .size = {840, 320}, .color = Color::rgb(0xFCE4EC)});
   label(world, suggestion.gameObject(),
         {.name = "Hint",
          .position = {0, 95},
@@ -92,7 +97,7 @@ GameObject& addRateUsPrompt(World& world, GameObject& canvas) {
 
   ui::Text& thanks = label(world, panelObject,
                            {.name = "ThankYou_Text",
-                            .position = {0, -120},
+                            .position = {0, kSuggestionY},
                             .size = {800, 200},
                             .text = "Thank you!",
                             .fontSize = type::kLarge,

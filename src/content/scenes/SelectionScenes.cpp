@@ -3,7 +3,9 @@
 #include <span>
 #include <string>
 
+#include "content/AdSpace.h"
 #include "content/ContentPalette.h"
+#include "content/EventThemes.h"
 #include "content/scenes/RateUsPrompt.h"
 #include "content/scenes/SceneServices.h"
 #include "content/scenes/SceneSounds.h"
@@ -25,27 +27,29 @@ namespace {
 
 using namespace palette;
 
+// The lists' events; the first two of each list carry no lock, every other one a coin lock named
+// like its level key, a purchase of its own priced as its theme's hub card (content/EventThemes.h).
 struct ListEvent {
   const char* scene;
   const char* levelKey;
   const char* picture;
-  const char* caption;
-  int price;  // 0: no lock in the scene
+  const char* theme;
+  bool locked;
 };
 constexpr ListEvent kFreeEvents[] = {
-    {"Indian Princess", "FreeEvent1", "UI/Card/Indian", "Indian", 0},
-    {"Velmoran Princess", "FreeEvent2", "UI/Card/Velmoran", "Velmoran", 0},
-    {"Formal Princess", "FreeEvent3", "UI/Card/Formal", "Formal", 300},
-    {"Egyption Princess", "FreeEvent4", "UI/Card/Egyption", "Egyption", 500},
-    {"Arabic Princess", "FreeEvent5", "UI/Card/Arabic", "Arabic", 800},
-    {"HighSchool Princess", "FreeEvent6", "UI/Card/HighSchool", "High School", 1200},
+    {"Indian Princess", "FreeEvent1", "UI/Card/Indian", "Indian", false},
+    {"Velmoran Princess", "FreeEvent2", "UI/Card/Velmoran", "Velmoran", false},
+    {"Formal Princess", "FreeEvent3", "UI/Card/Formal", "Formal", true},
+    {"Egyption Princess", "FreeEvent4", "UI/Card/Egyption", "Egyption", true},
+    {"Arabic Princess", "FreeEvent5", "UI/Card/Arabic", "Arabic", true},
+    {"HighSchool Princess", "FreeEvent6", "UI/Card/HighSchool", "HighSchool", true},
 };
 constexpr ListEvent kChallengeEvents[] = {
-    {"Multi-Indian Princess-AB1", "ChallengeEvent1", "UI/Card/Indian", "Indian", 0},
-    {"Multi-Velmoran Princess-AB1", "ChallengeEvent2", "UI/Card/Velmoran", "Velmoran", 0},
-    {"Multi-Formal Princess-AB1", "ChallengeEvent3", "UI/Card/Formal", "Formal", 300},
-    {"Multi-Egyption Princess-AB1", "ChallengeEvent4", "UI/Card/Egyption", "Egyption", 500},
-    {"Multi-Arabic Princess-AB1", "ChallengeEvent5", "UI/Card/Arabic", "Arabic", 800},
+    {"Multi-Indian Princess-AB1", "ChallengeEvent1", "UI/Card/Indian", "Indian", false},
+    {"Multi-Velmoran Princess-AB1", "ChallengeEvent2", "UI/Card/Velmoran", "Velmoran", false},
+    {"Multi-Formal Princess-AB1", "ChallengeEvent3", "UI/Card/Formal", "Formal", true},
+    {"Multi-Egyption Princess-AB1", "ChallengeEvent4", "UI/Card/Egyption", "Egyption", true},
+    {"Multi-Arabic Princess-AB1", "ChallengeEvent5", "UI/Card/Arabic", "Arabic", true},
 };
 
 // The list's scroll view: its rect is where the list ends up after sliding in (the controller's
@@ -61,9 +65,10 @@ GameObject& eventCard(World& world, GameObject& row, GameObject& controller, con
   card.onClick.addBinding(controller, "SelectionScene", "EventSelection", number);
   card.onClick.addBinding(controller, "SelectionScene", "EventName", std::string(e.scene));
   box(world, card.gameObject(), {.name = "Banner", .position = {0, -200}, .size = {430, 90}, .color = Color{1, 1, 1, 0.85f}, .raycastTarget = false});
-  label(world, card.gameObject(), {.name = "Caption", .position = {0, -200}, .size = {430, 80}, .text = e.caption, .fontSize = type::kButton, .color = kPlum, .bold = true});
+  label(world, card.gameObject(), {.name = "Caption", .position = {0, -200}, .size = {430, 80}, .text = std::string(content::eventTheme(e.theme).title), .fontSize = type::kButton, .color = kPlum, .bold = true});
   GameObject* overlay = nullptr;
-  if (e.price > 0) {
+  if (e.locked) {
+    const int price = content::eventTheme(e.theme).price;
     card.setEnabled(false);  // opened by its level key
     // The lock dims the picture and leaves the name readable below it.
     ui::Button& lock = button(world, card.gameObject(), {.name = e.levelKey, .position = {0, 50}, .size = {440, 400}, .color = Color{0.15f, 0.05f, 0.15f, 0.7f}});
@@ -74,8 +79,8 @@ GameObject& eventCard(World& world, GameObject& row, GameObject& controller, con
     box(world, lock.gameObject(), {.name = "Padlock", .position = {0, 50}, .size = {170, 170}, .sprite = "UI/Lock", .raycastTarget = false});
     box(world, lock.gameObject(), {.name = "PriceTag", .position = {0, -90}, .size = {280, 100}, .color = kGold, .raycastTarget = false});
     box(world, lock.gameObject(), {.name = "PriceCoin", .position = {-85, -90}, .size = {70, 70}, .sprite = "UI/Coin", .raycastTarget = false});
-    label(world, lock.gameObject(), {.name = "Price", .position = {35, -90}, .size = {180, 80}, .text = std::to_string(e.price), .fontSize = type::kButton, .color = kPlum, .bold = true});
-    lock.onClick.addBinding(controller, "SelectionScene", "LockedItems", e.price);
+    label(world, lock.gameObject(), {.name = "Price", .position = {35, -90}, .size = {180, 80}, .text = std::to_string(price), .fontSize = type::kButton, .color = kPlum, .bold = true});
+    lock.onClick.addBinding(controller, "SelectionScene", "LockedItems", price);
     overlay = &lock.gameObject();
   }
   auto& locks = freeMode ? list.FreeModeEvents_Array : list.ChallengeModeEvents_Array;
@@ -154,9 +159,11 @@ void buildList(World& world, const char* canvasName, const char* title, std::spa
   ui::Button& home = button(world, c, {.name = "Home", .position = {-440, 850}, .size = {140, 140}, .sprite = "UI/ButtonRound/Pink"});
   box(world, home.gameObject(), {.name = "Icon", .size = {80, 80}, .sprite = "UI/Icon/Home", .raycastTarget = false});
   home.onClick.addBinding(controller, "SelectionScene", "Home");
-  button(world, c, {.name = "Multi", .position = {-220, -760}, .size = {380, 140}, .sprite = "UI/Button/Pink", .caption = "Contests", .fontSize = type::kButton})
+  // Under the list and clear of the banner's strip.
+  constexpr float kBottomButtonsY = adspace::aboveBanner(140, 50);
+  button(world, c, {.name = "Multi", .position = {-220, kBottomButtonsY}, .size = {380, 140}, .sprite = "UI/Button/Pink", .caption = "Contests", .fontSize = type::kButton})
       .onClick.addBinding(controller, "SelectionScene", "MultiSelection");
-  button(world, c, {.name = "Rate", .position = {220, -760}, .size = {380, 140}, .sprite = "UI/Button/Purple", .caption = "Rate us", .fontSize = type::kButton})
+  button(world, c, {.name = "Rate", .position = {220, kBottomButtonsY}, .size = {380, 140}, .sprite = "UI/Button/Purple", .caption = "Rate us", .fontSize = type::kButton})
       .onClick.addBinding(controller, "PopupHandler_ZK", "RateUs");
 
   GameObject& full = popupWith(world, c, controller, "FullPopup", {900, 700}, "New events every week!", "CrossFull");

@@ -135,14 +135,15 @@ TEST_F(EventLists, ACardRecordsThePickAndOpensItsEvent) {
 }
 
 TEST_F(EventLists, ALockedEventIsBoughtWithItsPriceAndThenOpens) {
-  harness.store().setInt("TotalCoins", 299);
+  // Formal costs 500, as the hub's Formal card does.
+  harness.store().setInt("TotalCoins", 499);
   visit("SelectionFreeMode");
   ASSERT_TRUE(harness.press("Formal Princess/FreeEvent3").ok());
   EXPECT_TRUE(shown("FreeEvent3/NotEnough"));
-  EXPECT_EQ(harness.store().getInt("TotalCoins"), 299);
+  EXPECT_EQ(harness.store().getInt("TotalCoins"), 499);
   EXPECT_FALSE(harness.store().hasKey("FreeEvent3"));
 
-  harness.store().setInt("TotalCoins", 300);
+  harness.store().setInt("TotalCoins", 500);
   ASSERT_TRUE(harness.press("Formal Princess/FreeEvent3").ok());
   EXPECT_EQ(harness.store().getInt("TotalCoins"), 0);
   EXPECT_EQ(harness.store().getInt("FreeEvent3"), 1);

@@ -1,0 +1,100 @@
+// The lucky wheel's screen agrees with itself: the header's top prize is the wheel's highest
+// sector before and after the first spin, one counter shows the coins, and the note that the first
+// spin is free shows only while it is.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "content/GameAssets.h"
+#include "content/GameLaunch.h"
+#include "content/GameScenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/harness/Harness.h"
+#include "engine/ui/Text.h"
+
+// Named, not anonymous: the sanitizer builds compile a layer's tests as one source.
+namespace lucky_wheel_scene_test {
+
+using namespace qv;
+
+class LuckyWheelScene : public ::testing::Test {
+ protected:
+  void visit(int coins) {
+    harness.store().setInt("TotalCoins", coins);
+    ASSERT_TRUE(harness.loadScene("LuckyWheel"));
+    harness.stepFrames(2);
+  }
+  bool shown(const char* path) const {
+    GameObject* o = harness.find(path, true);
+    return o && o->activeInHierarchy();
+  }
+  int highestSector() const {
+    int highest = 0;
+    for (int n = 1; n <= 8; ++n) {
+      const auto amount = harness.text("Wheel/Piece " + std::to_string(n) + "/Amount");
+      EXPECT_TRUE(amount) << n;
+      if (amount) highest = std::max(highest, std::stoi(*amount));
+    }
+    return highest;
+  }
+  // The shown texts that read `value`.
+  int textsReading(const std::string& value) const {
+    int count = 0;
+    harness.world().forEachRoot([&](GameObject& root) { count += reading(root, value); });
+    return count;
+  }
+  static int reading(GameObject& o, const std::string& value) {
+    if (!o.activeInHierarchy()) return 0;
+    int count = 0;
+    if (auto* t = o.getComponent<ui::Text>(); t && t->text == value) ++count;
+    for (Transform* c : o.transform().children()) count += reading(c->gameObject(), value);
+    return count;
+  }
+
+  Harness harness{{.onLaunch = [](Harness& h) {
+    resetForLaunch();
+    registerGameAssets();
+    registerGameScenes(h.scenes());
+  }}};
+};
+
+TEST_F(LuckyWheelScene, TheTopPrizeIsTheWheelsHighestSectorBeforeAndAfterTheFirstSpin) {
+  visit(0);
+  const int highest = highestSector();
+  EXPECT_EQ(highest, 1000);
+  EXPECT_EQ(harness.text("HeaderPrize/Amount"), std::to_string(highest));
+  ASSERT_TRUE(harness.press("SpinButton").ok());
+  harness.stepSeconds(6);  // the turn, then the prize popup
+  EXPECT_EQ(harness.text("HeaderPrize/Amount"), std::to_string(highest));
+}
+
+TEST_F(LuckyWheelScene, OneCounterShowsTheCoinsAndCountsAClaimUp) {
+  visit(1234);
+  EXPECT_EQ(textsReading("1234"), 1);
+  ASSERT_TRUE(harness.press("SpinButton").ok());
+  harness.stepSeconds(6);
+  ASSERT_TRUE(shown("PrizePopup"));
+  const int prize = std::stoi(*harness.text("PrizePopup/Window/PrizeAmount"));
+  ASSERT_TRUE(harness.press("PrizePopup/Window/Claim").ok());
+  harness.stepSeconds(1);
+  EXPECT_EQ(textsReading(std::to_string(1234 + prize)), 1);
+  EXPECT_EQ(harness.store().getInt("TotalCoins", 0), 1234 + prize);
+}
+
+TEST_F(LuckyWheelScene, TheFreeFirstSpinsNoteGoesWithThatSpin) {
+  visit(0);
+  EXPECT_TRUE(shown("Hint"));
+  EXPECT_EQ(harness.text("Hint"), "The first spin is on us!");
+  ASSERT_TRUE(harness.press("SpinButton").ok());
+  EXPECT_FALSE(shown("Hint"));
+  harness.stepSeconds(6);
+  ASSERT_TRUE(harness.press("PrizePopup/Window/Claim").ok());
+  harness.stepFrames(2);
+  EXPECT_FALSE(shown("Hint"));  // the lock is back over the spin button
+  visit(0);
+  EXPECT_FALSE(shown("Hint"));
+  EXPECT_TRUE(shown("SpinButton/SpinLock"));
+}
+
+}  // namespace lucky_wheel_scene_test
