@@ -1,9 +1,8 @@
-// The lucky wheel's screen agrees with itself: the header's top prize is the wheel's highest
-// sector before and after the first spin, one counter shows the coins, and the note that the first
-// spin is free shows only while it is.
+// The lucky wheel's screen agrees with itself: the header names the prize of the sector it shows
+// and no "top prize" beside a higher one, before and after the first spin; one counter shows the
+// coins; the note that the first spin is free shows only while it is.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "content/GameAssets.h"
@@ -29,15 +28,7 @@ class LuckyWheelScene : public ::testing::Test {
     GameObject* o = harness.find(path, true);
     return o && o->activeInHierarchy();
   }
-  int highestSector() const {
-    int highest = 0;
-    for (int n = 1; n <= 8; ++n) {
-      const auto amount = harness.text("Wheel/Piece " + std::to_string(n) + "/Amount");
-      EXPECT_TRUE(amount) << n;
-      if (amount) highest = std::max(highest, std::stoi(*amount));
-    }
-    return highest;
-  }
+  std::string sectorAmount(int n) const { return harness.text("Wheel/Piece " + std::to_string(n) + "/Amount").value_or(""); }
   // The shown texts that read `value`.
   int textsReading(const std::string& value) const {
     int count = 0;
@@ -59,14 +50,15 @@ class LuckyWheelScene : public ::testing::Test {
   }}};
 };
 
-TEST_F(LuckyWheelScene, TheTopPrizeIsTheWheelsHighestSectorBeforeAndAfterTheFirstSpin) {
+TEST_F(LuckyWheelScene, TheHeaderShowsTheSeventhSectorsPrizeWithoutCallingItTheTopPrize) {
   visit(0);
-  const int highest = highestSector();
-  EXPECT_EQ(highest, 1000);
-  EXPECT_EQ(harness.text("HeaderPrize/Amount"), std::to_string(highest));
+  EXPECT_EQ(sectorAmount(7), "500");
+  EXPECT_EQ(sectorAmount(8), "1000");
+  EXPECT_EQ(harness.text("HeaderPrize/Caption"), "Spin to win");
+  EXPECT_EQ(harness.text("HeaderPrize/Amount"), sectorAmount(7));
   ASSERT_TRUE(harness.press("SpinButton").ok());
   harness.stepSeconds(6);  // the turn, then the prize popup
-  EXPECT_EQ(harness.text("HeaderPrize/Amount"), std::to_string(highest));
+  EXPECT_EQ(harness.text("HeaderPrize/Amount"), sectorAmount(7));
 }
 
 TEST_F(LuckyWheelScene, OneCounterShowsTheCoinsAndCountsAClaimUp) {

@@ -38,23 +38,16 @@ namespace {
 
 using namespace palette;
 
-// Sectors in wheel order: amounts and the thresholds of the controlled draw. The header names
-// sector 6 as the top prize (GameController shows it there), so sector 6 holds the highest amount;
-// every sector can be drawn (1000 takes 3 draws in 100, 500 the last 6).
+// Sectors in wheel order: amounts and the thresholds of the controlled draw. The header shows
+// sector 6's prize (GameController puts it there), which is not the wheel's highest amount, so
+// its caption does not call it the top prize.
 struct Sector {
   int amount;
   int chance;
 };
 constexpr Sector kSectors[GameController::kSectors] = {{50, 25},  {100, 45}, {150, 60},  {200, 72},
-                                                       {250, 82}, {300, 90}, {1000, 93}, {500, 100}};
-constexpr int kTopPrizeSector = 6;
-constexpr bool topPrizeIsHighest() {
-  for (const Sector& s : kSectors) {
-    if (s.amount > kSectors[kTopPrizeSector].amount) return false;
-  }
-  return true;
-}
-static_assert(topPrizeIsHighest(), "the header's top prize is the wheel's highest amount");
+                                                       {250, 82}, {300, 90}, {500, 100}, {1000, 100}};
+constexpr int kHeaderSector = 6;
 constexpr float kWheelY = 110;
 // Under the wheel: the spin button, the first-spin note, then the timed rewards side by side,
 // clear of the banner's strip (content/AdSpace.h).
@@ -204,11 +197,11 @@ void buildLuckyWheelScene(World& world) {
   counters.UIProfileElements.push_back({RewardEnum::Gold, &wheel.CoinBarCoinText->transform().parent()->gameObject()});
   label(world, c, {.name = "Title", .position = {0, 690}, .size = {900, 120}, .text = "Lucky Wheel", .fontSize = type::kDisplay, .color = kPlum, .bold = true});
 
-  // The top prize, beside the pointer.
+  // The header's prize, beside the pointer.
   ui::Image& header = box(world, c, {.name = "HeaderPrize", .position = {-270, 570}, .size = {420, 100}, .sprite = "UI/Bar", .raycastTarget = false});
-  label(world, header.gameObject(), {.name = "Caption", .position = {-95, 0}, .size = {200, 60}, .text = "Top prize", .fontSize = type::kCaption, .color = kPlum});
+  label(world, header.gameObject(), {.name = "Caption", .position = {-95, 0}, .size = {200, 60}, .text = "Spin to win", .fontSize = type::kCaption, .color = kPlum});
   wheel.rewardImageHeader = &box(world, header.gameObject(), {.name = "Icon", .position = {40, 0}, .size = {60, 60}, .sprite = "UI/Coin", .raycastTarget = false});
-  wheel.rewardTextHeader = &label(world, header.gameObject(), {.name = "Amount", .position = {135, 0}, .size = {130, 60}, .text = std::to_string(kSectors[kTopPrizeSector].amount), .fontSize = type::kBody, .color = kPlum, .bold = true});
+  wheel.rewardTextHeader = &label(world, header.gameObject(), {.name = "Amount", .position = {135, 0}, .size = {130, 60}, .text = std::to_string(kSectors[kHeaderSector].amount), .fontSize = type::kBody, .color = kPlum, .bold = true});
 
   // The wheel: its face (the art runs the other way round, so it is mirrored), the pegs and the
   // sectors made from the template.
