@@ -227,6 +227,7 @@ void buildRoundPanels(World& world, GameObject& c, GameObject& controller, Dress
   // The description panel: a dimmer whose first child is the card.
   ui::Image& dim = box(world, c, {.name = "DescriptionPanel", .size = {1080, 1920}, .color = kDim});
   GameObject& panel = dim.gameObject();
+  popupLayer(panel);
   ui::Image& card = box(world, panel, {.name = "Card", .size = {900, 1100}, .sprite = "UI/Window"});
   card.gameObject().transform().setLocalScale({0, 0, 1});
   iconButton(world, card.gameObject(), "Cross", {390, 490}, "UI/ButtonRound/Red", "UI/Icon/Close", controller,

@@ -9,6 +9,7 @@
 #include "engine/core/OpArg.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneAuthoring.h"
+#include "engine/ui/BackKeyTarget.h"
 #include "game/studio/LooksGallery.h"
 
 namespace qv {
@@ -37,6 +38,7 @@ LooksGallery& buildLooksGalleryPanel(World& world, GameObject& canvas, GameObjec
   };
 
   GameObject& panel = box(world, canvas, {.name = "LooksGallery", .size = {1080, 1920}, .color = kInk}).gameObject();
+  popupLayer(panel);  // a page of its own, above everything of the scene it opens in
   label(world, panel, {.name = "Title", .position = {0, 800}, .size = {800, 110}, .text = "My looks", .fontSize = type::kLarge,
                        .color = Color::white(), .bold = true});
   bind(round(panel, "Close", {440, 800}, "UI/ButtonRound/Red", "UI/Icon/Close"), "Close");
@@ -55,6 +57,7 @@ LooksGallery& buildLooksGalleryPanel(World& world, GameObject& canvas, GameObjec
   bind(round(panel, "Next", {300, -640}, "UI/ButtonRound/Purple", "UI/Icon/Next"), "NextPage");
 
   GameObject& viewer = box(world, panel, {.name = "Viewer", .size = {1080, 1920}, .color = Color::rgb(0x1A0A2A)}).gameObject();
+  popupLayer(viewer);
   // The look (a portrait screen's shape) between the close button and DELETE, which stays clear of
   // the banner's strip.
   gallery.viewerImage = box(world, viewer, {.name = "Picture", .position = {0, 60}, .size = {720, 1280}});
@@ -66,6 +69,14 @@ LooksGallery& buildLooksGalleryPanel(World& world, GameObject& canvas, GameObjec
                         .fontSize = type::kTitle, .color = kInk, .bold = true});
   bind(wide(window, "Yes", {-190, -120}, "UI/Button/Red", "DELETE"), "ConfirmDelete");
   bind(wide(window, "No", {190, -120}, "UI/Button/Green", "KEEP"), "CancelDelete");
+  // Screens of our own (the spec's Parts have no gallery): each closes on the back key, the one on
+  // top first (the question, then the viewer, then the gallery), and that press goes no further.
+  const auto closesOnBack = [&](GameObject& screen, const char* op) {
+    screen.addComponent<ui::BackKeyTarget>().onBack.addBinding(host, "LooksGallery", op);
+  };
+  closesOnBack(panel, "Close");
+  closesOnBack(viewer, "CloseLook");
+  closesOnBack(ask, "CancelDelete");
   viewer.setActive(false);
   panel.setActive(false);
   gallery.panel = panel;

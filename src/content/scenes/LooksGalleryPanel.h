@@ -1,7 +1,8 @@
 #pragma once
 // The looks gallery's panel, shared by the finished look and the hubs: a full-screen page of six
 // thumbnails with page buttons, a viewer for one picture, a question before deleting. The panel
-// is hidden until the gallery's "Open".
+// is hidden until the gallery's "Open". The back key closes the one on top (question, viewer,
+// gallery) and nothing else hears that press (ui::BackKeyTarget).
 #include <functional>
 
 namespace qv {

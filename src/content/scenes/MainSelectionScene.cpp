@@ -358,7 +358,7 @@ void buildHub(World& world, bool carouselLayout) {
   fit.Scale_Minus_Amount = 0.1f;
   fit.Objects_To_ReScale_Array = {world.find(carouselLayout ? "ModeCarousel" : "BoxSelection"), world.find(carouselLayout ? "PageIcons" : "CardShuffle")};
   world.find("Main Camera")->addComponent<ActivateDepthRendering>();
-  // The saved looks, above the hub and below its notices and questions.
+  // The saved looks: a page of its own, drawn above the rest of the hub as every popup is (ui::PopupLayer).
   roundLink(world, c, "Looks", 432, "UI/Icon/Camera", "My looks").getComponent<ui::Button>()->onClick.addBinding(hubObject, "LooksGallery", "Open");
   buildLooksGalleryPanel(world, c, hubObject);
   addProfilePanels(world, c, hub);

@@ -30,6 +30,7 @@ GameObject& addRateUsPrompt(World& world, GameObject& canvas) {
 
   ui::Image& dim = box(world, canvas, {.name = "RateUsPopup", .size = {1080, 1920}, .color = Color{0, 0, 0, 0.6f}});
   GameObject& prompt = dim.gameObject();
+  popupLayer(prompt);
   ui::Image& window = box(world, prompt, {.name = "RateUsPanel", .size = {920, 900}, .sprite = "UI/Window"});
   GameObject& panelObject = window.gameObject();
   auto& panel = panelObject.addComponent<RateUsCheckObj>();

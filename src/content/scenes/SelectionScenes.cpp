@@ -188,8 +188,6 @@ void buildList(World& world, const char* canvasName, const char* title, std::spa
     slide.girlsPos2 = {190, 0, 0};
   }
   addInternetNotice(world, c);
-  // The prompt above everything.
-  if (Transform* prompt = c.transform().find("RateUsPopup")) prompt->setAsLastSibling();
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #pragma once
-// Reading the screen: the frame as the player sees it, after rendering and the GUI. Call it from
-// a routine after `co_await EndOfFrame{}`. The window or the headless harness installs the source
-// (its renderer); without one the capture is empty and says so once in the log.
+// Reading the screen: the game's own frame, after rendering and the GUI. As on a phone, where the
+// ad SDKs and the system draw their views above the game's picture, it never holds the platform
+// overlay layers (banners, MRecs, full-screen ads, toasts, the consent form, the review prompt;
+// render/Renderer.h). Call it from a routine after `co_await EndOfFrame{}`. The window or the
+// headless harness installs the source (its renderer); without one the capture is empty and says
+// so once in the log.
 #include <cstdint>
 #include <functional>
 #include <vector>

@@ -228,7 +228,7 @@ void Harness::launch() {
   });
   ScreenCapture::setSource([this] {
     std::string problem;
-    return captureFrame(problem);
+    return captureGameFrame(problem);
   });
   if (!def_.dataDir.empty()) {
     store_.open((std::filesystem::path(def_.dataDir) / def_.storeFile).string());
@@ -335,7 +335,7 @@ std::vector<std::string> Harness::logLines() const {
 
 namespace qv {
 
-Pixmap Harness::captureFrame(std::string& problem) {
+Pixmap Harness::drawFrame(bool overlays, std::string& problem) {
   if (!world_) return problem = "the game is not running", Pixmap();
   Pixmap frame;
   if (def_.capture) {
@@ -347,11 +347,15 @@ Pixmap Harness::captureFrame(std::string& problem) {
     }
     if (!renderer_) return problem = "no offscreen renderer could be made", Pixmap();
     renderer_->draw(*world_, size);
-    frame = renderer_->capture();
+    frame = overlays ? renderer_->capture() : renderer_->captureGame();
   }
   if (frame.empty()) problem = "the renderer gave an empty frame";
   return frame;
 }
+
+Pixmap Harness::captureFrame(std::string& problem) { return drawFrame(true, problem); }
+
+Pixmap Harness::captureGameFrame(std::string& problem) { return drawFrame(false, problem); }
 
 bool Harness::saveScreenshot(const std::string& file, std::string& problem) {
   const Pixmap frame = captureFrame(problem);

@@ -18,7 +18,8 @@
 // a device too: the application is headless with the data folder as its persistent data path,
 // and the device settings scenarios change (internet, memory size, opened URLs) are restored
 // when the harness is destroyed; they survive a restart, as a device's would. Screen captures
-// (ScreenCapture.h) read the harness's frame.
+// (ScreenCapture.h) read the harness's frame without the overlay layers (captureGameFrame);
+// screenshots show it with them (captureFrame).
 //
 // The frame is the screen's size (Screen.h): drawing, captures and the pointer's screen pixels all
 // follow a resolution the game sets (a low-memory device's halved one). Each launch starts at the
@@ -74,8 +75,8 @@ struct HarnessDef {
   std::function<void(Harness&)> onLaunch{};
   // Runs at quit before the world is destroyed (after the store is flushed).
   std::function<void(Harness&)> onQuit{};
-  // The frame as drawn; unset: the harness draws the world on an offscreen surface of the
-  // screen's size.
+  // The frame as drawn (for captureFrame and captureGameFrame alike); unset: the harness draws
+  // the world on an offscreen surface of the screen's size.
   std::function<Pixmap(World&)> capture{};
 };
 
@@ -166,14 +167,21 @@ class Harness {
   std::optional<std::string> spritePath(std::string_view path) const;
   std::optional<float> fill(std::string_view path) const;
 
-  // Draws the current frame (also the ScreenCapture source while the harness runs); empty with
-  // `problem` set when no frame can be drawn.
+  // Draws the current frame as the player sees it, the overlay layers (banners, ads, toasts,
+  // forms) included; empty with `problem` set when no frame can be drawn.
   Pixmap captureFrame(std::string& problem);
-  // Draws the current frame and writes it as a PNG file (folders are made). False with `problem`
-  // set when no frame can be drawn or the file cannot be written.
+  // Draws the current frame and returns the game's own frame, without the overlay layers: the
+  // ScreenCapture source while the harness runs (a phone's SDKs draw above the game's picture,
+  // so reading the screen never gives their views).
+  Pixmap captureGameFrame(std::string& problem);
+  // Draws the current frame as captureFrame does (overlays included) and writes it as a PNG file
+  // (folders are made). False with `problem` set when no frame can be drawn or the file cannot be
+  // written.
   bool saveScreenshot(const std::string& file, std::string& problem);
 
  private:
+  Pixmap drawFrame(bool overlays, std::string& problem);
+
   HarnessDef def_;
   float dt_;
   std::unique_ptr<World> world_;

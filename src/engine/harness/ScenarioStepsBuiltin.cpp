@@ -7,6 +7,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/device/Reachability.h"
@@ -14,8 +16,11 @@
 #include "engine/device/UrlOpener.h"
 #include "engine/harness/Harness.h"
 #include "engine/core/Log.h"
+#include "engine/harness/ScenarioProperties.h"
 #include "engine/harness/ScenarioSteps.h"
+#include "engine/resource/PngCodec.h"
 #include "engine/review/ScreenContents.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 
 namespace qv {
@@ -295,6 +300,73 @@ std::string insideDataFolder(const ScenarioLine& line, const ScenarioSteps&) {
   return "";
 }
 
+// ---- pixels --------------------------------------------------------------------------------------
+
+// The picture a pixel step reads: "screen" (as the player sees it, overlays included, as a
+// screenshot draws it), "capture" (the game's own frame, as a screen capture reads it) or a PNG
+// file placed as for screenshot. Empty with `problem` set when there is none.
+Pixmap pictureFor(ScenarioContext& ctx, const std::string& from, std::string& problem) {
+  if (from == "screen") return ctx.harness.captureFrame(problem);
+  if (from == "capture") return ctx.harness.captureGameFrame(problem);
+  const std::filesystem::path file = inDataFolder(ctx, from);
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (bytes.empty()) return problem = "no picture at " + file.string(), Pixmap();
+  Pixmap image = PngCodec::decode(bytes, file.string());
+  if (image.empty()) problem = file.string() + " does not decode as a PNG";
+  return image;
+}
+
+std::string hexOf(Rgba px) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "#%02x%02x%02x", px.r, px.g, px.b);
+  return buf;
+}
+
+std::string checkPixelLine(const ScenarioLine& line, const ScenarioSteps& steps) {
+  Color ignored;
+  if (!ScenarioProperties::parseColour(line.arg(3), ignored)) return "COLOUR must be #rrggbb, got " + line.arg(3);
+  if (line.args.size() > 4 && (numberArg(line, 4) < 0 || numberArg(line, 4) > 255)) {
+    return "TOLERANCE must be 0 to 255, got " + line.arg(4);
+  }
+  const std::string& from = line.arg(0);
+  return from == "screen" || from == "capture" ? "" : insideDataFolder(line, steps);
+}
+
+// expect-pixel (want true) and expect-no-pixel (want false).
+StepResult pixelStep(ScenarioContext& ctx, const ScenarioLine& line, bool want) {
+  std::string problem;
+  const Pixmap picture = pictureFor(ctx, line.arg(0), problem);
+  if (picture.empty()) return StepResult::fail(line.arg(0) + ": " + (problem.empty() ? "an empty picture" : problem));
+  // Reference pixels of the 1080 x 1920 canvas, mapped onto the picture's own size.
+  const Vec2 size{static_cast<float>(picture.width()), static_cast<float>(picture.height())};
+  const Vec2 at = ui::CanvasScaler{}.referenceToScreen(
+      {static_cast<float>(numberArg(line, 1)), static_cast<float>(numberArg(line, 2))}, size);
+  const int x = std::clamp(static_cast<int>(at.x), 0, picture.width() - 1);
+  const int y = std::clamp(static_cast<int>(at.y), 0, picture.height() - 1);
+  Color colour;
+  ScenarioProperties::parseColour(line.arg(3), colour);
+  const double tolerance = line.args.size() > 4 ? numberArg(line, 4) : 8;
+  const Rgba px = picture.at(x, y);
+  const auto near = [tolerance](uint8_t got, float wanted) { return std::abs(got - wanted * 255.0) <= tolerance; };
+  const bool same = near(px.r, colour.r) && near(px.g, colour.g) && near(px.b, colour.b);
+  if (same == want) return StepResult::pass();
+  const std::string where = " at pixel " + std::to_string(x) + "," + std::to_string(y) + " of " + line.arg(0);
+  return StepResult::expected((want ? "" : "no ") + line.arg(3) + where, hexOf(px));
+}
+
+void addPixelSteps(ScenarioSteps& s) {
+  const std::vector<StepParam> params{text("FROM"), number("X"), number("Y"), text("COLOUR"), number("TOLERANCE", true)};
+  s.add({.name = "expect-pixel",
+         .params = params,
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) { return pixelStep(ctx, line, true); },
+         .validate = checkPixelLine});
+  s.add({.name = "expect-no-pixel",
+         .params = params,
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) { return pixelStep(ctx, line, false); },
+         .validate = checkPixelLine});
+}
+
 void addAppSteps(ScenarioSteps& s) {
   s.add({.name = "screenshot",
          .params = {text("FILE")},
@@ -418,6 +490,7 @@ ScenarioSteps ScenarioSteps::builtins() {
   addInputSteps(s);
   addStoreSteps(s);
   addAppSteps(s);
+  addPixelSteps(s);
   return s;
 }
 

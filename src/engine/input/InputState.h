@@ -72,6 +72,9 @@ class InputState {
   bool keyHeld(KeyCode k) const { return held_[index(k)]; }
   bool keyPressed(KeyCode k) const { return down_[index(k)]; }   // went down this frame
   bool keyReleased(KeyCode k) const { return up_[index(k)]; }    // went up this frame
+  // The key's press and release of this frame are taken by someone (ui/BackKeyTarget.h): both read
+  // false for the rest of the frame; whether it is held is unchanged.
+  void useKey(KeyCode k) { down_[index(k)] = up_[index(k)] = false; }
   bool pointerHeld(int pointerId) const;
 
  private:

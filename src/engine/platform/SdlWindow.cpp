@@ -133,10 +133,11 @@ void SdlWindow::setResolution(int width, int height) {
 }
 
 Pixmap SdlWindow::capture() {
-  if (!frame_) return renderer_->capture();
+  // The game's frame, without the SDKs' overlays (a phone draws those above the game's picture).
+  if (!frame_) return renderer_->captureGame();
   SDL_Texture* before = SDL_GetRenderTarget(sdlRenderer_);
   SDL_SetRenderTarget(sdlRenderer_, frame_);
-  Pixmap out = renderer_->capture();
+  Pixmap out = renderer_->captureGame();
   SDL_SetRenderTarget(sdlRenderer_, before);
   return out;
 }

@@ -4,8 +4,10 @@
 //
 // The frame: the picture's size, until the game sets a resolution (Screen::setResolution, for
 // example a low-memory device's halved one). From then on the world is drawn at that resolution
-// into a texture that is scaled into the picture; captures read that texture, and pointer
-// positions are mapped into its pixels, so drawing, captures and input agree at every resolution.
+// into a texture that is scaled into the picture, and pointer positions are mapped into its
+// pixels, so drawing, captures and input agree at every resolution. Captures read the game's own
+// frame (render/Renderer.h): the overlay layers (banners, ads, toasts, forms) are drawn above it
+// on the window only, as a phone's SDKs draw their views above the game's picture.
 //
 // One frame, `frame(world)`:
 //   pump events  mouse and touch -> Input pointer (in screen pixels of the picture),
@@ -52,7 +54,7 @@ class SdlWindow : public System {
   render::Renderer& renderer() { return *renderer_; }
   // The frame's size in pixels: the resolution set, else the picture's (the letterboxed 9:16 area).
   Vec2 screenSize() const;
-  // The finished frame at the frame's size.
+  // The game's finished frame at the frame's size, without the overlay layers (the screen capture's source).
   Pixmap capture();
   SDL_Window* sdl() const { return window_; }
   const FramePacer& pacer() const { return pacer_; }

@@ -250,6 +250,7 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), painter_(std::make_unique<Pai
 
 Renderer::~Renderer() {
   painter_.reset();
+  if (game_) SDL_DestroyTexture(game_);
   if (ownsSdl_) SDL_DestroyRenderer(sdl_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -264,17 +265,69 @@ void Renderer::draw(const World& world, Vec2 screenSize) {
   drawTop(world);
 }
 
+bool Renderer::beginGameFrame() {
+  const int w = std::max(1, static_cast<int>(screenSize_.x)), h = std::max(1, static_cast<int>(screenSize_.y));
+  output_ = SDL_GetRenderTarget(sdl_);
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(sdl_, &viewport);
+  outputViewport_[0] = viewport.x;
+  outputViewport_[1] = viewport.y;
+  outputViewport_[2] = viewport.w;
+  outputViewport_[3] = viewport.h;
+  if (gameFailed_) return false;
+  if (game_ && (gameWidth_ != w || gameHeight_ != h)) {
+    SDL_DestroyTexture(game_);
+    game_ = nullptr;
+  }
+  if (!game_) {
+    // The output's own format where there is one (the offscreen surface), so the copy is plain.
+    const Uint32 format = surface_ ? surface_->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    game_ = SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!game_) {
+      Log::warning(LogTag::Render, std::string("cannot draw the game's frame apart from the overlays: ") + SDL_GetError() +
+                                       "; captures will show them");
+      gameFailed_ = true;
+      return false;
+    }
+    SDL_SetTextureBlendMode(game_, SDL_BLENDMODE_NONE);
+    gameWidth_ = w;
+    gameHeight_ = h;
+  }
+  if (SDL_SetRenderTarget(sdl_, game_) != 0) {
+    Log::warning(LogTag::Render, std::string("cannot draw into the game's frame: ") + SDL_GetError() +
+                                     "; captures will show the overlays");
+    SDL_DestroyTexture(game_);
+    game_ = nullptr;
+    gameFailed_ = true;
+    return false;
+  }
+  SDL_RenderSetViewport(sdl_, nullptr);
+  return true;
+}
+
+void Renderer::endGameFrame() {
+  const SDL_Rect viewport{outputViewport_[0], outputViewport_[1], outputViewport_[2], outputViewport_[3]};
+  SDL_SetRenderTarget(sdl_, output_);
+  SDL_RenderSetViewport(sdl_, &viewport);
+  SDL_RenderCopy(sdl_, game_, nullptr, nullptr);  // fills the viewport
+}
+
 void Renderer::drawTop(const World& world) {
   World* previous = World::currentOrNull();
   const_cast<World&>(world).makeCurrent();  // Gui::commands() reads the current world's
   for (const ui::GuiCommand& c : ui::Gui::commands()) drawGuiCommand(*painter_, c);
   if (previous) previous->makeCurrent();
+  if (inGameFrame_) endGameFrame();
+  inGameFrame_ = false;
+  // The SDKs' views and screens: on the displayed frame only, never in the game's.
   for (OverlayLayer* layer : overlays()) layer->drawOverlay(*painter_, screenSize_);
   painter_->endFrame();
 }
 
 void Renderer::drawScene(const World& world, Vec2 screenSize) {
   screenSize_ = surface_ ? Vec2{static_cast<float>(surface_->w), static_cast<float>(surface_->h)} : screenSize;
+  if (inGameFrame_) endGameFrame();  // a drawScene without its drawTop: the output back first
+  inGameFrame_ = beginGameFrame();
   painter_->clear(background);
   // Controls that cannot be pressed show their graphic tinted by their disabled colour.
   std::unordered_map<const ui::Graphic*, Color> disabledTint;
@@ -314,6 +367,19 @@ Pixmap Renderer::capture() {
   if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ABGR8888, out.data(), w * 4) != 0) {
     Log::error(LogTag::Render, std::string("cannot read the frame: ") + SDL_GetError());
   }
+  return out;
+}
+
+Pixmap Renderer::captureGame() {
+  if (!game_ || inGameFrame_) return capture();  // drawn without a frame of its own, or being drawn
+  SDL_Texture* before = SDL_GetRenderTarget(sdl_);
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(sdl_, &viewport);
+  SDL_SetRenderTarget(sdl_, game_);
+  SDL_RenderSetViewport(sdl_, nullptr);
+  Pixmap out = capture();
+  SDL_SetRenderTarget(sdl_, before);
+  SDL_RenderSetViewport(sdl_, &viewport);
   return out;
 }
 

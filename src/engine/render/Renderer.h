@@ -1,10 +1,15 @@
 #pragma once
 // Draws a world's UI the same way in a window and headless:
-//   canvases bottom to top (ui::Canvas::graphicsInDrawOrder): images with sprite, colour and
-//   fill; texts; then particle systems; then the platform overlay layers (toasts, full-screen
-//   ads, consent form, review prompt), which lie above every canvas.
+//   the game's frame: canvases bottom to top (ui::Canvas::graphicsInDrawOrder): images with
+//   sprite, colour and fill; texts; then particle systems; then the frame's immediate-mode GUI;
+//   above it, the platform overlay layers (toasts, banners and MRecs, full-screen ads, consent
+//   form, review prompt), which lie above every canvas.
+// The game's frame is drawn into a texture of its own and copied to the output before the
+// overlays are drawn there, as a phone's SDKs draw their views above the game's picture: the
+// displayed frame (`capture()`, what the player sees) has the overlays, the game's frame
+// (`captureGame()`, what reading the screen gives the game) never has them.
 // A Renderer draws through an SDL renderer it is given (the window's), or owns an offscreen
-// software surface of a given size (headless). `capture()` reads the last drawn frame as RGBA.
+// software surface of a given size (headless).
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +22,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace qv {
 class World;
@@ -57,14 +63,20 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   // Draws one frame of `world` on a screen of `screenSize` pixels (also the capture size):
-  // drawScene (canvases, particles) then drawTop (the frame's immediate-mode GUI commands, then
-  // the overlay layers). The window draws the two in its Render and Gui phases, because the GUI
-  // commands of a frame exist only after its Render phase.
+  // drawScene (canvases, particles, into the game's frame) then drawTop (the frame's
+  // immediate-mode GUI commands into the game's frame; the game's frame onto the output at its
+  // current render target and viewport; the overlay layers above it). The window draws the two
+  // in its Render and Gui phases, because the GUI commands of a frame exist only after its Render
+  // phase. Both must be called with the same render target and viewport current.
   void draw(const World& world, Vec2 screenSize);
   void drawScene(const World& world, Vec2 screenSize);
   void drawTop(const World& world);
-  // The last drawn frame as RGBA of the screen size.
+  // The last displayed frame as RGBA of the screen size, overlays included: what the player
+  // sees. Reads the current render target (the output the frame was drawn to).
   Pixmap capture();
+  // The game's own frame of the last draw as RGBA of the screen size: canvases, particles and
+  // the immediate-mode GUI, without any overlay layer. Screen captures of the game read this.
+  Pixmap captureGame();
   Vec2 screenSize() const { return screenSize_; }
   Painter& painter() { return *painter_; }
   Color background = Color::rgb(0x20242c);
@@ -79,17 +91,28 @@ class Renderer {
   // nothing when no mask lies above it.
   static std::optional<ui::Rect> maskArea(const ui::Graphic& graphic, Vec2 screen);
 
-  // Overlay layers, drawn in the order added, above everything; process-wide so that SDK
-  // stand-ins can add theirs without knowing the renderer.
+  // Overlay layers, drawn in the order added, above everything and only on the displayed frame;
+  // process-wide so that SDK stand-ins can add theirs without knowing the renderer.
   static void addOverlay(OverlayLayer* layer);
   static void removeOverlay(OverlayLayer* layer);
 
  private:
   Renderer(SDL_Surface* surface, SDL_Renderer* sdl);
+  // Makes the game's frame texture the render target (made or remade at the screen's size);
+  // false when the renderer cannot draw into a texture, and the frame goes straight to the output.
+  bool beginGameFrame();
+  // Back to the output (the target and viewport current at beginGameFrame) with the game's frame on it.
+  void endGameFrame();
 
   SDL_Surface* surface_ = nullptr;  // owned when offscreen
   SDL_Renderer* sdl_ = nullptr;
   bool ownsSdl_ = false;
+  SDL_Texture* game_ = nullptr;     // the game's frame, at the screen's size
+  int gameWidth_ = 0, gameHeight_ = 0;
+  bool gameFailed_ = false;         // no texture could be made: said once, drawn without one
+  bool inGameFrame_ = false;        // between drawScene and drawTop, the game's frame is the target
+  SDL_Texture* output_ = nullptr;   // the render target the frame goes to (nullptr: the default)
+  int outputViewport_[4] = {};      // its viewport then
   std::unique_ptr<Painter> painter_;
   Vec2 screenSize_{};
 };

@@ -3,6 +3,7 @@
 #include "engine/resource/Resources.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PopupLayer.h"
 
 namespace qv::scenes {
 namespace {
@@ -99,8 +100,11 @@ ui::Slider& slider(World& world, GameObject& parent, const SliderDef& def) {
 GameObject& popup(World& world, GameObject& parent, const PopupDef& def) {
   GameObject& dim = box(world, parent, {.name = def.name, .size = {1080, 1920}, .color = def.dim}).gameObject();
   box(world, dim, {.name = "Window", .size = def.size, .color = def.window});
+  popupLayer(dim);
   dim.setActive(false);
   return dim;
 }
+
+void popupLayer(GameObject& object) { ui::PopupLayer::addTo(object); }
 
 }  // namespace qv::scenes

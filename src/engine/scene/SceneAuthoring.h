@@ -77,7 +77,8 @@ struct SliderDef {
   Color fill = Color::white();
 };
 
-// A full-screen dimmer holding a centred window "Window"; inactive at first.
+// A full-screen dimmer holding a centred window "Window"; inactive at first. It draws in the
+// popup layer (popupLayer below).
 struct PopupDef {
   std::string name{};
   Vec2 size{};  // of the window
@@ -96,5 +97,10 @@ ui::Image& fillBar(World& world, GameObject& parent, const FillBarDef& def);
 ui::Slider& slider(World& world, GameObject& parent, const SliderDef& def);
 // Returns the dimmer; its window is the child "Window".
 GameObject& popup(World& world, GameObject& parent, const PopupDef& def);
+
+// Makes `object` a popup's layer (ui/PopupLayer.h): open, it draws above everything else of its
+// scene, and above popups opened before it. For a popup's dimmer (popup() does it) or a page of
+// its own that covers the screen and takes its presses, such as a gallery.
+void popupLayer(GameObject& object);
 
 }  // namespace qv::scenes

@@ -20,6 +20,11 @@ Canvas* Canvas::rootCanvas() {
   return c;
 }
 
+void Canvas::raise() {
+  static uint64_t raised = 0;  // main thread only, like the worlds
+  raisedAt_ = ++raised;
+}
+
 int Canvas::effectiveSortingOrder() const {
   const Canvas* p = parentCanvas();
   return !p || overrideSorting ? sortingOrder : p->effectiveSortingOrder();
@@ -108,6 +113,7 @@ struct Layer {
   const Canvas* canvas;
   int rank;   // overlay canvases above the others
   int order;
+  uint64_t raised;
   int seq;
   std::vector<Graphic*> graphics;
 };
@@ -118,7 +124,7 @@ void walk(GameObject& o, int layer, std::vector<Layer>& layers) {
     if (!c->enabled()) return;
     if (layer < 0 || c->overrideSorting) {
       layers.push_back({c, c->effectiveRenderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0,
-                        c->effectiveSortingOrder(), static_cast<int>(layers.size()), {}});
+                        c->effectiveSortingOrder(), c->raisedAt(), static_cast<int>(layers.size()), {}});
       layer = static_cast<int>(layers.size()) - 1;
     }
   }
@@ -138,6 +144,7 @@ std::vector<Graphic*> Canvas::graphicsInDrawOrder(const World& world) {
   std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {
     if (a.rank != b.rank) return a.rank < b.rank;
     if (a.order != b.order) return a.order < b.order;
+    if (a.raised != b.raised) return a.raised < b.raised;
     return a.seq < b.seq;
   });
   std::vector<Graphic*> out;

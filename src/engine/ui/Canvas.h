@@ -8,10 +8,12 @@
 //
 // Draw order, bottom to top (the renderer and the event system's hit-testing both follow
 // graphicsInDrawOrder): ScreenSpaceOverlay canvases above all others; then by sorting order; then
-// by creation order of the canvas; inside a canvas, the hierarchy order (a parent below its
-// children, later siblings above earlier ones). A nested canvas draws with its parent unless it
-// overrides sorting, in which case it forms its own layer with its own sorting order. A disabled
-// canvas hides everything below it.
+// canvases raised (raise(), a popup's layer as it opens) above the others of their order, the
+// latest raised on top; then by creation order of the canvas; inside a canvas, the hierarchy
+// order (a parent below its children, later siblings above earlier ones). A nested canvas draws
+// with its parent unless it overrides sorting, in which case it forms its own layer with its own
+// sorting order. A disabled canvas hides everything below it.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -40,6 +42,10 @@ class Canvas : public ComponentOf<Canvas, Behaviour> {
   Canvas* rootCanvas();
   bool isRootCanvas() const { return parentCanvas() == nullptr; }
   int effectiveSortingOrder() const;
+  // Above every canvas of the same sorting order raised before it, or never (a popup opened later
+  // draws above one opened earlier).
+  void raise();
+  uint64_t raisedAt() const { return raisedAt_; }
   // Render mode and mapping come from the root canvas.
   RenderMode effectiveRenderMode() const;
   const Camera* camera() const;  // the camera a world-space canvas is seen through, if any
@@ -59,6 +65,9 @@ class Canvas : public ComponentOf<Canvas, Behaviour> {
   static std::optional<Vec2> localToScreen(const Transform& t, Vec2 local, Vec2 screenSize);
   // Every enabled Graphic on an active object inside an enabled canvas, bottom first.
   static std::vector<Graphic*> graphicsInDrawOrder(const World& world);
+
+ private:
+  uint64_t raisedAt_ = 0;  // 0: never raised
 };
 
 }  // namespace qv::ui

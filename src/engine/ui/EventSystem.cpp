@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/BackKeyTarget.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
@@ -131,6 +132,7 @@ void EventSystem::onPhase(FramePhase phase) {
   input_.beginFrame();
   if (!isActiveAndEnabled()) return;
   for (const PointerRecord& r : input_.frameEvents()) dispatch(r);
+  BackKeyTarget::dispatch(world(), input_);
 }
 
 EventSystem::PointerData& EventSystem::pointer(int id) {

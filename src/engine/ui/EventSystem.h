@@ -13,7 +13,9 @@
 //         press, the nearest DragHandler begins a drag (if it is not the pressed object, the
 //         press is cancelled: up, and no click), then one drag event per move;
 //   up    up to the pressed object; click to it when the object under the pointer leads to the
-//         same click handler; end-drag.
+//         same click handler; end-drag;
+// then a back key released this frame goes to the top BackKeyTarget, if one is active, which
+// uses it up (BackKeyTarget.h).
 // Hit-testing: the topmost Graphic with raycastTarget under the point, in the canvases' draw
 // order (Canvas.h); inactive objects, disabled graphics and disabled canvases are skipped.
 #include <optional>

@@ -8,8 +8,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
+#include "engine/device/ScreenCapture.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputOverlay.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Renderer.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -441,4 +444,32 @@ TEST(Harness, ALowerResolutionIsTheFrameForDrawingCaptureAndInput) {
   h.restart();
   EXPECT_EQ(qv::Screen::width(), 1080);
   EXPECT_EQ(h.events().screenSize().y, 1920.f);
+}
+
+TEST(Harness, ScreenCapturesReadTheGamesFrameAndScreenshotsWhatThePlayerSees) {
+  // A banner of an ad SDK, drawn above the game's picture across the bottom of the screen.
+  struct Banner : qv::render::OverlayLayer {
+    void drawOverlay(qv::render::Painter& painter, qv::Vec2 screen) override {
+      painter.fillRect({0, screen.y - 150}, {screen.x, 150}, qv::Color::rgb(0x00897b));
+    }
+  } banner;
+  Harness h({.onLaunch = [](Harness& harness) {
+    GameObject& canvas = harness.world().create("Canvas");
+    canvas.addComponent<qv::ui::Canvas>();
+    GameObject& page = harness.world().create("Page", &canvas);
+    page.transform().setSize({1080, 1920});
+    page.addComponent<qv::ui::Image>().color = qv::Color::rgb(0xff0000);
+  }});
+  h.stepFrames(1);
+  qv::render::Renderer::addOverlay(&banner);
+  std::string problem;
+  const qv::Pixmap shown = h.captureFrame(problem);
+  const qv::Pixmap captured = qv::ScreenCapture::capture();
+  const qv::Pixmap game = h.captureGameFrame(problem);
+  qv::render::Renderer::removeOverlay(&banner);
+  ASSERT_EQ(captured.width(), 1080);
+  EXPECT_EQ(shown.at(540, 1900), (qv::Rgba{0x00, 0x89, 0x7b, 255})) << "the screenshot shows the banner";
+  EXPECT_EQ(captured.at(540, 1900), (qv::Rgba{255, 0, 0, 255})) << "the capture reads the game's own picture";
+  EXPECT_EQ(game.at(540, 1900), captured.at(540, 1900));
+  EXPECT_EQ(captured.at(540, 960), shown.at(540, 960));
 }

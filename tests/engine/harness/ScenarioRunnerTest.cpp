@@ -422,6 +422,40 @@ TEST(ScenarioRunner, ScreenshotWritesThePngOfTheFrame) {
   EXPECT_NE(blocked.message.find("cannot write"), std::string::npos) << blocked.message;
 }
 
+TEST(ScenarioRunner, PixelStepsReadTheScreenTheCaptureAndPictures) {
+  qv::test::TempDir dir("scenario-pixels");
+  Harness h({.onLaunch = buildStepUi});
+  ScenarioRunner runner(h);
+  const std::string shot = "\"" + dir.file("menu.png") + "\"";
+  struct Case {
+    std::string lines;
+    const char* failure;  // nullptr: passes
+  };
+  const Case cases[] = {
+      // The orange Play button sits 300 reference pixels above the centre.
+      {"frames 1\nexpect-pixel screen 0 300 #ff8800\nexpect-pixel capture 0 300 #ff8800\nexpect-no-pixel screen 0 300 #0000ff",
+       nullptr},
+      {"frames 1\nexpect-pixel screen 0 300 #fa8305 6", nullptr},
+      {"frames 1\nscreenshot " + shot + "\nexpect-pixel " + shot + " 0 300 #ff8800", nullptr},
+      {"frames 1\nexpect-pixel screen 0 300 #0000ff", "expected #0000ff at pixel 540,660 of screen, found #ff8800"},
+      {"frames 1\nexpect-no-pixel capture 0 300 #ff8800", "expected no #ff8800 at pixel 540,660 of capture, found #ff8800"},
+      {"expect-pixel missing.png 0 0 #000000", "no picture at"},
+  };
+  for (const auto& c : cases) {
+    const ScenarioOutcome out = runner.runText(c.lines, "p.scn");
+    if (!c.failure) {
+      EXPECT_EQ(out.exitCode, 0) << c.lines << " -> " << out.message;
+    } else {
+      EXPECT_EQ(out.exitCode, 1) << c.lines;
+      EXPECT_NE(out.message.find(c.failure), std::string::npos) << c.lines << " -> " << out.message;
+    }
+  }
+  for (const char* bad : {"expect-pixel screen 0 0 orange", "expect-pixel screen 0 0 #ff8800 300",
+                          "expect-no-pixel ../up.png 0 0 #ff8800"}) {
+    EXPECT_EQ(runner.runText(bad, "p.scn").exitCode, 2) << bad;
+  }
+}
+
 TEST(ScenarioRunner, DeviceStepsLastUntilTheHarnessGoes) {
   qv::UrlOpener::clearRecord();
   {

@@ -154,6 +154,34 @@ TEST_F(RendererTest, ImmediateModeButtonsDrawAboveTheCanvasesUnlessInvisible) {
   EXPECT_EQ(px(30, 20), (qv::Rgba{0, 0, 255, 255})) << "a transparent GUI colour hides the button";
 }
 
+TEST_F(RendererTest, OverlaysShowOnTheDisplayedFrameAndNeverInTheGamesFrame) {
+  // An SDK's view (a banner) over the lower part of the screen, drawn above the game's picture.
+  struct Banner : qv::render::OverlayLayer {
+    void drawOverlay(qv::render::Painter& painter, qv::Vec2 screen) override {
+      painter.fillRect({0, screen.y - 20}, {screen.x, 20}, qv::Color::rgb(0x00897b));
+    }
+  } banner;
+  struct Panel : qv::Script<Panel> {
+    void onGUI() override { qv::ui::Gui::button({10, 10, 40, 20}, ""); }
+  };
+  box("Under", {0, 0, 0}, {1080, 1920}, qv::Color::rgb(0x0000ff));
+  world.create("Panel").addComponent<Panel>();
+  world.tick(1 / 60.f);
+  qv::render::Renderer::addOverlay(&banner);
+  renderer->draw(world, {108, 192});
+  const qv::Pixmap shown = renderer->capture();
+  const qv::Pixmap game = renderer->captureGame();
+  qv::render::Renderer::removeOverlay(&banner);
+  EXPECT_EQ(shown.at(54, 185), (qv::Rgba{0x00, 0x89, 0x7b, 255})) << "the player sees the banner";
+  EXPECT_EQ(game.at(54, 185), (qv::Rgba{0, 0, 255, 255})) << "the game's frame has its own picture there";
+  EXPECT_EQ(game.at(54, 96), shown.at(54, 96)) << "elsewhere the two are the same";
+  EXPECT_NE(game.at(30, 20), (qv::Rgba{0, 0, 255, 255})) << "the immediate-mode GUI is the game's own";
+  EXPECT_EQ(game.at(30, 20), shown.at(30, 20));
+  // The next frame without the overlay: both frames are the game's picture again.
+  renderer->draw(world, {108, 192});
+  EXPECT_EQ(renderer->capture().at(54, 185), (qv::Rgba{0, 0, 255, 255}));
+}
+
 struct FillCase {
   Image::FillMethod method;
   int origin;
