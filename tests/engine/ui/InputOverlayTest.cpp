@@ -53,7 +53,7 @@ class InputOverlayTest : public UiFixture {
   std::vector<std::string> game;  // what the game's control under (0, 0) received
 };
 
-using Log = std::vector<std::string>;
+using Seen = std::vector<std::string>;
 
 TEST_F(InputOverlayTest, ALayerThatClosesOnItsPressKeepsTheReleaseFromTheGame) {
   layer.modal = layer.closeOnPress = true;
@@ -64,13 +64,13 @@ TEST_F(InputOverlayTest, ALayerThatClosesOnItsPressKeepsTheReleaseFromTheGame) {
   up({0, 0});
   frame();
   EXPECT_FALSE(Input::getMouseButtonUp(0)) << "the release belongs to the press the layer took";
-  EXPECT_EQ(layer.got, (Log{"down", "up"}));
-  EXPECT_EQ(game, Log{});
+  EXPECT_EQ(layer.got, (Seen{"down", "up"}));
+  EXPECT_EQ(game, Seen{});
   EXPECT_EQ(Input::touchCount(), 0);
 
   // The game has the pointer again for the next press.
   tap({0, 0});
-  EXPECT_EQ(game, (Log{"down", "up", "click"}));
+  EXPECT_EQ(game, (Seen{"down", "up", "click"}));
 }
 
 TEST_F(InputOverlayTest, APressBeganOnTheGameIsCancelledWhenALayerOpens) {
@@ -101,9 +101,9 @@ TEST_F(InputOverlayTest, APressBeganOnTheGameIsCancelledWhenALayerOpens) {
     frame();
     layer.modal = false;
     EXPECT_FALSE(Input::getMouseButtonUp(0));
-    EXPECT_EQ(game, c.drag ? (Log{"down", "begin", "drag", "up", "end"}) : (Log{"down", "up"}))
+    EXPECT_EQ(game, c.drag ? (Seen{"down", "begin", "drag", "up", "end"}) : (Seen{"down", "up"}))
         << "released without a click";
-    EXPECT_EQ(layer.got, Log{}) << "the layer never had that pointer";
+    EXPECT_EQ(layer.got, Seen{}) << "the layer never had that pointer";
   }
 }
 
@@ -116,7 +116,7 @@ TEST_F(InputOverlayTest, KeysGoToTheLayerThatOwnsTheInput) {
   Input::feedKeyUp(KeyCode::Escape);
   frame();
   EXPECT_FALSE(Input::getKeyUp(KeyCode::Escape)) << "its press was the layer's";
-  EXPECT_EQ(layer.got, (Log{"key down"})) << "a layer that has closed gets no more keys";
+  EXPECT_EQ(layer.got, (Seen{"key down"})) << "a layer that has closed gets no more keys";
 
   // A key held on the game when a layer opens is let go without a release of its own.
   Input::feedKeyDown(KeyCode::Escape);
@@ -137,10 +137,10 @@ TEST_F(InputOverlayTest, ABannerTakesOnlyThePressesOnItsRect) {
   Input::feedPointerMove({540, 960});
   Input::feedPointerUp({540, 960});
   frame();
-  EXPECT_EQ(layer.got, (Log{"down", "move", "up"})) << "a pointer the banner took stays its own";
-  EXPECT_EQ(game, Log{});
+  EXPECT_EQ(layer.got, (Seen{"down", "move", "up"})) << "a pointer the banner took stays its own";
+  EXPECT_EQ(game, Seen{});
   tap({0, 0});
-  EXPECT_EQ(game, (Log{"down", "up", "click"}));
+  EXPECT_EQ(game, (Seen{"down", "up", "click"}));
   Input::feedKeyDown(KeyCode::Escape);
   frame();
   EXPECT_TRUE(Input::getKeyDown(KeyCode::Escape)) << "a banner owns no keys";
@@ -152,9 +152,9 @@ TEST_F(InputOverlayTest, TheTopmostOwnerTakesTheInput) {
   InputOverlay::add(&above);
   tap({0, 0});
   InputOverlay::remove(&above);
-  EXPECT_EQ(above.got, (Log{"down", "up"}));
-  EXPECT_EQ(layer.got, Log{});
-  EXPECT_EQ(game, Log{});
+  EXPECT_EQ(above.got, (Seen{"down", "up"}));
+  EXPECT_EQ(layer.got, Seen{});
+  EXPECT_EQ(game, Seen{});
 }
 
 }  // namespace
