@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -160,6 +161,51 @@ TTF_Font* Painter::font(int pixelSize, bool bold) {
   return f;
 }
 
+SDL_Surface* Painter::renderText(const std::string& text, int pixelSize, bool bold, int wrapWidth, HAlign lines) {
+  TTF_Font* f = font(pixelSize, bold);
+  if (!f || text.empty()) return nullptr;
+  const SDL_Color white{255, 255, 255, 255};
+  TTF_SetFontWrappedAlign(f, lines == HAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                             : lines == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                      : TTF_WRAPPED_ALIGN_LEFT);
+  return wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrapWidth))
+                       : TTF_RenderUTF8_Blended(f, text.c_str(), white);
+}
+
+std::shared_ptr<const Painter::TextCoverage> Painter::textCoverage(const std::string& text, float pixelSize, bool bold,
+                                                                   Vec2 boxPixels, HAlign h, bool wrap) {
+  if (text.empty() || boxPixels.x <= 0 || boxPixels.y <= 0) return nullptr;
+  const int px = std::max(1, static_cast<int>(std::lround(pixelSize)));
+  const int wrapWidth = wrap ? std::max(1, static_cast<int>(boxPixels.x)) : 0;
+  const HAlign lines = wrapWidth > 0 ? h : HAlign::Left;
+  TextKey key{text, px, bold, wrapWidth, static_cast<int>(lines)};
+  if (auto it = coverages_.find(key); it != coverages_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.coverage;
+  }
+  SDL_Surface* s = renderText(text, px, bold, wrapWidth, lines);
+  if (!s) return nullptr;
+  auto coverage = std::make_shared<TextCoverage>();
+  coverage->width = s->w;
+  coverage->height = s->h;
+  coverage->alpha.resize(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+    for (int x = 0; x < s->w; ++x) {
+      Uint32 pixel = 0;
+      std::memcpy(&pixel, row + static_cast<ptrdiff_t>(x) * s->format->BytesPerPixel, s->format->BytesPerPixel);
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(pixel, s->format, &r, &g, &b, &a);
+      coverage->alpha[static_cast<size_t>(y) * static_cast<size_t>(s->w) + static_cast<size_t>(x)] = a;
+    }
+  }
+  SDL_UnlockSurface(s);
+  SDL_FreeSurface(s);
+  coverages_[key] = {coverage, frame_};
+  return coverage;
+}
+
 const Painter::CachedText* Painter::textFor(const std::string& text, int pixelSize, bool bold, int wrapWidth,
                                             HAlign h) {
   // Alignment only moves the lines of a wrapped text; one key for every unwrapped alignment.
@@ -169,14 +215,7 @@ const Painter::CachedText* Painter::textFor(const std::string& text, int pixelSi
     it->second.lastUsed = frame_;
     return &it->second;
   }
-  TTF_Font* f = font(pixelSize, bold);
-  if (!f || text.empty()) return nullptr;
-  const SDL_Color white{255, 255, 255, 255};
-  TTF_SetFontWrappedAlign(f, lines == HAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                             : lines == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                      : TTF_WRAPPED_ALIGN_LEFT);
-  SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrapWidth))
-                                 : TTF_RenderUTF8_Blended(f, text.c_str(), white);
+  SDL_Surface* s = renderText(text, pixelSize, bold, wrapWidth, lines);
   if (!s) return nullptr;
   SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
   CachedText entry{tex, s->w, s->h, frame_};
@@ -245,6 +284,7 @@ void Painter::endFrame() {
       ++it;
     }
   }
+  std::erase_if(coverages_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kCacheFrames; });
 }
 
 }  // namespace qv::render

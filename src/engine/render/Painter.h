@@ -19,6 +19,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace qv::render {
@@ -71,6 +72,15 @@ class Painter {
   };
   std::optional<TextLayout> layoutText(const std::string& text, float pixelSize, bool bold, Vec2 boxPixels, HAlign h,
                                        VAlign v, bool wrap);
+  // How much of each pixel of the laid-out lines (TextLayout::size, row by row from the top) the
+  // glyphs cover, 0..255, as textInQuad draws them; nothing when no font can draw it. Cached like
+  // the drawn texts (the screen checks read which pixels a text's glyphs cover).
+  struct TextCoverage {
+    int width = 0, height = 0;
+    std::vector<uint8_t> alpha;
+  };
+  std::shared_ptr<const TextCoverage> textCoverage(const std::string& text, float pixelSize, bool bold, Vec2 boxPixels,
+                                                   HAlign h, bool wrap);
 
   // Called once per drawn frame: ages the caches.
   void endFrame();
@@ -98,6 +108,13 @@ class Painter {
   SDL_Renderer* renderer_;
   std::unordered_map<const Pixmap*, CachedTexture> textures_;
   std::map<TextKey, CachedText> texts_;
+  struct CachedCoverage {
+    std::shared_ptr<const TextCoverage> coverage;
+    uint64_t lastUsed = 0;
+  };
+  std::map<TextKey, CachedCoverage> coverages_;
+  // The text's lines as SDL_ttf renders them (white), or nullptr; the caller frees it.
+  SDL_Surface* renderText(const std::string& text, int pixelSize, bool bold, int wrapWidth, HAlign lines);
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   uint64_t frame_ = 0;
   bool fontMissingReported_ = false;

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/harness/Harness.h"
+#include "engine/render/Renderer.h"
 #include "engine/resource/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -42,16 +43,23 @@ bool handlesPresses(const GameObject& o) {
   return false;
 }
 
-// The object that takes a press on `g`, or nullptr.
-const GameObject* controlOf(const ui::Graphic& g) {
-  if (!g.raycastTarget) return nullptr;
+// The nearest object at or above `g` that handles presses, or nullptr; `off` tells whether it is a
+// control switched off (a Selectable that is not interactable).
+const GameObject* controlAbove(const ui::Graphic& g, bool& off) {
   for (const Transform* t = &g.transform(); t; t = t->parent()) {
     const GameObject& o = t->gameObject();
     if (!handlesPresses(o)) continue;
-    if (auto* s = o.getComponent<ui::Selectable>(); s && !s->isInteractable()) return nullptr;
+    auto* s = o.getComponent<ui::Selectable>();
+    off = s && !s->isInteractable();
     return &o;
   }
   return nullptr;
+}
+
+ui::Rect intersection(const ui::Rect& a, const ui::Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
 float round1(float v) { return std::round(v * 10) / 10; }
@@ -65,6 +73,8 @@ std::vector<ScreenItem> ScreenContents::read(const World& world, Vec2 screen) {
     item.graphic = g;
     item.path = Harness::pathOf(g->gameObject());
     item.rect = screenBounds(*g, screen);
+    item.visible = intersection(item.rect, {0, 0, screen.x, screen.y});
+    if (const auto mask = render::Renderer::maskArea(*g, screen)) item.visible = intersection(item.visible, *mask);
     if (ui::Canvas* c = g->canvas()) item.scale = c->rootCanvas()->scaleFactor(screen);
     item.color = g->color;
     if (auto* text = dynamic_cast<const ui::Text*>(g)) {
@@ -75,9 +85,16 @@ std::vector<ScreenItem> ScreenContents::read(const World& world, Vec2 screen) {
     } else if (auto* image = dynamic_cast<const ui::Image*>(g); image && image->sprite) {
       item.sprite = image->sprite->name;
     }
-    if (const GameObject* control = controlOf(*g)) {
-      item.pressable = true;
-      item.control = Harness::pathOf(*control);
+    item.raycastTarget = g->raycastTarget;
+    bool off = false;
+    if (const GameObject* control = controlAbove(*g, off)) {
+      item.partOf = Harness::pathOf(*control);
+      item.partOfObject = control;
+      item.switchedOff = off;
+      if (g->raycastTarget && !off) {
+        item.pressable = true;
+        item.control = item.partOf;
+      }
     }
     out.push_back(std::move(item));
   }

@@ -9,7 +9,9 @@
 //
 // A graphic is pressable when it catches presses (raycastTarget) and the nearest object at or
 // above it that handles presses (a pointer-down or click handler) is not a control switched
-// off (a Selectable that is not interactable); `control` names that object.
+// off (a Selectable that is not interactable); `control` names that object. `partOf` names that
+// object whether or not the graphic itself catches presses (a button's caption and icon are part
+// of the button) and whether or not it is switched off, "" when no such object lies at or above it.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,7 @@
 
 namespace qv {
 
+class GameObject;
 class World;
 namespace ui {
 class Graphic;
@@ -28,6 +31,7 @@ struct ScreenItem {
   const ui::Graphic* graphic = nullptr;
   std::string path;       // "Canvas/Panel/Play" (names from the root)
   ui::Rect rect;          // bounds on the screen, pixels, origin top-left, y down
+  ui::Rect visible;       // the part of `rect` left by the masks above it and the screen's edges
   float scale = 1;        // screen pixels per reference pixel of its canvas
   Color color;            // the graphic's own colour (tint of a picture, colour of a text)
   bool isText = false;
@@ -35,8 +39,12 @@ struct ScreenItem {
   int fontSize = 0;
   bool bold = false;
   std::string sprite;     // images: the picture's resource path, "" for a plain rectangle
+  bool raycastTarget = false;  // it catches presses (whether or not a control takes them)
   bool pressable = false;
   std::string control;    // pressable: the path of the object that takes the press
+  std::string partOf;     // the path of the control it belongs to, or ""
+  const GameObject* partOfObject = nullptr;
+  bool switchedOff = false;  // that control is switched off (greyed out, takes no presses)
 };
 
 class ScreenContents {

@@ -23,20 +23,17 @@ Vec2 viewTopLeft(const AdViewState& v, Vec2 size, Vec2 screen, float px) {
   return {0, 0};
 }
 
-struct ViewRect {
-  Vec2 at, size;
-  bool contains(Vec2 p) const { return p.x >= at.x && p.y >= at.y && p.x < at.x + size.x && p.y < at.y + size.y; }
-};
-
-ViewRect viewRect(const AdViewState& v, Vec2 screen) {
+ui::Rect viewRect(const AdViewState& v, Vec2 screen) {
   const float px = 3.f * screen.x / 1080.f;  // pixels per dp
   const Vec2 size{v.widthDp < 0 ? screen.x : v.widthDp * px, v.heightDp * px};
-  return {viewTopLeft(v, size, screen, px), size};
+  const Vec2 at = viewTopLeft(v, size, screen, px);
+  return {at.x, at.y, size.x, size.y};
 }
 
 void drawView(render::Painter& painter, const AdViewState& v, Vec2 screen) {
   const float px = 3.f * screen.x / 1080.f;  // pixels per dp
-  const auto [at, size] = viewRect(v, screen);
+  const ui::Rect r = viewRect(v, screen);
+  const Vec2 at{r.x, r.y}, size{r.width, r.height};
   painter.fillRect(at, size, v.mrec ? Color::rgb(0x3949ab) : Color::rgb(0x00897b));
   painter.text(v.mrec ? "Test Ad 300x250" : "Test Ad", 16.f * px, true, Color::white(), at, size,
                render::HAlign::Center, render::VAlign::Middle, false);
@@ -87,6 +84,12 @@ void AdOverlayLayer::onPointer(const PointerRecord& event, Vec2 screen) {
   FullScreenAdScreen::closeButtonRect(screen.x, screen.y, x, y, s);
   const Vec2 p = event.position;
   if (p.x >= x && p.x <= x + s && p.y >= y && p.y <= y + s) FullScreenAdScreen::close();
+}
+
+std::vector<AdOverlayLayer::ViewOnScreen> AdOverlayLayer::viewsOnScreen(Vec2 screenSize) {
+  std::vector<ViewOnScreen> out;
+  AdViews::forEachOnScreen([&](const AdViewState& v) { out.push_back({viewRect(v, screenSize), v.mrec, v.network}); });
+  return out;
 }
 
 void AdOverlayLayer::install() {

@@ -6,8 +6,13 @@
 // the presses on its rect.
 //
 //   AdOverlayLayer::install();   // once; harmless again
+//   for (const auto& v : AdOverlayLayer::viewsOnScreen(screen)) ...   // where banners and MRecs lie
+#include <string>
+#include <vector>
+
 #include "engine/input/InputOverlay.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Rect.h"
 
 namespace qv::sdk {
 
@@ -19,6 +24,15 @@ class AdOverlayLayer : public render::OverlayLayer, public InputOverlay {
   void onPointer(const PointerRecord& event, Vec2 screen) override;
 
   static void install();
+
+  // A banner or MRec view on screen, where the overlay draws it on a screen of that size
+  // (pixels, origin top-left, y down).
+  struct ViewOnScreen {
+    ui::Rect rect;
+    bool mrec = false;
+    std::string network;
+  };
+  static std::vector<ViewOnScreen> viewsOnScreen(Vec2 screenSize);
 };
 
 }  // namespace qv::sdk

@@ -1,6 +1,9 @@
 #include "engine/review/ScreenCheck.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
@@ -9,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "engine/resource/Sprite.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -43,7 +47,19 @@ class ScreenCheckTest : public ::testing::Test {
     t.raycastTarget = false;
     return t;
   }
-  std::vector<ScreenFault> faults() { return ScreenCheck::run(world, screen); }
+  // The readability rules alone (the layout rules have fixtures of their own below).
+  std::vector<ScreenFault> faults() { return ScreenCheck::run(world, screen, {.checks = ScreenRules::Readability}); }
+  std::vector<ScreenFault> layoutFaults(ScreenRules rules = {}) {
+    rules.checks = ScreenRules::Layout;
+    return ScreenCheck::run(world, screen, rules);
+  }
+  ui::Button& pressable(const char* name, Vec2 pos, Vec2 size, Color color, GameObject* parent = nullptr) {
+    return box(name, pos, size, color, parent).gameObject().addComponent<ui::Button>();
+  }
+  static std::string rect(const ui::Rect& r) {
+    auto n = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+    return "[" + n(r.x) + ", " + n(r.y) + ", " + n(r.width) + ", " + n(r.height) + "]";
+  }
   static std::string all(const std::vector<ScreenFault>& fs) {
     std::string out;
     for (const auto& f : fs) out += f.describe() + "\n";
@@ -172,6 +188,170 @@ TEST_F(ScreenCheckTest, ContentsListEveryDrawnGraphicWithItsPlaceAndWhetherItTak
   EXPECT_EQ(label["pressable"], false);
   EXPECT_FALSE(label.contains("control"));
   EXPECT_EQ(doc["objects"][0]["pressable"], false);
+}
+
+// Layout ------------------------------------------------------------------------------------------
+// Reference rects below are [x, y, width, height] from the top-left of the 1080 x 1920 canvas: an
+// object at (px, py) of size (w, h) spans x 540 + px - w/2 and y 960 - py - h/2.
+
+TEST_F(ScreenCheckTest, TwoControlsThatOverlapAreNamedWithTheOverlap) {
+  box("Background", {}, {1080, 1920}, Color::white()).raycastTarget = false;
+  pressable("Submit", {-100, 0}, {300, 200}, Color::rgb(0x4A148C));
+  pressable("Ok", {100, 0}, {300, 200}, Color::rgb(0x1B5E20));
+  const auto fs = layoutFaults();
+  ASSERT_EQ(fs.size(), 1u) << all(fs);
+  EXPECT_EQ(fs[0].rule, "overlap");
+  EXPECT_EQ(fs[0].object, "Canvas/Submit");
+  EXPECT_EQ(fs[0].other, "Canvas/Ok");
+  EXPECT_EQ(rect(fs[0].where), "[490, 860, 100, 200]");
+  EXPECT_EQ(fs[0].figure, "its pressable area overlaps that of Canvas/Ok over [490, 860, 100, 200]");
+}
+
+TEST_F(ScreenCheckTest, ControlsInsideControlsHitAreasAndViewportsDoNotOverlap) {
+  box("Background", {}, {1080, 1920}, Color::white()).raycastTarget = false;
+  // A lock on its card: the inner control takes the press by design.
+  auto& card = pressable("Card", {0, 500}, {500, 600}, Color::rgb(0x4A148C));
+  pressable("Lock", {0, 0}, {300, 300}, Color::rgb(0x1B5E20), &card.gameObject());
+  // A transparent hit area over a picture button, and a picture that lets presses through.
+  pressable("Play", {0, -100}, {300, 200}, Color::rgb(0x4A148C));
+  pressable("HitArea", {100, -100}, {300, 200}, Color::clear());
+  auto& through = pressable("Through", {-100, -100}, {300, 200}, Color::rgb(0x1B5E20));
+  through.gameObject().getComponent<ui::Image>()->raycastTarget = false;
+  // A list's item scrolled out of its viewport lies beside a button outside the list.
+  GameObject& viewport = object("Viewport", {-270, -600}, {540, 300});
+  viewport.addComponent<ui::RectMask>();
+  pressable("Item", {400, 0}, {300, 200}, Color::rgb(0x4A148C), &viewport);
+  pressable("Beside", {200, -600}, {300, 200}, Color::rgb(0x1B5E20));
+  const auto fs = layoutFaults();
+  for (const auto& f : fs) EXPECT_NE(f.rule, "overlap") << f.describe();
+}
+
+TEST_F(ScreenCheckTest, ATextOrControlCoveredByWhatIsDrawnAboveItIsNamedWithItsCover) {
+  box("Background", {}, {1080, 1920}, Color::white()).raycastTarget = false;
+  text("Count", {0, 500}, {600, 100}, "1000 coins", Color::black(), 60).wrap = false;
+  pressable("Rate", {0, -300}, {300, 200}, Color::rgb(0x4A148C));
+  box("Chest", {0, 500}, {300, 200}, Color::rgb(0xFFC107)).raycastTarget = false;
+  box("Ribbon", {0, -400}, {600, 100}, Color::rgb(0xEC407A)).raycastTarget = false;
+  const auto fs = layoutFaults();
+  ASSERT_EQ(fs.size(), 2u) << all(fs);
+  EXPECT_EQ(fs[0].rule, "covered");
+  EXPECT_EQ(fs[0].object, "Canvas/Count");
+  EXPECT_EQ(fs[0].other, "Canvas/Chest");
+  EXPECT_NE(fs[0].figure.find("(\"1000 coins\")"), std::string::npos) << fs[0].figure;
+  // Only the glyphs count: the cover's bounds on them lie inside the chest's.
+  EXPECT_GE(fs[0].where.x, 390);
+  EXPECT_LE(fs[0].where.x + fs[0].where.width, 690);
+  EXPECT_EQ(fs[1].object, "Canvas/Rate");
+  EXPECT_EQ(fs[1].other, "Canvas/Ribbon");
+  EXPECT_EQ(rect(fs[1].where), "[390, 1310, 300, 50]");
+}
+
+TEST_F(ScreenCheckTest, TextsCollideWhereTheirGlyphsMeetNotWhereTheirBoxesDo) {
+  box("Background", {}, {1080, 1920}, Color::white()).raycastTarget = false;
+  // Two wide boxes, one above the other's line: the short words lie far apart.
+  text("Title", {0, 600}, {1000, 100}, "My Profile", Color::black(), 60);
+  text("Coins", {0, 600}, {1000, 100}, "0", Color::black(), 40).alignment = ui::TextAnchor::MiddleRight;
+  // Two words set on one spot.
+  text("Question", {0, 0}, {600, 100}, "Do you like it?", Color::black(), 50);
+  text("Mark", {150, 0}, {200, 100}, "Yes!", Color::black(), 50);
+  const auto fs = layoutFaults();
+  ASSERT_EQ(fs.size(), 1u) << all(fs);
+  EXPECT_EQ(fs[0].rule, "covered");
+  EXPECT_EQ(fs[0].object, "Canvas/Question");
+  EXPECT_EQ(fs[0].other, "Canvas/Mark");
+}
+
+TEST_F(ScreenCheckTest, ACoverThatCannotBeSeenOrBelongsToTheControlIsExempt) {
+  box("Background", {}, {1080, 1920}, Color::white()).raycastTarget = false;
+  // A button's face, icon and caption cover one another: one control.
+  auto& sound = pressable("Sound", {0, 600}, {300, 300}, Color::rgb(0x4A148C));
+  box("Icon", {}, {150, 150}, Color::white(), &sound.gameObject()).raycastTarget = false;
+  text("Caption", {0, -100}, {300, 80}, "Sound", Color::white(), 40, &sound.gameObject());
+  // A text with a child of its own drawn over it.
+  auto& price = text("Price", {0, 300}, {400, 100}, "500", Color::black(), 60);
+  box("Coin", {-60, 0}, {60, 60}, Color::rgb(0xFFC107), &price.gameObject()).raycastTarget = false;
+  // Over a text: a faint glow, a transparent hit area, and a picture whose transparent half lies
+  // on it (the sprite's left half opaque, its right half clear).
+  text("Hint", {0, 0}, {500, 100}, "Tap to play", Color::black(), 50).wrap = false;
+  box("Glow", {0, 0}, {600, 120}, {1, 1, 1, 0.3f}).raycastTarget = false;
+  box("Hit", {0, 0}, {600, 120}, Color::clear());
+  auto pixels = std::make_shared<Pixmap>(2, 1);
+  pixels->at(0, 0) = {0, 0, 0, 255};
+  auto half = std::make_shared<Sprite>();
+  half->name = "half";
+  half->pixmap = pixels;
+  half->size = {200, 100};
+  auto& sparkle = box("Sparkle", {-400, 0}, {1000, 120}, Color::white());  // its clear right half on the text
+  sparkle.sprite = half;
+  sparkle.raycastTarget = false;
+  const auto fs = layoutFaults();
+  EXPECT_EQ(all(fs), "");
+  // The same picture moved so that its opaque half lies on the text is a cover.
+  sparkle.transform().setLocalPosition({300, 0, 0});
+  const auto moved = layoutFaults();
+  ASSERT_EQ(moved.size(), 1u) << all(moved);
+  EXPECT_EQ(moved[0].object, "Canvas/Hint");
+  EXPECT_EQ(moved[0].other, "Canvas/Sparkle");
+}
+
+TEST_F(ScreenCheckTest, TextsAndControlsInsideTheBannersStripAreNamed) {
+  box("Background", {}, {1080, 1920}, Color::white()).raycastTarget = false;
+  box("Floor", {0, -900}, {1080, 120}, Color::rgb(0xF7C6D9)).raycastTarget = false;  // a backdrop: no fault
+  auto& sound = pressable("Sound", {-300, -820}, {150, 150}, Color::rgb(0x4A148C));
+  text("Caption", {0, -100}, {200, 50}, "Sound", Color::black(), 40, &sound.gameObject());
+  text("Timer", {200, -880}, {300, 60}, "Free spin", Color::black(), 40);
+  ScreenRules rules;
+  EXPECT_EQ(all(layoutFaults(rules)), "") << "no banner, no strip";
+  rules.strips = {{"banner", {0, 885, 540, 75}}};  // 150 reference pixels at the bottom
+  const auto fs = layoutFaults(rules);
+  ASSERT_EQ(fs.size(), 2u) << all(fs);
+  EXPECT_EQ(fs[0].rule, "strip");
+  EXPECT_EQ(fs[0].object, "Canvas/Sound");
+  EXPECT_EQ(fs[0].other, "banner");
+  // The face from the strip's top down, and its caption's glyphs below it.
+  EXPECT_NEAR(fs[0].where.x, 165, 1);
+  EXPECT_NEAR(fs[0].where.y, 1770, 1);
+  EXPECT_NEAR(fs[0].where.width, 150, 2);
+  EXPECT_GT(fs[0].where.y + fs[0].where.height, 1870);
+  EXPECT_LT(fs[0].where.y + fs[0].where.height, 1905);
+  EXPECT_EQ(fs[1].object, "Canvas/Timer");
+  EXPECT_NE(fs[1].figure.find("inside the banner's strip [0, 1770, 1080, 150]"), std::string::npos) << fs[1].figure;
+}
+
+TEST_F(ScreenCheckTest, APopupDrawnUnderAnObjectOfItsSceneIsNamedWithThatObject) {
+  box("Background", {}, {1080, 1920}, Color::white()).raycastTarget = false;
+  pressable("Home", {400, 800}, {150, 150}, Color::rgb(0xEC407A));  // behind the popup: dimmed on purpose
+  auto& dim = box("ExitPopup", {}, {1080, 1920}, {0, 0, 0, 0.6f});
+  box("Window", {}, {800, 600}, Color::white(), &dim.gameObject());
+  pressable("Close", {350, 250}, {150, 150}, Color::rgb(0xEC407A), &dim.gameObject());
+  box("Chest", {350, 250}, {200, 200}, Color::rgb(0xFFC107)).raycastTarget = false;  // drawn after the popup
+  pressable("Profile", {-400, 800}, {200, 200}, Color::clear());  // a hit area, after the popup too
+  ScreenRules rules;
+  rules.popups = {"Canvas/ExitPopup"};
+  const auto fs = layoutFaults(rules);
+  ASSERT_EQ(fs.size(), 2u) << all(fs);
+  EXPECT_EQ(fs[0].rule, "popup");
+  EXPECT_EQ(fs[0].object, "Canvas/ExitPopup");
+  EXPECT_EQ(fs[0].other, "Canvas/Chest");
+  EXPECT_EQ(rect(fs[0].where), "[790, 610, 200, 200]");
+  EXPECT_EQ(fs[1].other, "Canvas/Profile");
+  EXPECT_NE(fs[1].figure.find("which catches the presses"), std::string::npos) << fs[1].figure;
+  // Closed, the popup draws nothing: the chest covers nothing, the hit area lies on the home button's side.
+  dim.gameObject().setActive(false);
+  EXPECT_EQ(all(layoutFaults(rules)), "");
+}
+
+TEST_F(ScreenCheckTest, APopupOpenedAboveAnotherIsNotAFaultOfTheOneBelow) {
+  box("Background", {}, {1080, 1920}, Color::white()).raycastTarget = false;
+  auto& profile = box("ProfilePopup", {}, {1080, 1920}, {0, 0, 0, 0.6f});
+  box("Window", {}, {900, 1200}, Color::white(), &profile.gameObject());
+  pressable("Avatar", {0, 300}, {300, 300}, Color::rgb(0x4A148C), &profile.gameObject());
+  auto& list = box("AvatarsPopup", {}, {1080, 1920}, {0, 0, 0, 0.6f});
+  box("Window", {}, {800, 800}, Color::white(), &list.gameObject());
+  pressable("Close", {300, 300}, {150, 150}, Color::rgb(0xEC407A), &list.gameObject());
+  ScreenRules rules;
+  rules.popups = {"Canvas/ProfilePopup", "Canvas/AvatarsPopup"};
+  EXPECT_EQ(all(layoutFaults(rules)), "");
 }
 
 }  // namespace
