@@ -46,14 +46,14 @@ using namespace scenes;
 const Color kPanel = Color::rgb(0xFFF3F8, 0.92f);
 const Color kInk = Color::rgb(0x4A148C);  // captions: 10:1 and more on the white faces they sit on
 
-// The screen from the top: the coins, the clock and home, the princess (feet above the tab bar), the
-// tab bar's two rows, the item grid's four rows, then the bottom banner's strip (content/AdSpace.h),
+// The screen from the top: the coins, the clock and home, the princess (the tab bar's top row over
+// her feet), the tab bar's two rows, clear of the item grid's four rows, then the bottom banner's strip (content/AdSpace.h),
 // which nothing pressable reaches: the grid panel ends 4 reference pixels above it. Tabs and items
 // are 130 reference pixels or more each way (48 dp on a 400 dp wide phone).
-constexpr Vec3 kCharacterAt{0, 450, 0};  // her hair under the top bar (below 810), her shoes above the tabs (57)
+constexpr Vec3 kCharacterAt{0, 450, 0};  // her hair under the top bar (below 810)
 constexpr float kCharacterScale = 0.71f;
 constexpr int kTabColumns = 8;
-constexpr float kTabSide = 130, kTabPitch = 135, kTabTop = -8;
+constexpr float kTabSide = 130, kTabPitch = 135, kTabTop = 36;
 constexpr int kGridColumns = 7;
 constexpr float kCellX = 142, kCellY = 140, kButton = 136, kGridTop = -280;
 constexpr float kGridPanelTop = -210, kGridPanelBottom = adspace::kBannerTop + 4;
@@ -447,7 +447,7 @@ void buildDressUpScene(World& world, const DressUpThemeTable& t, bool versus) {
   for (int n = 0; n <= 7; ++n) d.panels.BgAssign.push_back(pic(std::string(t.backgroundFolder) + num(n)));
   buildCharacter(world, c, d, t);
   // A heart beside the princess that can be dragged about and springs back when let go.
-  ui::Image& heart = box(world, c, {.name = "DragHeart", .position = {-420, 420}, .size = {130, 130}, .sprite = "UI/Heart"});
+  ui::Image& heart = box(world, c, {.name = "DragHeart", .position = {-420, 445}, .size = {130, 130}, .sprite = "UI/Heart"});
   heart.gameObject().addComponent<KrendleDrag>();
   buildWardrobeUi(world, c, controller, d, t);
   if (versus) buildContestBoard(world, c, controller, d, t);

@@ -57,22 +57,24 @@ constexpr ListEvent kChallengeEvents[] = {
 constexpr Vec2 kListSize{1080, 1100};
 constexpr float kListCentreY = -20;
 constexpr float kCardStep = 550;  // one browse step
-constexpr Vec2 kCardSize{460, 520};
+constexpr Vec2 kCardSize{460, 470};
+// The rows sit apart by more than the browse arrows' height, so the arrows between them cover no card.
+constexpr float kRowY = 310;
 
 GameObject& eventCard(World& world, GameObject& row, GameObject& controller, const ListEvent& e, int number, float x,
                       SelectionScene& list, bool freeMode) {
   ui::Button& card = button(world, row, {.name = e.scene, .position = {x, 0}, .size = kCardSize, .sprite = e.picture});
   card.onClick.addBinding(controller, "SelectionScene", "EventSelection", number);
   card.onClick.addBinding(controller, "SelectionScene", "EventName", std::string(e.scene));
-  box(world, card.gameObject(), {.name = "Banner", .position = {0, -200}, .size = {430, 90}, .color = Color{1, 1, 1, 0.85f}, .raycastTarget = false});
-  label(world, card.gameObject(), {.name = "Caption", .position = {0, -200}, .size = {430, 80}, .text = std::string(content::eventTheme(e.theme).title), .fontSize = type::kButton, .color = kPlum, .bold = true});
+  box(world, card.gameObject(), {.name = "Banner", .position = {0, -180}, .size = {430, 90}, .color = Color{1, 1, 1, 0.85f}, .raycastTarget = false});
+  label(world, card.gameObject(), {.name = "Caption", .position = {0, -180}, .size = {430, 80}, .text = std::string(content::eventTheme(e.theme).title), .fontSize = type::kButton, .color = kPlum, .bold = true});
   GameObject* overlay = nullptr;
   if (e.locked) {
     const int price = content::eventTheme(e.theme).price;
     card.setEnabled(false);  // opened by its level key
     // The lock dims the picture and leaves the name readable below it.
-    ui::Button& lock = button(world, card.gameObject(), {.name = e.levelKey, .position = {0, 50}, .size = {440, 400}, .color = Color{0.15f, 0.05f, 0.15f, 0.7f}});
-    GameObject& mark = label(world, lock.gameObject(), {.name = "NotEnough", .position = {0, -160}, .size = {430, 60}, .text = "Not enough coins!", .fontSize = type::kBody, .color = Color::rgb(0xFF8A80), .bold = true}).gameObject();
+    ui::Button& lock = button(world, card.gameObject(), {.name = e.levelKey, .position = {0, 45}, .size = {440, 350}, .color = Color{0.15f, 0.05f, 0.15f, 0.7f}});
+    GameObject& mark = label(world, lock.gameObject(), {.name = "NotEnough", .position = {0, -145}, .size = {430, 60}, .text = "Not enough coins!", .fontSize = type::kBody, .color = Color::rgb(0xFF8A80), .bold = true}).gameObject();
     mark.addComponent<ScaleObject>();
     mark.addComponent<hidepanle>().time = 2.f;
     mark.setActive(false);  // the lock's first child
@@ -135,9 +137,9 @@ void buildList(World& world, const char* canvasName, const char* title, std::spa
   // Two rows: the first fills from the left, the second from the right, so a right step shows
   // the next card of each.
   GameObject& row1 = world.create("Content1", &content);
-  row1.transform().setLocalPosition({0, 280, 0});
+  row1.transform().setLocalPosition({0, kRowY, 0});
   GameObject& row2 = world.create("Content2", &content);
-  row2.transform().setLocalPosition({0, -280, 0});
+  row2.transform().setLocalPosition({0, -kRowY, 0});
   const size_t firstRow = (events.size() + 1) / 2;
   for (size_t i = 0; i < events.size(); ++i) {
     const bool top = i < firstRow;
