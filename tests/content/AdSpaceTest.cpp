@@ -26,6 +26,7 @@
 #include "game/ads/BigBannerLoading.h"
 #include "game/contest/Congo.h"
 #include "sdk/admob/BannerView.h"
+#include "support/SceneObjects.h"
 
 // Named, not anonymous: the sanitizer builds compile a layer's tests as one source.
 namespace adspace_test {
@@ -136,23 +137,7 @@ std::vector<std::string> intruders(Harness& h, const Area& area, const std::stri
   return out;
 }
 
-std::vector<Transform*> allBelow(Transform& t) {
-  std::vector<Transform*> out;
-  for (Transform* c : t.children()) {
-    out.push_back(c);
-    for (Transform* d : allBelow(*c)) out.push_back(d);
-  }
-  return out;
-}
-
-std::vector<GameObject*> everyObject(Harness& h) {
-  std::vector<GameObject*> out;
-  h.world().forEachRoot([&](GameObject& root) {
-    out.push_back(&root);
-    for (Transform* t : allBelow(root.transform())) out.push_back(&t->gameObject());
-  });
-  return out;
-}
+using qv::test::everyObject;
 
 // The popups of the scene as the screen checks find them (ScreenReadabilityTest.cpp).
 std::vector<GameObject*> popups(Harness& h) {

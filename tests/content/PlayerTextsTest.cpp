@@ -27,6 +27,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/SceneObjects.h"
 
 // Named, not anonymous: the sanitizer builds compile a layer's tests as one source.
 namespace player_texts_test {
@@ -41,25 +42,7 @@ Harness gameHarness() {
   }});
 }
 
-std::vector<Transform*> allBelow(Transform& t) {
-  std::vector<Transform*> out;
-  for (Transform* c : t.children()) {
-    out.push_back(c);
-    for (Transform* d : allBelow(*c)) out.push_back(d);
-  }
-  return out;
-}
-
-// Every object of the loaded scene, shown or not.
-std::vector<GameObject*> everyObject(Harness& h) {
-  std::vector<GameObject*> out;
-  h.world().forEachRoot([&](GameObject& root) {
-    out.push_back(&root);
-    for (Transform* t : allBelow(root.transform())) out.push_back(&t->gameObject());
-  });
-  return out;
-}
-
+using qv::test::everyObject;
 // Each scene of the build once loaded and settled, with `visit` called on it.
 template <class F>
 void eachScene(Harness& h, F&& visit) {

@@ -65,20 +65,13 @@
 #include "sdk/adsim/AdOverlayLayer.h"
 #include "sdk/adsim/AdProfile.h"
 #include "sdk/adsim/AdViews.h"
+#include "support/SceneObjects.h"
 
 namespace {
 
 using namespace qv;
 
-std::vector<Transform*> allBelow(Transform& t) {
-  std::vector<Transform*> out;
-  for (Transform* c : t.children()) {
-    out.push_back(c);
-    for (Transform* d : allBelow(*c)) out.push_back(d);
-  }
-  return out;
-}
-
+using qv::test::allBelow;
 // A popup as the sweeps know one: a dimmer with a "Window" (scenes::popup), or an object named "...Popup".
 bool isPopup(GameObject& o) { return o.transform().find("Window") || o.name().ends_with("Popup"); }
 
