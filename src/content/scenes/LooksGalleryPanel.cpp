@@ -69,8 +69,8 @@ LooksGallery& buildLooksGalleryPanel(World& world, GameObject& canvas, GameObjec
                         .fontSize = type::kTitle, .color = kInk, .bold = true});
   bind(wide(window, "Yes", {-190, -120}, "UI/Button/Red", "DELETE"), "ConfirmDelete");
   bind(wide(window, "No", {190, -120}, "UI/Button/Green", "KEEP"), "CancelDelete");
-  // Screens of our own (the spec's Parts have no gallery): each closes on the back key, the one on
-  // top first (the question, then the viewer, then the gallery), and that press goes no further.
+  // Screens of our own: each closes on the back key, the one on top first (the question, then the
+  // viewer, then the gallery), and that press goes no further.
   const auto closesOnBack = [&](GameObject& screen, const char* op) {
     screen.addComponent<ui::BackKeyTarget>().onBack.addBinding(host, "LooksGallery", op);
   };
