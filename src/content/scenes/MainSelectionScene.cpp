@@ -221,6 +221,7 @@ void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
     picker.ChangeBtns.push_back(&change.gameObject());
   }
   ui::Button& start = button(world, c, {.name = "BoxStart", .position = {kBoxX, kPanelStartY}, .size = {320, 150}, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = type::kButton});
+  start.onClick.addBinding(boxObject, "BoxAnimSelection", "PickShownEvent");  // the box's own event, not the shuffle's
   start.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
   start.gameObject().addComponent<ScaleObject>();
   start.gameObject().setActive(false);
@@ -250,6 +251,7 @@ void cardShuffle(World& world, GameObject& c, GameObject& hubObject, MainSelecti
   picker.LastCard = &box(world, shuffleObject, {.name = "LastCard", .position = {185, 300}, .size = {90, 126}, .sprite = kHubCards[0].picture, .raycastTarget = false});
   ui::Button& dealt = button(world, shuffleObject, {.name = "CardBtn", .position = {0, 20}, .size = {300, 420}, .sprite = kHubCards[0].picture});
   dealt.gameObject().addComponent<LoadPreviousLevel>();
+  dealt.onClick.addBinding(shuffleObject, "CardsShuffle", "PickDealtEvent");  // the dealt event, not the box's
   dealt.onClick.addBinding(dealt.gameObject(), "LoadPreviousLevel", "LoadButton");
   dealt.gameObject().setActive(false);
   picker.CardBtn = &dealt.gameObject();
@@ -272,6 +274,7 @@ void cardShuffle(World& world, GameObject& c, GameObject& hubObject, MainSelecti
   change.setInteractable(false);
   picker.ChangeBtn = &change.gameObject();
   ui::Button& start = button(world, c, {.name = "ShuffleStart", .position = {265, kPanelStartY}, .size = {320, 150}, .sprite = "UI/Button/Pink", .caption = "Play", .fontSize = type::kButton});
+  start.onClick.addBinding(shuffleObject, "CardsShuffle", "PickDealtEvent");
   start.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
   start.gameObject().addComponent<ScaleObject>();
   start.gameObject().setActive(false);

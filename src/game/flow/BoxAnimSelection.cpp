@@ -31,6 +31,7 @@ void BoxAnimSelection::describe(OpTable<BoxAnimSelection>& ops) {
   ops.add("GiveRewardOfScene", &BoxAnimSelection::GiveRewardOfScene);
   ops.add("PlaySelectedSceneAnim", &BoxAnimSelection::PlaySelectedSceneAnim);
   ops.add("StartBtnAppear", &BoxAnimSelection::StartBtnAppear);
+  ops.add("PickShownEvent", &BoxAnimSelection::PickShownEvent);
 }
 
 void BoxAnimSelection::remapRefs(const CloneMap& map) {
@@ -42,6 +43,7 @@ void BoxAnimSelection::remapRefs(const CloneMap& map) {
 
 void BoxAnimSelection::start() {
   SceneNo = Prefs::getInt(keys::FirstCheck, 0) == 1 ? Random::range(1, kEvents + 1) : 1;
+  shownEvent_ = SceneNo;
   if (const std::string* event = entry(LevelsNameToBeAssigned, SceneNo, "event")) {
     GameManager::Instance().EventSelected = *event;
     Log::write(LogLevel::Info, "Scene is   " + *event);
@@ -82,7 +84,14 @@ void BoxAnimSelection::GiveRewardOfScene() {
   if (const Ref<GameObject>* change = entry(ChangeBtns, no, "change button")) {
     if (GameObject* c = change->get()) c->setActive(false);
   }
-  if (const std::string* event = entry(LevelsNameToBeAssigned, no, "event")) GameManager::Instance().EventSelected = *event;
+  if (const std::string* event = entry(LevelsNameToBeAssigned, no, "event")) {
+    GameManager::Instance().EventSelected = *event;
+    shownEvent_ = no;
+  }
+}
+
+void BoxAnimSelection::PickShownEvent() {
+  if (const std::string* event = entry(LevelsNameToBeAssigned, shownEvent_, "event")) GameManager::Instance().EventSelected = *event;
 }
 
 }  // namespace qv

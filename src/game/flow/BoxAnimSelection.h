@@ -10,6 +10,10 @@
 //   ChangeSceneCard(n)     no = n;  GiveRewardOfScene: the animator off, only
 //                          SelectedSceneGlow[no - 1] shown, ChangeBtns[no - 1] hidden,
 //                          EventSelected = LevelsNameToBeAssigned[no - 1]
+//   PickShownEvent         EventSelected = the event the box stands for (the drawn one, or the one
+//                          a thumbnail chose since); the box's Play button calls it before it loads,
+//                          so the card shuffle beside the box, which writes EventSelected too when it
+//                          deals, never changes what that button starts
 // Numbers outside the lists are refused with one log line.
 #include <string>
 #include <vector>
@@ -42,6 +46,10 @@ class BoxAnimSelection : public Script<BoxAnimSelection> {
   void GiveRewardOfScene();
   void PlaySelectedSceneAnim();
   void StartBtnAppear();
+  void PickShownEvent();
+
+ private:
+  int shownEvent_ = 1;  // 1-based: SceneNo, then the last thumbnail chosen
 };
 
 }  // namespace qv

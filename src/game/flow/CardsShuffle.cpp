@@ -14,6 +14,7 @@ void CardsShuffle::describe(OpTable<CardsShuffle>& ops) {
   ops.add("ShufflingComplete", &CardsShuffle::ShufflingComplete);
   ops.add("Changebtnpresed", &CardsShuffle::Changebtnpresed);
   ops.add("GiveRewardOfScene", &CardsShuffle::GiveRewardOfScene);
+  ops.add("PickDealtEvent", &CardsShuffle::PickDealtEvent);
 }
 
 void CardsShuffle::remapRefs(const CloneMap& map) {
@@ -44,6 +45,7 @@ void CardsShuffle::ShufflingComplete() {
       if (auto* b = change->getComponent<ui::Button>()) b->setInteractable(true);
     }
   }
+  dealt_ = pick;
   session.EventSelected = LevelsNameToBeAssigned[static_cast<size_t>(pick)];
   const SpritePtr& card = Cards[static_cast<size_t>(pick)];
   if (ui::Image* last = LastCard.get()) last->sprite = card;
@@ -69,6 +71,11 @@ void CardsShuffle::GiveRewardOfScene() {
   animator->setEnabled(true);
   animator->rebind();
   animator->play(kShuffleState);
+}
+
+void CardsShuffle::PickDealtEvent() {
+  if (dealt_ < 0 || dealt_ >= static_cast<int>(LevelsNameToBeAssigned.size())) return;
+  GameManager::Instance().EventSelected = LevelsNameToBeAssigned[static_cast<size_t>(dealt_)];
 }
 
 }  // namespace qv

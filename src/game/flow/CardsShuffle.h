@@ -9,6 +9,10 @@
 //                      hub's StartBtn and Startbtn are shown
 //   Changebtnpresed    ChangeBtn not interactive;  GiveRewardOfScene  the animator enabled,
 //                      rebound and "Cards2" played (a new shuffle)
+//   PickDealtEvent     EventSelected = the dealt card's event (nothing before the first deal); the
+//                      shuffle's Play button and its card call it before they load, so the surprise
+//                      box beside the shuffle, which writes EventSelected too, never changes what
+//                      they start
 // So the events come 1, 2, 3, 4, 0, 1, ... within a run, and entry 0 until a versus round has been
 // finished. Lists shorter than five are refused with one log line.
 #include <string>
@@ -41,6 +45,10 @@ class CardsShuffle : public Script<CardsShuffle> {
   void ShufflingComplete();
   void Changebtnpresed();
   void GiveRewardOfScene();
+  void PickDealtEvent();
+
+ private:
+  int dealt_ = -1;  // the entry of the card on show; -1 before the first deal
 };
 
 }  // namespace qv

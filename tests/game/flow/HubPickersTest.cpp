@@ -21,6 +21,16 @@ const std::vector<std::string> kEvents = {"Multi-Indian Princess-AB1", "Multi-Ve
                                           "Multi-Formal Princess-AB1", "Multi-Egyption Princess-AB1",
                                           "Multi-Arabic Princess-AB1"};
 
+// The flow build with empty stand-ins for the events' dress-up scenes.
+HarnessDef pickersBuild(const std::string& dir) {
+  HarnessDef d = test::flowTestBuild(dir);
+  d.onLaunch = [launch = d.onLaunch](Harness& h) {
+    launch(h);
+    for (const std::string& scene : kEvents) h.scenes().registerScene(scene, [](World&) {});
+  };
+  return d;
+}
+
 class HubPickers : public ::testing::Test {
  protected:
   void SetUp() override { harness.store().setInt("AppRate", 1); }
@@ -46,7 +56,7 @@ class HubPickers : public ::testing::Test {
 
   test::FlowTestResources resources;
   test::TempDir dir{"pickers"};
-  Harness harness{test::flowTestBuild(dir.path().string())};
+  Harness harness{pickersBuild(dir.path().string())};
 };
 
 TEST_F(HubPickers, BeforeAVersusRoundIsFinishedTheBoxAndTheShufflePickTheFirstEvent) {
@@ -104,6 +114,41 @@ TEST_F(HubPickers, AThumbnailChoosesAnotherEventForTheBox) {
   EXPECT_TRUE(shown("Glow2"));
   EXPECT_FALSE(shown("Glow4"));
   EXPECT_EQ(GameManager::Instance().EventSelected, kEvents[1]);
+}
+
+// Both pickers write the one chosen event; each Play button (and the dealt card) starts what its
+// own picker shows, whichever picker wrote last.
+TEST_F(HubPickers, EachPlayButtonStartsWhatItsOwnPickerShows) {
+  struct Case {
+    int firstCheck;
+    const char* thumbnail;  // the box's choice, made after the first deal
+    bool dealAgain;         // the shuffle deals again after it, so it writes last
+    const char* play;
+    int started;  // the entry that must load
+  };
+  const Case cases[] = {
+      {0, "Change4", false, "ShuffleStart", 0},
+      {0, "Change4", false, "CardShuffle/CardBtn", 0},
+      {0, "Change3", false, "BoxStart", 2},
+      {1, "Change5", true, "BoxStart", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.play);
+    open(c.firstCheck);
+    ASSERT_TRUE(harness.press(c.thumbnail).ok());
+    if (c.dealAgain) {
+      ASSERT_TRUE(harness.press("ShuffleAgain").ok());
+      harness.stepSeconds(1.3);
+      ASSERT_NE(GameManager::Instance().EventSelected, kEvents[static_cast<size_t>(c.started)]) << "the shuffle wrote last";
+    }
+    ASSERT_TRUE(harness.press(c.play).ok());
+    harness.stepFrames(2);
+    // The dealt card goes through the loading scene, the Play buttons straight to the event.
+    EXPECT_EQ(GameManager::Instance().ScenetoLoad, kEvents[static_cast<size_t>(c.started)]);
+    if (std::string(c.play) != "CardShuffle/CardBtn") {
+      EXPECT_EQ(harness.scenes().activeScene().name, kEvents[static_cast<size_t>(c.started)]);
+    }
+  }
 }
 
 TEST_F(HubPickers, TheNineCardsGatherThenDealOutToAPermutationOfTheirSlots) {
