@@ -114,8 +114,13 @@ void SelectionScene::moveLists(float content1, float content2) {
   for (auto [name, dx] : lists) {
     GameObject* list = world.find(name);
     if (!list) continue;
-    const Vec3 from = list->transform().localPosition();
-    const Vec3 to{from.x + dx, from.y, from.z};
+    const Vec3 at = list->transform().localPosition();
+    // From where the last step aimed: a press while the list still moves adds a whole step.
+    const auto aimed = aimedX_.find(name);
+    const float fromX = aimed != aimedX_.end() ? aimed->second : at.x;
+    const Vec3 to{fromX + dx, at.y, at.z};
+    aimedX_[name] = to.x;
+    Tweens::cancel(*list);
     Tweens::moveLocal(*list, to, kStepSeconds);
     Log::write(LogLevel::Info, std::string(name) + " moves to x " + std::to_string(static_cast<int>(to.x)));
   }

@@ -12,11 +12,14 @@
 //   EventSelection(n)  click; PopOnHandler = true; EventNo = n
 //   EventName(scene)   ScenetoLoad = scene; loads it at once
 //   LeftClick / RightClick  move "Content1" and "Content2" 550 the opposite ways over 0.1 s, at
-//                      most while the counter of that side is 2 or less (logged)
+//                      most while the counter of that side is 2 or less (logged). A step aims one
+//                      whole step from where the step before it aimed, not from where a list
+//                      stands mid-move, so quick presses move the lists as far as the counters say
 //   Home               loads "MainSelection";  MultiSelection  loads "SelectionMultiEvents"
 //   YesRateApp         the rating page;  CrossFull / Crosshalf / CrossRate  hide PopUps[0..2]
 //   LockedItems(price) buys the pressed lock overlay (CoinLock.h), which writes its level key
 //   back key           (on release) loads "MainSelection"
+#include <map>
 #include <string>
 #include <vector>
 
@@ -71,6 +74,8 @@ class SelectionScene : public Script<SelectionScene> {
  private:
   void moveLists(float content1, float content2);
   void hidePopUp(size_t index);
+
+  std::map<std::string, float> aimedX_;  // per list: where its last counted step ends
 };
 
 }  // namespace qv

@@ -123,6 +123,38 @@ TEST_F(EventLists, BrowsingStopsAfterTwoStepsEachWay) {
   EXPECT_TRUE(Log::contains(" Sound Played is = "));
 }
 
+// Presses that come faster than a step's 0.1 s move: every counted one moves the lists a whole
+// step, so where they come to rest always matches the counters, and no mix of quick and slow
+// presses takes them out of their two steps' range.
+TEST_F(EventLists, QuickPressesMoveTheListsAsFarAsTheCountersSay) {
+  visit("SelectionFreeMode");
+  const float start1 = x("Content1"), start2 = x("Content2");
+  GameManager& session = GameManager::Instance();
+  struct Press {
+    const char* button;
+    double then;  // seconds before the next press
+  };
+  // One round: two quick rights, three quick lefts, then right, left, right in a hurry.
+  const Press round[] = {{"Right", 0.02}, {"Right", 0.15}, {"Left", 0.02}, {"Left", 0.02}, {"Left", 0.15},
+                         {"Right", 0.02}, {"Left", 0.03}, {"Right", 0.15}};
+  for (int r = 0; r < 4; ++r) {
+    for (const Press& p : round) {
+      ASSERT_TRUE(harness.press(p.button).ok());
+      for (double t = 0; t < p.then; t += 1.0 / 60) {
+        harness.stepFrames(1);
+        ASSERT_GE(x("Content1") - start1, -1100 - 1e-3) << "round " << r;
+        ASSERT_LE(x("Content1") - start1, 1e-3) << "round " << r;
+      }
+    }
+    harness.stepSeconds(0.15);
+    const float steps = static_cast<float>(session.RightCounter - 1);
+    EXPECT_NEAR(x("Content1") - start1, -550 * steps, 1e-3) << "round " << r;
+    EXPECT_NEAR(x("Content2") - start2, 550 * steps, 1e-3) << "round " << r;
+  }
+  EXPECT_EQ(session.RightCounter, 2);
+  EXPECT_EQ(session.LeftCounter, 2);
+}
+
 TEST_F(EventLists, ACardRecordsThePickAndOpensItsEvent) {
   visit("SelectionFreeMode");
   ASSERT_TRUE(harness.press("Indian Princess").ok());
