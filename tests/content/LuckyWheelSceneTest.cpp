@@ -10,6 +10,8 @@
 #include "content/GameScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/harness/Harness.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 // Named, not anonymous: the sanitizer builds compile a layer's tests as one source.
@@ -87,6 +89,30 @@ TEST_F(LuckyWheelScene, TheFreeFirstSpinsNoteGoesWithThatSpin) {
   visit(0);
   EXPECT_FALSE(shown("Hint"));
   EXPECT_TRUE(shown("SpinButton/SpinLock"));
+}
+
+}  // namespace lucky_wheel_scene_test
+
+namespace lucky_wheel_scene_test {
+
+// The prize cards' watch-video button: the panel dims its first child while no card is picked, so
+// that child must be the button's image, dimmed to half and made opaque by the pick.
+TEST_F(LuckyWheelScene, ThePrizeCardsVideoButtonLooksLockedUntilACardIsPicked) {
+  visit(0);
+  GameObject* panel = harness.find("PrizePanel", true);
+  ASSERT_NE(panel, nullptr);
+  panel->setActive(true);
+  harness.stepSeconds(0.7);  // the panel has opened
+  GameObject* video = harness.find("PrizePanel/Window/WatchVideo");
+  ASSERT_NE(video, nullptr);
+  ASSERT_GT(video->transform().childCount(), 0);
+  auto* image = video->transform().child(0)->gameObject().getComponent<ui::Image>();
+  ASSERT_NE(image, nullptr) << "the first child is " << video->transform().child(0)->gameObject().name();
+  EXPECT_FALSE(video->getComponent<ui::Button>()->interactable());
+  EXPECT_FLOAT_EQ(image->color.a, 0.5f);
+  ASSERT_TRUE(harness.press("PrizePanel/Window/Card2").ok());
+  EXPECT_TRUE(video->getComponent<ui::Button>()->interactable());
+  EXPECT_FLOAT_EQ(image->color.a, 1.f);
 }
 
 }  // namespace lucky_wheel_scene_test

@@ -135,6 +135,8 @@ GameObject& prizePanel(World& world, GameObject& c, GameObject& rewards) {
   videoReward(video).addListener([panel = Ref<GameObject>(dim)] {
     if (GameObject* p = panel.get()) p->setActive(false);
   });
+  // The panel dims its watch-video button's first child while no card is picked: the video mark.
+  video.transform().find("Video")->setAsFirstSibling();
   prizes.watchvidoebtn = &video;
   setActiveOnClick(closeButton(world, window, {420, 580}), dim, false);
   return dim;
