@@ -16,6 +16,7 @@ void TimesUpPanel::describe(OpTable<TimesUpPanel>& ops) {
 
 void TimesUpPanel::onEnable() {
   second = 10;
+  show();  // the first frame drawn shows 10, not what the last opening counted down to
   if (DressUp* d = DressUp::instance) d->round.TimesUpPanelShow = true;
   TimerStart();
 }

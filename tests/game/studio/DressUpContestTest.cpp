@@ -212,6 +212,20 @@ TEST_F(ContestTest, OfferCountsDownTenSecondsThenFailsTheRoundOnce) {
   EXPECT_FALSE(d.contest.mb);
 }
 
+TEST_F(ContestTest, OfferOpenedAgainShowsTenFromItsFirstFrame) {
+  DressUp& d = startRound();
+  opponentBusy(d);
+  pass(121);
+  ASSERT_TRUE(shown("TimesUpPanel"));
+  pass(1.5);
+  ASSERT_EQ(text("TimesUpPanel/Window/Countdown/sec"), "09");
+  d.GetTimeByVideo();
+  ASSERT_FALSE(shown("TimesUpPanel"));
+  for (int frame = 0; frame < 22 * 60 && !shown("TimesUpPanel"); ++frame) h().stepFrames(1);
+  ASSERT_TRUE(shown("TimesUpPanel"));
+  EXPECT_EQ(text("TimesUpPanel/Window/Countdown/sec"), "10") << "the frame the offer opens in";
+}
+
 TEST_F(ContestTest, OfferDoesNotFailASubmittedRound) {
   startRound();
   pass(121);
