@@ -1,4 +1,5 @@
-// PNG bytes from disk or a cache folder anyone can write: decode or refuse, within the size limit.
+// PNG bytes from disk or a cache folder anyone can write: decode or refuse, within the size limit;
+// a text chunk read from them or not found.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,5 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const qv::Pixmap image = qv::PngCodec::decode(std::span<const uint8_t>(data, size), "fuzz");
   if (image.width() > qv::PngCodec::kMaxSide || image.height() > qv::PngCodec::kMaxSide) std::abort();
   (void)qv::PngCodec::decode(std::span<const uint8_t>(data, size), "fuzz", 8, 8);
+  (void)qv::PngCodec::textOf(std::span<const uint8_t>(data, size), "Creation Time");
   return 0;
 }

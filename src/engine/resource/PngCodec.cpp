@@ -1,6 +1,7 @@
 #include "engine/resource/PngCodec.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -25,6 +26,32 @@ Pixmap fail(std::string_view what, std::string_view reason) {
   Log::warning(LogTag::Png, "cannot decode " + std::string(what) + ": " + std::string(reason));
   return {};
 }
+
+uint32_t crc32Of(std::span<const uint8_t> bytes) {
+  static const auto table = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t n = 0; n < 256; ++n) {
+      uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[n] = c;
+    }
+    return t;
+  }();
+  uint32_t c = 0xFFFFFFFFu;
+  for (uint8_t b : bytes) c = table[(c ^ b) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+uint32_t readBigEndian(std::span<const uint8_t> bytes, size_t at) {
+  return (uint32_t(bytes[at]) << 24) | (uint32_t(bytes[at + 1]) << 16) | (uint32_t(bytes[at + 2]) << 8) | bytes[at + 3];
+}
+
+void appendBigEndian(std::vector<uint8_t>& out, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(uint8_t(v >> shift));
+}
+
+// Signature, then the header chunk: its length (13), "IHDR", 13 bytes and its checksum.
+constexpr size_t kHeaderEnd = 8 + 4 + 4 + 13 + 4;
 
 bool sizeAllowed(long long w, long long h) {
   return w > 0 && h > 0 && w <= PngCodec::kMaxSide && h <= PngCodec::kMaxSide;
@@ -123,6 +150,41 @@ std::vector<uint8_t> PngCodec::encodeRgb(std::span<const uint8_t> rgb, int width
 #else
   return writePng(rgb.data(), width, height, SDL_PIXELFORMAT_RGB24, 3);
 #endif
+}
+
+std::vector<uint8_t> PngCodec::withText(std::span<const uint8_t> png, std::string_view keyword, std::string_view text) {
+  std::vector<uint8_t> out(png.begin(), png.end());
+  if (keyword.empty() || keyword.size() > 79 || keyword.find('\0') != std::string_view::npos) return out;
+  if (!hasSignature(png) || png.size() < kHeaderEnd || std::memcmp(png.data() + 12, "IHDR", 4) != 0) return out;
+  std::vector<uint8_t> chunk;  // type and data: what the checksum covers
+  chunk.insert(chunk.end(), {'t', 'E', 'X', 't'});
+  chunk.insert(chunk.end(), keyword.begin(), keyword.end());
+  chunk.push_back(0);
+  chunk.insert(chunk.end(), text.begin(), text.end());
+  std::vector<uint8_t> framed;
+  appendBigEndian(framed, uint32_t(chunk.size() - 4));
+  framed.insert(framed.end(), chunk.begin(), chunk.end());
+  appendBigEndian(framed, crc32Of(chunk));
+  out.insert(out.begin() + kHeaderEnd, framed.begin(), framed.end());
+  return out;
+}
+
+std::optional<std::string> PngCodec::textOf(std::span<const uint8_t> png, std::string_view keyword) {
+  if (!hasSignature(png)) return std::nullopt;
+  for (size_t at = 8; at + 12 <= png.size();) {
+    const size_t length = readBigEndian(png, at);
+    if (length > png.size() - at - 12) return std::nullopt;  // cut short
+    const std::span<const uint8_t> typed = png.subspan(at + 4, 4 + length);
+    const std::string_view type(reinterpret_cast<const char*>(typed.data()), 4);
+    if (type == "IDAT" || type == "IEND") return std::nullopt;
+    if (type == "tEXt" && readBigEndian(png, at + 8 + length) == crc32Of(typed)) {
+      const std::string_view data(reinterpret_cast<const char*>(typed.data()) + 4, length);
+      const size_t zero = data.find('\0');
+      if (zero != std::string_view::npos && data.substr(0, zero) == keyword) return std::string(data.substr(zero + 1));
+    }
+    at += 12 + length;
+  }
+  return std::nullopt;
 }
 
 bool PngCodec::headerSize(std::span<const uint8_t> bytes, int& width, int& height) {

@@ -10,7 +10,9 @@
 //
 // Thread-safe: no shared state.
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +40,15 @@ class PngCodec {
 
   // True when the bytes start with the PNG signature (a cheap test, not a validation).
   static bool hasSignature(std::span<const uint8_t> bytes);
+
+  // Text chunks ("tEXt": a keyword of 1 to 79 Latin-1 characters, then the text). `withText` gives
+  // a copy of PNG bytes from an encoder with one chunk added right after the header (so a reader
+  // finds it in the file's first bytes); bytes without a header, or a keyword out of range, come
+  // back unchanged. `textOf` reads the text of the first chunk with that keyword that comes before
+  // the picture data; nothing when the bytes are no PNG, are cut short, or hold no such chunk
+  // (a chunk whose checksum is wrong does not count). It needs only the bytes up to that chunk.
+  static std::vector<uint8_t> withText(std::span<const uint8_t> png, std::string_view keyword, std::string_view text);
+  static std::optional<std::string> textOf(std::span<const uint8_t> png, std::string_view keyword);
 };
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "game/studio/GeneralScript.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,6 +28,15 @@ std::function<std::tm()>& localTimeSource() {
   return source;
 }
 
+// The moment a saved picture carries, or "" when it carries none that can be read.
+std::string momentOfPicture(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> head(512);  // the moment's chunk follows the header
+  in.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()));
+  head.resize(size_t(in.gcount()));
+  return PngCodec::textOf(head, GeneralScript::kMomentKeyword).value_or("");
+}
+
 }  // namespace
 
 GeneralScript* GeneralScript::_instance = nullptr;
@@ -51,6 +61,13 @@ std::string GeneralScript::stampOf(const std::tm& t) {
          std::to_string(t.tm_hour) + std::to_string(t.tm_min) + std::to_string(t.tm_sec);
 }
 
+std::string GeneralScript::momentText(const std::tm& t) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
+                t.tm_min, t.tm_sec);
+  return text;
+}
+
 void GeneralScript::start() {
   if (!_instance) _instance = this;
   // The error-report hook-up: its log handler would report nothing, so none is registered.
@@ -64,16 +81,18 @@ void GeneralScript::onDestroy() {
 void GeneralScript::SendExceptionEmail(const std::string&, const std::string&) {}
 
 void GeneralScript::TakeScreenShot(GameObject* objectToTempHide, GameObject* objectToShowOnScreenShot) {
-  fileNameByDate = stampOf(localTime());
-  startRoutine(Capture(Ref<GameObject>(objectToTempHide), Ref<GameObject>(objectToShowOnScreenShot), false));
+  currentDateTime = localTime();
+  fileNameByDate = stampOf(currentDateTime);
+  startRoutine(Capture(Ref<GameObject>(objectToTempHide), Ref<GameObject>(objectToShowOnScreenShot), false, currentDateTime));
 }
 
 void GeneralScript::TakeAutoScreenShot(GameObject* objectToTempHide, GameObject* objectToShowOnScreenShot) {
-  fileNameByDate = stampOf(localTime());
-  startRoutine(Capture(Ref<GameObject>(objectToTempHide), Ref<GameObject>(objectToShowOnScreenShot), true));
+  currentDateTime = localTime();
+  fileNameByDate = stampOf(currentDateTime);
+  startRoutine(Capture(Ref<GameObject>(objectToTempHide), Ref<GameObject>(objectToShowOnScreenShot), true, currentDateTime));
 }
 
-Routine GeneralScript::Capture(Ref<GameObject> hide, Ref<GameObject> show, bool automatic) {
+Routine GeneralScript::Capture(Ref<GameObject> hide, Ref<GameObject> show, bool automatic, std::tm moment) {
   if (GameObject* h = hide.get()) h->setActive(false);
   if (GameObject* s = show.get()) s->setActive(true);
   co_await EndOfFrame{};
@@ -86,11 +105,11 @@ Routine GeneralScript::Capture(Ref<GameObject> hide, Ref<GameObject> show, bool 
     Log::warning(LogTag::DressUp, "capture: the screen could not be read, nothing saved");
     co_return;
   }
-  if (!Save(PngCodec::encodeRgb(rgb, width, height))) co_return;
+  if (!Save(PngCodec::encodeRgb(rgb, width, height), moment)) co_return;
   if (automatic) ShowCapture();
 }
 
-bool GeneralScript::Save(const std::vector<uint8_t>& png) {
+bool GeneralScript::Save(const std::vector<uint8_t>& encoded, const std::tm& moment) {
   const fs::path folder = fs::path(Application::persistentDataPath()) / "Quorvane";
   std::error_code ec;
   fs::create_directories(folder, ec);
@@ -98,9 +117,13 @@ bool GeneralScript::Save(const std::vector<uint8_t>& png) {
     Log::warning(LogTag::DressUp, "capture: cannot make " + folder.string() + ": " + ec.message());
     return false;
   }
-  const std::string base = "TempImages" + fileNameByDate;
+  const std::string when = momentText(moment);
+  const std::vector<uint8_t> png = PngCodec::withText(encoded, kMomentKeyword, when);
+  const std::string base = "TempImages" + stampOf(moment);
   fs::path path = folder / (base + ".png");
-  for (int n = 2; fs::exists(path, ec); ++n) path = folder / (base + "-" + std::to_string(n) + ".png");
+  for (int n = 2; fs::exists(path, ec) && momentOfPicture(path) != when; ++n) {
+    path = folder / (base + "-" + std::to_string(n) + ".png");
+  }
   // Written beside the target and renamed, so a full disk leaves no half picture under its name.
   const fs::path part = fs::path(path.string() + ".part");
   {

@@ -4,9 +4,12 @@
 //
 //   file    <persistent data path>/Quorvane/TempImages<stamp>.png, stamp = year month day "_" hour
 //           minute second of the local time, each in decimal without leading zeros
-//           (2026-12-17 09:05:03 -> TempImages20261217_953.png). The stamp can name two different
-//           moments alike (01:23:45 and 12:34:05 both give "12345"): a file already there is never
-//           replaced, the new picture takes the first free name "<stamp>-2", "<stamp>-3", ...
+//           (2026-12-17 09:05:03 -> TempImages20261217_953.png). Each picture carries its own
+//           moment in a PNG text chunk ("Creation Time", "2026-12-17 09:05:03"). A capture in the
+//           same second as a picture of its name replaces that picture. The stamp can also name two
+//           different moments alike (01:23:45 and 12:34:05 both give "12345"): a picture of
+//           another moment (or of none it can read) is never replaced, the new one takes the next
+//           name "<stamp>-2", "<stamp>-3", ... that is free or holds a picture of its own second.
 //   capture hide `objectToTempHide` and show `objectToShowOnScreenShot` (each when given), wait for
 //           the end of the frame, read the screen as 24-bit RGB, wait for the end of the next
 //           frame, put both objects back, save. The automatic variant then plays the controller's
@@ -34,6 +37,7 @@ class GeneralScript : public Script<GeneralScript> {
   static void setLocalTime(std::function<std::tm()> now);
   static std::tm localTime();
 
+  std::tm currentDateTime{};   // the moment of the last capture
   std::string fileNameByDate;  // the time stamp of the last capture
   std::string imageFinalPath;  // the full path of the last saved file; "" when none was saved
   bool isExceptionHandlingSetup = false;
@@ -50,13 +54,16 @@ class GeneralScript : public Script<GeneralScript> {
 
   // "TempImages" + stamp, for a moment.
   static std::string stampOf(const std::tm& moment);
+  // The moment a picture carries: "YYYY-MM-DD hh:mm:ss".
+  static std::string momentText(const std::tm& moment);
+  static constexpr const char* kMomentKeyword = "Creation Time";
   // The saved picture, or nullptr.
   static SpritePtr LoadSprite(const std::string& path);
 
  private:
-  Routine Capture(Ref<GameObject> hide, Ref<GameObject> show, bool automatic);
-  // Writes the picture under the first free name; false after one log line.
-  bool Save(const std::vector<uint8_t>& png);
+  Routine Capture(Ref<GameObject> hide, Ref<GameObject> show, bool automatic, std::tm moment);
+  // Writes the picture under its name (see above); false after one log line.
+  bool Save(const std::vector<uint8_t>& png, const std::tm& moment);
   void ShowCapture();
 };
 

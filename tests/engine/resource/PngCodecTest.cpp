@@ -103,6 +103,43 @@ TEST(PngCodec, BadBytesGiveAnEmptyImageAndOneLogLine) {
   }
 }
 
+TEST(PngText, AChunkAddedAfterTheHeaderIsReadBackAndTheImageStillDecodes) {
+  const auto png = PngCodec::withText(sample(), "Creation Time", "2026-01-02 12:34:05");
+  EXPECT_EQ(PngCodec::textOf(png, "Creation Time"), "2026-01-02 12:34:05");
+  EXPECT_EQ(PngCodec::textOf(png, "Comment"), std::nullopt);
+  EXPECT_EQ(PngCodec::textOf(sample(), "Creation Time"), std::nullopt) << "an encoder's own bytes hold none";
+  // A reader needs only the bytes up to the chunk.
+  const std::vector<uint8_t> head(png.begin(), png.begin() + 80);
+  EXPECT_EQ(PngCodec::textOf(head, "Creation Time"), "2026-01-02 12:34:05");
+  const Pixmap decoded = PngCodec::decode(png, "with text");
+  const Pixmap plain = PngCodec::decode(sample(), "without");
+  ASSERT_FALSE(decoded.empty());
+  EXPECT_EQ(decoded.width(), plain.width());
+  EXPECT_EQ(decoded.height(), plain.height());
+  EXPECT_EQ(decoded.at(1, 1).r, plain.at(1, 1).r);
+}
+
+TEST(PngText, BytesThatHoldNoReadableChunkGiveNothing) {
+  const auto png = PngCodec::withText(sample(), "Creation Time", "2026-01-02 12:34:05");
+  auto badChecksum = png;
+  badChecksum[33 + 8 + 33] ^= 0x01;  // after the header: length, type, 13 + 1 + 19 bytes, checksum
+  auto hugeLength = png;
+  hugeLength[33] = 0x7F;
+  const std::vector<uint8_t> noSignature(png.begin() + 1, png.end());
+  const std::vector<uint8_t> cut(png.begin(), png.begin() + 50);
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  };
+  const Case cases[] = {{"checksum", badChecksum}, {"length", hugeLength}, {"signature", noSignature},
+                        {"cut short", cut},        {"empty", {}}};
+  for (const Case& c : cases) EXPECT_EQ(PngCodec::textOf(c.bytes, "Creation Time"), std::nullopt) << c.name;
+  // Nothing to add a chunk to, or a keyword PNG does not allow: the bytes come back as they were.
+  EXPECT_EQ(PngCodec::withText(noSignature, "Creation Time", "x"), noSignature);
+  EXPECT_EQ(PngCodec::withText(sample(), "", "x"), sample());
+  EXPECT_EQ(PngCodec::withText(sample(), std::string(80, 'k'), "x"), sample());
+}
+
 TEST(PngCodec, SeededFuzzNeverCrashesAndEveryFailureIsLogged) {
   const auto good = sample();
   std::mt19937 rng(20240611);

@@ -1,11 +1,14 @@
-// Capture of the finished look: the file name's time stamp, pictures never replaced, the picture
-// read back, and the failures that must lose nothing.
+// Capture of the finished look: the file name's time stamp, pictures of other moments never
+// replaced and one of the same second replaced, the picture read back, and the failures that must lose nothing.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
+#include "engine/resource/PngCodec.h"
 #include "game/studio/GeneralScript.h"
 #include "game/studio/WardrobeFixture.h"
 
@@ -47,6 +50,14 @@ class CaptureTest : public WardrobeTest {
     h().stepFrames(3);
     return GeneralScript::_instance->imageFinalPath;
   }
+  int files() const {
+    return int(std::distance(fs::directory_iterator(folder / "Quorvane"), fs::directory_iterator{}));
+  }
+  static std::string momentIn(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return PngCodec::textOf(bytes, GeneralScript::kMomentKeyword).value_or("<none>");
+  }
   fs::path folder;
   std::string previousPath;
 };
@@ -73,13 +84,42 @@ TEST_F(CaptureTest, ALaterCaptureOfTheSameNameKeepsTheEarlierPicture) {
   const auto firstSize = fs::file_size(first);
   const std::string second = captureAt(moment(2026, 1, 2, 12, 34, 5));
   EXPECT_EQ(second, (folder / "Quorvane" / "TempImages202612_12345-2.png").string());
+  // In the same second as the second picture: it replaces that one, the first stays.
   const std::string third = captureAt(moment(2026, 1, 2, 12, 34, 5));
-  EXPECT_EQ(third, (folder / "Quorvane" / "TempImages202612_12345-3.png").string());
+  EXPECT_EQ(third, second);
   EXPECT_EQ(fs::file_size(first), firstSize);
+  const std::string fourth = captureAt(moment(2026, 1, 2, 1, 23, 45));
+  EXPECT_EQ(fourth, first);
   SpritePtr picture = GeneralScript::LoadSprite(second);
   ASSERT_NE(picture, nullptr);
   EXPECT_GT(picture->size.x, 0);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "Quorvane"), fs::directory_iterator{}), 3);
+  EXPECT_EQ(files(), 2);
+}
+
+// What a picture under the capture's name carries decides: the same second is replaced (whoever
+// saved it, so also a picture of an earlier launch), another moment or none readable is kept.
+TEST_F(CaptureTest, ACaptureInTheSameSecondAsThePictureOfItsNameReplacesIt) {
+  load("Indian Princess");
+  const std::tm at = moment(2026, 1, 2, 1, 23, 45);
+  const fs::path base = folder / "Quorvane" / "TempImages202612_12345.png";
+  struct Case {
+    const char* carries;  // "": a picture without a moment
+    bool replaced;
+  };
+  const Case cases[] = {{"2026-01-02 01:23:45", true}, {"2026-01-02 12:34:05", false}, {"", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.carries);
+    fs::remove_all(folder / "Quorvane");
+    fs::create_directories(folder / "Quorvane");
+    const std::vector<uint8_t> tiny = PngCodec::encode(Pixmap(2, 2));
+    const std::vector<uint8_t> earlier = *c.carries ? PngCodec::withText(tiny, GeneralScript::kMomentKeyword, c.carries) : tiny;
+    std::ofstream(base, std::ios::binary).write(reinterpret_cast<const char*>(earlier.data()), std::streamsize(earlier.size()));
+    const std::string saved = captureAt(at);
+    EXPECT_EQ(saved == base.string(), c.replaced) << saved;
+    EXPECT_EQ(fs::file_size(base) == earlier.size(), !c.replaced);
+    EXPECT_EQ(files(), c.replaced ? 1 : 2);
+    EXPECT_EQ(momentIn(saved), "2026-01-02 01:23:45");
+  }
 }
 
 TEST_F(CaptureTest, TheAutomaticCaptureShowsThePictureWithTheCameraSound) {
