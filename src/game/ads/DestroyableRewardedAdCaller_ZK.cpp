@@ -11,12 +11,25 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/studio/GeneralScript.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/logger/MobileToast.h"
 
 namespace qv {
 namespace {
 constexpr std::string_view kCallerLogTag = "DestroyableRewardedAdCaller_ZK";
+
+// Runs one of the overlay's handlers; an exception it throws is logged and handed to the game's
+// exception reporter, and goes no further.
+template <class Handler>
+void guarded(Handler&& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    Log::error(kCallerLogTag, std::string(e.what()) + " function not set");
+    GeneralScript::ReportException(e.what(), "function not set");
+  }
+}
 }  // namespace
 
 void DestroyableRewardedAdCaller_ZK::describe(OpTable<DestroyableRewardedAdCaller_ZK>& ops) {
@@ -36,29 +49,33 @@ void DestroyableRewardedAdCaller_ZK::ShowCount(int count) {
 }
 
 void DestroyableRewardedAdCaller_ZK::onEnable() {
-  const int count = StoredCount();
-  ShowCount(count);
-  if (count != 0 && (rewardedVideoType != RewardedVideoType::VideoCountUnlock || count >= unLockOnVideoCount)) {
-    Unlock();
-    HidePopup();
-    return;
-  }
-  SetParentInteraction(false);
+  guarded([this] {
+    const int count = StoredCount();
+    ShowCount(count);
+    if (count != 0 && (rewardedVideoType != RewardedVideoType::VideoCountUnlock || count >= unLockOnVideoCount)) {
+      Unlock();
+      HidePopup();
+      return;
+    }
+    SetParentInteraction(false);
+  });
 }
 
 void DestroyableRewardedAdCaller_ZK::CallRewardedVideo() {
-  if (Application::internetReachability() == NetworkReachability::NotReachable) {
-    MobileToast::Show("No network available", true);
-    return;
-  }
-  Ref<DestroyableRewardedAdCaller_ZK> self(*this);
-  AdsManager::ShowRewarded("SubGrid_ItemUnlock", [self] {
-    if (auto* caller = self.get()) caller->OnRewarded();
+  guarded([this] {
+    if (Application::internetReachability() == NetworkReachability::NotReachable) {
+      MobileToast::Show("No network available", true);
+      return;
+    }
+    Ref<DestroyableRewardedAdCaller_ZK> self(*this);
+    AdsManager::ShowRewarded("SubGrid_ItemUnlock", [self] {
+      if (auto* caller = self.get()) caller->OnRewarded();
+    });
   });
 }
 
 void DestroyableRewardedAdCaller_ZK::OnRewarded() {
-  try {
+  guarded([this] {
     if (rewardedVideoType == RewardedVideoType::VideoCountUnlock) {
       const int count = StoredCount() + 1;
       Prefs::setInt(gameObject().name(), count);
@@ -72,14 +89,14 @@ void DestroyableRewardedAdCaller_ZK::OnRewarded() {
       Unlock();
     }
     HidePopup();
-  } catch (const std::exception& e) {
-    Log::error(kCallerLogTag, std::string(e.what()) + " function not set");
-  }
+  });
 }
 
 void DestroyableRewardedAdCaller_ZK::RewardedVideoFailed() {
-  MobileToast::Show("Rewarded Video Ad Failed", true);
-  Log::error(kCallerLogTag, "Rewarded Video Failed");
+  guarded([] {
+    MobileToast::Show("Rewarded Video Ad Failed", true);
+    Log::error(kCallerLogTag, "Rewarded Video Failed");
+  });
 }
 
 void DestroyableRewardedAdCaller_ZK::SetParentInteraction(bool on) {

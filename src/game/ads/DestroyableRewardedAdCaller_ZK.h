@@ -12,6 +12,9 @@
 //             else the label. The confirmation popup closes when showPopup.
 //   unlock    the parent's 2D collider, else its button, enabled again; the overlay destroyed.
 //             Neither unlock type is stored: the item locks again when the scene is built anew.
+//   failures  an exception inside any of these handlers is caught, logged with " function not
+//             set" and handed to the game's exception reporter (GeneralScript::ReportException)
+//             with its message and "function not set".
 #include <string>
 
 #include "engine/core/Behaviour.h"

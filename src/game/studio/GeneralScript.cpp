@@ -78,7 +78,20 @@ void GeneralScript::onDestroy() {
   if (_instance == this) _instance = nullptr;
 }
 
-void GeneralScript::SendExceptionEmail(const std::string&, const std::string&) {}
+void GeneralScript::SendExceptionEmail(const std::string& exception, const std::string& function) {
+  ++exceptionsReported;
+  lastReportedException = exception;
+  lastReportedFunction = function;
+  Log::error(LogTag::DressUp, "exception reported: " + exception + " (" + function + ")");
+}
+
+void GeneralScript::ReportException(const std::string& exception, const std::string& function) {
+  if (_instance) {
+    _instance->SendExceptionEmail(exception, function);
+  } else {
+    Log::error(LogTag::DressUp, "exception reported: " + exception + " (" + function + "), no reporter in this scene");
+  }
+}
 
 void GeneralScript::TakeScreenShot(GameObject* objectToTempHide, GameObject* objectToShowOnScreenShot) {
   currentDateTime = localTime();

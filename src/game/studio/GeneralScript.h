@@ -49,8 +49,14 @@ class GeneralScript : public Script<GeneralScript> {
   void TakeAutoScreenShot(GameObject* objectToTempHide, GameObject* objectToShowOnScreenShot);
   void ShareImage() {}
   void ShareAutoImage() {}
-  // The error-report entry of other components' error handlers; it reports nothing.
+  // The error-report entry of other components' error handlers: one error line, and the report
+  // kept in the fields below (nothing leaves the device).
   void SendExceptionEmail(const std::string& exception, const std::string& function);
+  // Hands a caught exception to the running reporter (`_instance`); with none, the error line alone.
+  static void ReportException(const std::string& exception, const std::string& function);
+
+  int exceptionsReported = 0;
+  std::string lastReportedException, lastReportedFunction;
 
   // "TempImages" + stamp, for a moment.
   static std::string stampOf(const std::tm& moment);

@@ -8,11 +8,14 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/DestroyableRewardedAdCaller_ZK.h"
+#include "game/studio/GeneralScript.h"
 #include "game/state/GameConstants.h"
 #include "monetization/ads/AdsSettings.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -134,6 +137,47 @@ TEST(RewardedLock, TheCountShowsAndOpensAtTheTargetAndIsOnDiskAtOnce) {
   h.stepFrames(1);
   EXPECT_TRUE(button.interactable());
   EXPECT_EQ(world.find("Item/DressGridLock25"), nullptr);
+}
+
+// A confirmation popup whose own handler throws when it is hidden.
+class ThrowingPopup : public Script<ThrowingPopup> {
+ public:
+  void onDisable() override { throw std::runtime_error("popup broke"); }
+};
+
+// An exception inside the lock's handlers reaches the game's exception reporter with its message
+// and "function not set", as well as the log, and goes no further; with no reporter in the scene
+// the log line says so.
+TEST(RewardedLock, AnExceptionInItsHandlersGoesToTheExceptionReporter) {
+  for (const bool withReporter : {true, false}) {
+    SCOPED_TRACE(withReporter);
+    test::TempDir dir("rewarded-lock-exception");
+    HarnessDef def;
+    def.dataDir = dir.path().string();
+    def.fresh = true;
+    Harness h(def);
+    World& world = h.world();
+    GeneralScript* reporter = withReporter ? &world.create("GeneralScript").addComponent<GeneralScript>() : nullptr;
+    GameObject& item = world.create("Item");
+    item.addComponent<ui::Button>();
+    GameObject& lockObject = world.create("DressGridLock26", &item);
+    auto& lock = lockObject.addComponent<DestroyableRewardedAdCaller_ZK>();
+    GameObject& popup = world.create("Confirm");
+    popup.addComponent<ThrowingPopup>();
+    lock.showPopup = true;
+    lock.confirmationPopup = &popup;
+    h.stepFrames(1);
+    Log::clearHistory();
+    EXPECT_NO_THROW(lock.OnRewarded());
+    EXPECT_TRUE(Log::contains("popup broke function not set"));
+    if (reporter) {
+      EXPECT_EQ(reporter->exceptionsReported, 1);
+      EXPECT_EQ(reporter->lastReportedException, "popup broke");
+      EXPECT_EQ(reporter->lastReportedFunction, "function not set");
+    } else {
+      EXPECT_TRUE(Log::contains("exception reported: popup broke (function not set), no reporter in this scene"));
+    }
+  }
 }
 
 }  // namespace
