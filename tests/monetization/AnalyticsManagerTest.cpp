@@ -184,6 +184,33 @@ TEST(VuvizuCampaign, EmitsOnceTheSumReachesTheThresholdAndRestartsFromZero) {
   }
 }
 
+// The sum survives a quit that comes right after an impression, with no frame in between: what
+// the impression queued for the main thread is stored before the store's last flush. The next
+// launch goes on from the stored sum.
+TEST(VuvizuCampaign, TheSumOfTheLastImpressionsBeforeAQuitSurvivesTheRestart) {
+  const struct {
+    std::vector<double> revenues;  // reported just before the quit
+    const char* storedAfterRestart;
+    int emittedAfterRestart;  // by one more impression of 0.06 in the next launch
+  } cases[] = {
+      {{0.05, 0.05}, "0.1", 1},
+      {{0.05, 0.05, 0.06}, "0", 0},
+  };
+  for (const auto& c : cases) {
+    test::RuntimeRun run(test::RuntimeRun::Store::OnDisk);
+    run.serveRemote(R"({"Vuvizu_Enabled": true})");
+    run.startAnalytics();
+    for (double r : c.revenues) AnalyticsManager::ReportAdRevenue(impression(r));
+    run.restart();
+    EXPECT_EQ(Prefs::getString(FirebaseVuvizuCampaign::kRevenueKey, "none"), c.storedAfterRestart);
+    run.startAnalytics();
+    AnalyticsManager::ReportAdRevenue(impression(0.06));
+    run.step(0.1);
+    EXPECT_EQ(static_cast<int>(events("firebase", "custom_ad_impression").size()), c.emittedAfterRestart)
+        << c.storedAfterRestart;
+  }
+}
+
 TEST(VuvizuCampaign, RevenueTextReadsTheInvariantCultureAndNothingElse) {
   const struct {
     const char* text;

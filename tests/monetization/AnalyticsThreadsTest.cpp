@@ -67,4 +67,32 @@ TEST(AnalyticsThreads, ImpressionsFromManyThreadsAreEachCountedOnce) {
   EXPECT_EQ(Prefs::getString(FirebaseVuvizuCampaign::kRevenueKey), FirebaseVuvizuCampaign::RevenueText(sum));
 }
 
+// Impressions on several ad-SDK threads, and the process quits as soon as the last one is in,
+// with no frame in between: every amount reaches the stored sum before the store's last flush.
+TEST(AnalyticsThreads, ImpressionsOnSdkThreadsRightBeforeAQuitAreAllStored) {
+  test::RuntimeRun run(test::RuntimeRun::Store::OnDisk);
+  run.serveRemote(R"({"Vuvizu_Enabled": true, "Vuvizu_MaxValue": 100})");
+  run.startAnalytics();
+
+  constexpr int kThreads = 6;
+  constexpr int kEach = 25;
+  constexpr double kRevenue = 0.01;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([] {
+      AdRevenueInfo info;
+      info.Platform = "Admob";
+      info.Revenue = kRevenue;
+      info.Currency = "USD";
+      for (int i = 0; i < kEach; ++i) AnalyticsManager::ReportAdRevenue(info);
+    });
+  }
+  for (auto& t : threads) t.join();
+  run.restart();
+
+  double sum = 0;
+  for (int i = 0; i < kThreads * kEach; ++i) sum += kRevenue;
+  EXPECT_EQ(Prefs::getString(FirebaseVuvizuCampaign::kRevenueKey, "none"), FirebaseVuvizuCampaign::RevenueText(sum));
+}
+
 }  // namespace

@@ -18,17 +18,28 @@
 
 namespace qv::test {
 
-RuntimeRun::RuntimeRun() {
+RuntimeRun::RuntimeRun(Store store) {
   Resources::setDataRoots({FileLocations::current().data().string()});
   sdk::SdkEnvironment::setDataFolder(dir_.path().string());
+  Reachability::clearOverride();
+  Log::clearHistory();
+  HarnessDef def;
+  if (store == Store::OnDisk) def.dataDir = (dir_.path() / "device").string();
+  def.onLaunch = [](Harness& harness) { launchRuntime(harness); };
+  harness_ = std::make_unique<Harness>(std::move(def));
+  harness_->stepFrames(1);
+}
+
+void RuntimeRun::launchRuntime(Harness& harness) {
   MonetizationInitializeOnLoad::ResetForLaunch();
   sdk::Outbox::clear();
   android::PlatformOverlay::clear();
-  Reachability::clearOverride();
-  Log::clearHistory();
-  harness_ = std::make_unique<Harness>();
   Application::setFocus(true);
-  harness_->world().create("MonetizationObject").addComponent<MonetizationRunner>();
+  harness.world().create("MonetizationObject").addComponent<MonetizationRunner>();
+}
+
+void RuntimeRun::restart() {
+  harness_->restart();
   harness_->stepFrames(1);
 }
 

@@ -6,6 +6,9 @@
 //   test::RuntimeRun run;
 //   run.serveRemote(R"({"AdsSettings": "{\"InGameAd\":45}"})");
 //   run.startAnalytics();           // the manager, with Firebase up after its check
+//
+// With Store::OnDisk the settings store is a file in the temporary folder, so a restart() (the
+// process quits and starts again) keeps what the quit flushed, and only that.
 #include <memory>
 #include <string>
 
@@ -16,7 +19,9 @@ namespace qv::test {
 
 class RuntimeRun {
  public:
-  RuntimeRun();
+  enum class Store { InMemory, OnDisk };
+
+  explicit RuntimeRun(Store store = Store::InMemory);
   ~RuntimeRun();
 
   Harness& harness() { return *harness_; }
@@ -27,8 +32,13 @@ class RuntimeRun {
   // complete.
   void startAnalytics();
   void step(double seconds) { harness_->stepSeconds(seconds); }
+  // The process quits (every behaviour hears of it, the store is flushed and closed) and starts
+  // again: every stand-in and runtime service fresh, a new "MonetizationObject", one frame.
+  void restart();
 
  private:
+  static void launchRuntime(Harness& harness);
+
   TempDir dir_{"runtime"};
   std::unique_ptr<Harness> harness_;
 };

@@ -64,6 +64,11 @@ void MonetizationRunner::onApplicationFocus(bool focused) {
   onAppFocus().Invoke(focused);
 }
 
+void MonetizationRunner::onApplicationQuit() {
+  // The world hears of the quit before the store's last flush; nothing ticks after it.
+  ThreadDispatcher::GetTickable().Tick();
+}
+
 void MonetizationRunner::onDestroy() {
   RemoteConfigManager::Dispose();
   if (appStateSubscription) admob::AppStateEventNotifier::AppStateChanged().Remove(appStateSubscription);

@@ -11,6 +11,8 @@
 //            the first tickablesCount entries, in order. Allocates nothing.
 //   pause    logged (tag AppCycle).
 //   focus    logged (tag AppCycle), then OnAppFocus(focused).
+//   quit     runs what the SDK threads queued on the dispatcher since the last frame (the
+//            revenue campaign's stored sum among it), so that the store's last flush keeps it.
 #include <array>
 #include <functional>
 #include <optional>
@@ -32,6 +34,7 @@ class MonetizationRunner : public Script<MonetizationRunner> {
   void update() override;
   void onApplicationPause(bool paused) override;
   void onApplicationFocus(bool focused) override;
+  void onApplicationQuit() override;
   void onDestroy() override;
 
   int TickablesCount() const { return tickablesCount; }
