@@ -84,30 +84,51 @@ TEST(RemoteConfig, AFailedFetchKeepsTheShippedDefaults) {
   }
 }
 
-TEST(RemoteConfig, BadSettingsLeaveTheRecordAsItWasWithOneLine) {
+// Text that is no JSON object leaves the whole record as it was, with one line. Inside an object,
+// a member of the wrong type or out of range leaves only its own field as it was, with one warning
+// naming it, and the other members still apply. The record starts with ShowInternetPopup off, so
+// "as it was" is told apart from "back to the initial value".
+TEST(RemoteConfig, ABadMemberLeavesOnlyItsOwnFieldWithOneLineNamingIt) {
   const struct {
     const char* json;
     bool applies;
     int inGameAd;
+    int nextInterstitialDelay;
+    bool showInternetPopup;
+    std::vector<std::string> named;  // the fields the log lines name, in order
   } cases[] = {
-      {R"({"InGameAd": 45})", true, 45},
-      {R"({})", true, 30},
-      {R"({"InGameAd": 45, "Unknown": [1]})", true, 45},
-      {R"(not json)", false, 30},
-      {R"([1, 2])", false, 30},
-      {R"("text")", false, 30},
-      {R"({"InGameAd": "45"})", false, 30},
-      {R"({"InGameAd": 45, "ShowInternetPopup": 1})", false, 30},
-      {R"({"InGameAd": 1e30})", false, 30},
-      {R"({"InGameAd": 1e400})", false, 30},
+      {R"({"InGameAd": 45})", true, 45, 10, false, {}},
+      {R"({})", true, 30, 10, false, {}},
+      {R"({"InGameAd": 45, "Unknown": [1]})", true, 45, 10, false, {}},
+      {R"(not json)", false, 30, 10, false, {}},
+      {R"([1, 2])", false, 30, 10, false, {}},
+      {R"("text")", false, 30, 10, false, {}},
+      {R"({"InGameAd": 1e400})", false, 30, 10, false, {}},
+      {R"({"InGameAd": "45"})", true, 30, 10, false, {"InGameAd"}},
+      {R"({"InGameAd": 45, "ShowInternetPopup": 1})", true, 45, 10, false, {"ShowInternetPopup"}},
+      {R"({"ShowInternetPopup": true, "NextInterstitialDelay": 2.5, "InGameAd": null})", true, 30, 10, true,
+       {"NextInterstitialDelay", "InGameAd"}},
+      {R"({"NextInterstitialDelay": 20, "InGameAd": 1e30})", true, 30, 20, false, {"InGameAd"}},
   };
   for (const auto& c : cases) {
     Log::clearHistory();
     RemoteConfiguration record;
+    record.ShowInternetPopup = false;
     EXPECT_EQ(RemoteConfigManager::ApplySettings(record, c.json), c.applies) << c.json;
     EXPECT_EQ(record.InGameAd, c.inGameAd) << c.json;
-    EXPECT_TRUE(record.ShowInternetPopup) << c.json;
-    EXPECT_EQ(static_cast<int>(Log::history().size()), c.applies ? 0 : 1) << c.json;
+    EXPECT_EQ(record.NextInterstitialDelay, c.nextInterstitialDelay) << c.json;
+    EXPECT_EQ(record.ShowInternetPopup, c.showInternetPopup) << c.json;
+    EXPECT_TRUE(record.UseAdmobCollapsible && record.DisableMaxOn2GBDevices) << c.json;
+    const auto& lines = Log::history();
+    if (!c.applies) {
+      EXPECT_EQ(lines.size(), 1u) << c.json;
+      continue;
+    }
+    ASSERT_EQ(lines.size(), c.named.size()) << c.json;
+    for (size_t i = 0; i < c.named.size(); ++i) {
+      EXPECT_NE(lines[i].find("field \"" + c.named[i] + "\""), std::string::npos) << c.json << ": " << lines[i];
+      EXPECT_NE(lines[i].find("keeps its value"), std::string::npos) << lines[i];
+    }
   }
 }
 

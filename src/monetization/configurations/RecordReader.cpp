@@ -21,8 +21,8 @@ const char* kindOf(const nlohmann::json& j) {
 
 }  // namespace
 
-RecordReader::RecordReader(const nlohmann::json& object, std::string file, std::string prefix)
-    : object_(object), file_(std::move(file)), prefix_(std::move(prefix)) {
+RecordReader::RecordReader(const nlohmann::json& object, std::string file, std::string prefix, FieldFaults faults)
+    : object_(object), file_(std::move(file)), prefix_(std::move(prefix)), faults_(faults) {
   if (!object_.is_object()) Fail(std::string("must be a JSON object, found ") + kindOf(object_));
 }
 
@@ -37,7 +37,17 @@ std::string RecordReader::Path(std::string_view field) const {
 
 void RecordReader::FailField(std::string_view field, std::string_view what, const nlohmann::json& found) {
   if (!error_.empty()) return;
-  error_ = file_ + ": field \"" + Path(field) + "\" must be " + std::string(what) + ", found " + kindOf(found);
+  std::string message = file_ + ": field \"" + Path(field) + "\" must be " + std::string(what) + ", found " + kindOf(found);
+  if (faults_ == FieldFaults::Skip) {
+    skipped_.push_back(std::move(message));
+  } else {
+    error_ = std::move(message);
+  }
+}
+
+void RecordReader::Absorb(const RecordReader& inner) {
+  if (error_.empty()) error_ = inner.error_;
+  skipped_.insert(skipped_.end(), inner.skipped_.begin(), inner.skipped_.end());
 }
 
 const nlohmann::json* RecordReader::Find(std::string_view field) const {
@@ -100,10 +110,10 @@ void RecordReader::Read(std::string_view field, Vec2& out) {
   const nlohmann::json* j = Find(field);
   if (!j) return;
   if (!j->is_object()) return FailField(field, "an object {\"x\", \"y\"}", *j);
-  RecordReader inner(*j, file_, Path(field));
+  RecordReader inner(*j, file_, Path(field), faults_);
   inner.Read("x", out.x);
   inner.Read("y", out.y);
-  if (!inner.ok()) error_ = inner.error();
+  Absorb(inner);
 }
 
 bool RecordReader::ReadEnumIndex(std::string_view field, int& index, const std::vector<std::string_view>& names) {
@@ -137,9 +147,9 @@ void RecordReader::ReadNested(std::string_view field, const std::function<void(R
   const nlohmann::json* j = Find(field);
   if (!j) return;
   if (!j->is_object()) return FailField(field, "an object", *j);
-  RecordReader inner(*j, file_, Path(field));
+  RecordReader inner(*j, file_, Path(field), faults_);
   read(inner);
-  if (!inner.ok()) error_ = inner.error();
+  Absorb(inner);
 }
 
 void RecordReader::ReadEach(std::string_view field, const std::function<void(RecordReader&)>& read,
@@ -149,12 +159,16 @@ void RecordReader::ReadEach(std::string_view field, const std::function<void(Rec
   if (!j->is_array()) return FailField(field, "an array", *j);
   clear();
   for (size_t i = 0; i < j->size(); ++i) {
-    RecordReader inner((*j)[i], file_, Path(field) + "[" + std::to_string(i) + "]");
-    if (inner.ok()) read(inner);
-    if (!inner.ok()) {
-      error_ = inner.error();
-      return;
+    const nlohmann::json& item = (*j)[i];
+    if (!item.is_object()) {
+      FailField(std::string(field) + "[" + std::to_string(i) + "]", "an object", item);
+      if (!ok()) return;
+      continue;
     }
+    RecordReader inner(item, file_, Path(field) + "[" + std::to_string(i) + "]", faults_);
+    read(inner);
+    Absorb(inner);
+    if (!ok()) return;
   }
 }
 

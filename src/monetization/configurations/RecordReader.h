@@ -8,6 +8,9 @@
 // A field that is absent keeps the value the record already holds (its initial value); a field of
 // the wrong type, an enum value that does not exist or an int out of range fails the read. Only the
 // first fault is kept. Messages never quote a field's value (records hold keys and tokens).
+//
+// With FieldFaults::Skip a bad field is a fault of that field only: it keeps its value, its message
+// joins skipped(), and the other fields are read. Only an input that is no object fails the read.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,9 +22,12 @@
 
 namespace qv {
 
+enum class FieldFaults { Fail, Skip };
+
 class RecordReader {
  public:
-  RecordReader(const nlohmann::json& object, std::string file, std::string prefix = "");
+  RecordReader(const nlohmann::json& object, std::string file, std::string prefix = "",
+               FieldFaults faults = FieldFaults::Fail);
 
   void Read(std::string_view field, bool& out);
   void Read(std::string_view field, int& out);
@@ -56,10 +62,14 @@ class RecordReader {
   const std::string& error() const { return error_; }
   // Records a fault of the record as a whole ("not an object").
   void Fail(std::string_view message);
+  // With FieldFaults::Skip: one message per field left as it was, in reading order.
+  const std::vector<std::string>& skipped() const { return skipped_; }
 
  private:
   const nlohmann::json* Find(std::string_view field) const;
   void FailField(std::string_view field, std::string_view what, const nlohmann::json& found);
+  // Takes over the faults of a reader of one of this record's nested objects.
+  void Absorb(const RecordReader& inner);
   std::string Path(std::string_view field) const;
   bool ReadEnumIndex(std::string_view field, int& index, const std::vector<std::string_view>& names);
   void ReadNested(std::string_view field, const std::function<void(RecordReader&)>& read);
@@ -69,7 +79,9 @@ class RecordReader {
   const nlohmann::json& object_;
   std::string file_;
   std::string prefix_;
+  FieldFaults faults_;
   std::string error_;
+  std::vector<std::string> skipped_;
 };
 
 }  // namespace qv

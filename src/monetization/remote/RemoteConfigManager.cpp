@@ -80,14 +80,11 @@ bool RemoteConfigManager::ApplySettings(RemoteConfiguration& record, const std::
     Message::LogWarning(Tag::Firebase, std::string("Remote \"") + REMOTE_KEY + "\": key \"" + key +
                                            "\" is given more than once; the last one is used");
   }
-  RemoteConfiguration updated = record;
-  RecordReader reader(object, std::string("remote ") + REMOTE_KEY);
-  updated.Read(reader);
-  if (!reader.ok()) {
-    Message::LogError(Tag::Firebase, reader.error() + "; the configuration keeps its values");
-    return false;
+  RecordReader reader(object, std::string("remote ") + REMOTE_KEY, "", FieldFaults::Skip);
+  record.Read(reader);
+  for (const std::string& fault : reader.skipped()) {
+    Message::LogWarning(Tag::Firebase, fault + "; the field keeps its value");
   }
-  record = updated;
   return true;
 }
 

@@ -38,8 +38,9 @@ class RemoteConfigManager {
   static void Dispose();
 
   // Overwrites `record`'s fields from the JSON object `json` (members absent keep their values).
-  // Text that is not a JSON object, or a member of the wrong type, leaves `record` as it was and
-  // logs one line; false then.
+  // A member of the wrong type (or out of range) leaves only its own field as it was, with one
+  // warning naming it; the other members still apply. Text that is not a JSON object leaves
+  // `record` as it was and logs one line; false then.
   static bool ApplySettings(RemoteConfiguration& record, const std::string& json);
 
   static FirebaseRemoteConfigService& Service();
