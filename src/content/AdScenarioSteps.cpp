@@ -43,6 +43,15 @@ StepResult setAds(ScenarioContext&, const ScenarioLine& line) {
   return StepResult::pass();
 }
 
+std::string checkRewardOrder(const ScenarioLine& line, const ScenarioSteps&) {
+  sdk::RewardOrder order;
+  if (line.arg(0) != "max") return "only max takes a reward order, got \"" + line.arg(0) + "\" (AdMob pays before it dismisses)";
+  if (!sdk::parseRewardOrder(line.arg(1), order)) {
+    return "unknown reward order \"" + line.arg(1) + "\" (reward-first, hidden-first, no-reward)";
+  }
+  return "";
+}
+
 std::string checkFormat(const ScenarioLine& line, const ScenarioSteps&) {
   AdKind kind;
   if (!sdk::parseAdKind(line.arg(0), kind) || kind == AdKind::Banner || kind == AdKind::MRec) {
@@ -96,6 +105,18 @@ void addAdScenarioSteps(ScenarioSteps& steps) {
   ads.validate = checkAds;
   ads.run = setAds;
   steps.add(std::move(ads));
+
+  StepDef rewardOrder;
+  rewardOrder.name = "ads-reward";
+  rewardOrder.params = {{"NETWORK"}, {"reward-first|hidden-first|no-reward"}};
+  rewardOrder.validate = checkRewardOrder;
+  rewardOrder.run = [](ScenarioContext&, const ScenarioLine& line) {
+    sdk::RewardOrder order;
+    sdk::parseRewardOrder(line.arg(1), order);
+    sdk::AdProfiles::setRewardOrder(line.arg(0), order);
+    return StepResult::pass();
+  };
+  steps.add(std::move(rewardOrder));
 
   StepDef close;
   close.name = "ad-close";

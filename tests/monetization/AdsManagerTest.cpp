@@ -30,6 +30,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -146,6 +147,45 @@ TEST_F(AdsManagerTest, ARewardIsPaidOnTheMainThreadOncePerEarnedRewardAndNeverFo
   EXPECT_EQ(paid, 2);
 }
 
+// MAX gives no order between a rewarded ad's reward and its hidden event, and sometimes hides with
+// no reward at all: whichever comes, a video watched to its end pays once (however often the
+// reward event repeats), or not at all when there is no reward, and the next video pays again.
+TEST_F(AdsManagerTest, AMaxRewardPaysOnceOnEitherSideOfHiddenAndNotAtAllWithoutOne) {
+  const struct {
+    sdk::RewardOrder order;
+    int paidPerVideo;
+  } cases[] = {{sdk::RewardOrder::RewardFirst, 1}, {sdk::RewardOrder::HiddenFirst, 1}, {sdk::RewardOrder::NoReward, 0}};
+  for (const auto& c : cases) {
+    const std::string order(sdk::rewardOrderName(c.order));
+    test::AdsTestHarness ads;
+    auto profile = AdProfiles::get("max");
+    profile.rewardOrder = c.order;
+    profile.rewardEvents = 2;
+    AdProfiles::set("max", profile);
+    ads.Start();
+    ads.Step(1);
+    int paid = 0;
+    bool offMain = false;
+    const std::thread::id mainThread = std::this_thread::get_id();
+    auto reward = [&] {
+      offMain |= std::this_thread::get_id() != mainThread;
+      ++paid;
+    };
+    for (int video = 1; video <= 2; ++video) {
+      AdsManager::ShowRewarded("watched", reward);
+      ads.Step(0.1);
+      ASSERT_TRUE(FullScreenAdScreen::complete()) << order;
+      ads.Step(1);
+      EXPECT_FALSE(FullScreenAdScreen::showing()) << order;
+      EXPECT_EQ(paid, video * c.paidPerVideo) << order << ", video " << video;
+    }
+    EXPECT_FALSE(offMain) << order;
+    int maxRewardedRevenues = 0;
+    for (const auto& r : ads.Revenues()) maxRewardedRevenues += r.AdFormat == AdFormat::Rewarded && r.Platform == "AppLovin";
+    EXPECT_EQ(maxRewardedRevenues, 2) << order << ": both videos came from MAX";
+  }
+}
+
 TEST_F(AdsManagerTest, RewardedRequestsOfflineOrWithNoVideoToastAndNeverCallBack) {
   test::AdsTestHarness ads;
   AdProfiles::setOutcome("max", AdKind::Rewarded, AdOutcome::NoFill, 0);
@@ -178,6 +218,59 @@ TEST_F(AdsManagerTest, ABannerWantedBeforeAnyNetworkIsReadyAppearsOnceOneLoadsUn
     ads.Start();
     ads.Step(2);
     EXPECT_EQ(sdk::AdViews::anyOnScreen(false), !hideFirst) << "hidden first: " << hideFirst;
+  }
+}
+
+// A banner or MRec pays for an impression only while it is on screen: not for loads and refreshes
+// while the game does not want it (the units hide what loads unwanted), once when it is shown, and
+// for each refresh while it stays on screen.
+TEST_F(AdsManagerTest, BannersAndMRecsPayOnlyWhileOnScreen) {
+  auto count = [](test::AdsTestHarness& ads, AdFormat format, const char* platform) {
+    int n = 0;
+    for (const auto& r : ads.Revenues()) n += r.AdFormat == format && r.Platform == platform;
+    return n;
+  };
+  {
+    test::AdsTestHarness ads;
+    ads.Start();  // MAX creates its banner and MRec at once; both load and are hidden
+    const double refresh = AdProfiles::get("max").refreshSeconds;
+    ads.Step(refresh + 1);
+    EXPECT_EQ(count(ads, AdFormat::Banner, "AppLovin"), 0) << "loaded and refreshed while hidden";
+    EXPECT_EQ(count(ads, AdFormat::MRec, "AppLovin"), 0) << "loaded and refreshed while hidden";
+    AdsManager::ShowBanner();
+    AdsManager::ShowMRec();
+    ads.Step(0.1);
+    EXPECT_EQ(count(ads, AdFormat::Banner, "AppLovin"), 1) << "shown";
+    EXPECT_EQ(count(ads, AdFormat::MRec, "AppLovin"), 1) << "shown";
+    ads.Step(refresh + 1);
+    EXPECT_EQ(count(ads, AdFormat::Banner, "AppLovin"), 2) << "refreshed on screen";
+    EXPECT_EQ(count(ads, AdFormat::MRec, "AppLovin"), 2) << "refreshed on screen";
+    AdsManager::HideBanner();
+    AdsManager::HideMRec();
+    AdsManager::ShowBanner();
+    ads.Step(0.1);
+    EXPECT_EQ(count(ads, AdFormat::Banner, "AppLovin"), 2) << "shown again, the same ad";
+    AdsManager::HideBanner();
+    ads.Step(2 * refresh);
+    EXPECT_EQ(count(ads, AdFormat::Banner, "AppLovin"), 2) << "hidden again";
+    EXPECT_EQ(count(ads, AdFormat::MRec, "AppLovin"), 2) << "hidden again";
+  }
+  {
+    // AdMob's banner shows itself when it loads; one that is no longer wanted by then is hidden
+    // by the unit's loaded handler, before it pays.
+    test::AdsTestHarness ads;
+    AdProfiles::setOutcome("max", AdKind::Banner, AdOutcome::NoFill, 0);
+    ads.Start();
+    AdsManager::ShowBanner();
+    AdsManager::HideBanner();
+    ads.Step(1);
+    EXPECT_EQ(count(ads, AdFormat::Banner, "Admob"), 0) << "loaded unwanted";
+    AdsManager::ShowBanner();
+    ads.Step(0.1);
+    EXPECT_EQ(count(ads, AdFormat::Banner, "Admob"), 1) << "shown";
+    AdsManager::HideBanner();
+    ads.Step(AdProfiles::get("admob").refreshSeconds + 1);
+    EXPECT_EQ(count(ads, AdFormat::Banner, "Admob"), 1) << "refreshed while hidden";
   }
 }
 

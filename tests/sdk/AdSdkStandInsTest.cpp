@@ -145,6 +145,47 @@ TEST_F(AdSdkStandIns, AMaxRewardedAdRewardsOnlyWhenItsCountdownCompletesAndAsOft
   EXPECT_EQ(sdk::FullScreenAdScreen::presented(), (std::vector<std::string>{"Rewarded", "Rewarded"}));
 }
 
+// The profile's reward order: the reward before hidden, after it, or never; an ad closed before
+// its countdown ends earns nothing in any order.
+TEST_F(AdSdkStandIns, AMaxRewardedAdRaisesItsRewardOnTheSideOfHiddenTheProfileSays) {
+  using sdk::RewardOrder;
+  const struct {
+    RewardOrder order;
+    bool watched;
+    std::vector<std::string> events;
+  } cases[] = {
+      {RewardOrder::RewardFirst, true, {"reward", "hidden"}},
+      {RewardOrder::HiddenFirst, true, {"hidden", "reward"}},
+      {RewardOrder::NoReward, true, {"hidden"}},
+      {RewardOrder::RewardFirst, false, {"hidden"}},
+      {RewardOrder::HiddenFirst, false, {"hidden"}},
+  };
+  for (const auto& c : cases) {
+    const std::string what = std::string(sdk::rewardOrderName(c.order)) + (c.watched ? ", watched" : ", closed early");
+    resetAll();
+    now = 0;
+    ASSERT_TRUE(AdProfiles::setRewardOrder("max", c.order));
+    startMax();
+    std::mutex m;
+    std::vector<std::string> events;
+    auto note = [&](const char* event) {
+      std::lock_guard lock(m);
+      events.push_back(event);
+    };
+    max::MaxSdkCallbacks::Rewarded().OnAdReceivedRewardEvent.Add(
+        [&](const std::string&, const max::Reward&, const max::AdInfo&) { note("reward"); });
+    max::MaxSdkCallbacks::Rewarded().OnAdHiddenEvent.Add([&](const std::string&, const max::AdInfo&) { note("hidden"); });
+    max::MaxSdk::LoadRewardedAd("rew");
+    step(0.6);
+    max::MaxSdk::ShowRewardedAd("rew", "p");
+    step(0.1);
+    ASSERT_TRUE(c.watched ? sdk::FullScreenAdScreen::complete() : sdk::FullScreenAdScreen::close()) << what;
+    step(0.1);
+    std::lock_guard lock(m);
+    EXPECT_EQ(events, c.events) << what;
+  }
+}
+
 TEST_F(AdSdkStandIns, MaxShowsFailWithNotReadyAndAlreadyShowing) {
   startMax();
   std::vector<int> codes;
@@ -227,6 +268,48 @@ TEST_F(AdSdkStandIns, BannersAreOnScreenOnceLoadedAndStayHiddenThroughRefreshes)
   EXPECT_FALSE(sdk::AdViews::anyOnScreen(true));
 }
 
+// Each loaded banner or MRec pays once, when it is first on screen: a view created hidden pays when
+// it is shown, a refresh pays again only while on screen, and a view hidden by the loaded handler
+// (an ad the game does not want) pays nothing.
+TEST_F(AdSdkStandIns, BannersAndMRecsPayOnlyForAnAdOnScreen) {
+  startMax();
+  startAdmob();
+  std::atomic<int> maxBanner{0}, maxMRec{0}, admobBanner{0};
+  max::MaxSdkCallbacks::Banner().OnAdRevenuePaidEvent.Add([&](const std::string&, const max::AdInfo&) { ++maxBanner; });
+  max::MaxSdkCallbacks::MRec().OnAdRevenuePaidEvent.Add([&](const std::string&, const max::AdInfo&) { ++maxMRec; });
+  max::MaxSdk::CreateBanner("ban", max::AdViewPosition::BottomCenter);
+  max::MaxSdk::StartBannerAutoRefresh("ban");
+  max::MaxSdk::CreateMRec("mrec", max::AdViewPosition::Centered);
+  step(0.6);
+  EXPECT_EQ(maxBanner.load() + maxMRec.load(), 0) << "loaded, never shown";
+  max::MaxSdk::ShowBanner("ban");
+  max::MaxSdk::ShowMRec("mrec");
+  max::MaxSdk::ShowBanner("ban");
+  step(0.1);
+  EXPECT_EQ(maxBanner.load(), 1) << "shown twice, one ad";
+  EXPECT_EQ(maxMRec.load(), 1);
+  const double refresh = AdProfiles::get("max").refreshSeconds;
+  step(refresh + 1);
+  EXPECT_EQ(maxBanner.load(), 2) << "refreshed on screen";
+  max::MaxSdk::HideBanner("ban");
+  step(2 * refresh + 1);
+  EXPECT_EQ(maxBanner.load(), 2) << "refreshed while hidden";
+
+  // AdMob's banner shows itself at its first load; a handler that hides it keeps it from paying.
+  auto banner = admob::BannerView::Create("ca-ban", admob::AdSize::Banner(), admob::AdPosition::Bottom);
+  banner->OnAdPaid.Add([&](const admob::AdValue&) { ++admobBanner; });
+  std::weak_ptr<admob::BannerView> weak = banner;
+  banner->OnBannerAdLoaded.Add([weak] {
+    if (auto b = weak.lock()) b->Hide();
+  });
+  banner->LoadAd({});
+  step(0.6);
+  EXPECT_EQ(admobBanner.load(), 0) << "hidden by its loaded handler";
+  banner->Show();
+  step(0.1);
+  EXPECT_EQ(admobBanner.load(), 1) << "shown";
+}
+
 TEST_F(AdSdkStandIns, AProfileThatDoesNotParseIsRefusedAndUnknownEntriesAreSkipped) {
   std::string error;
   EXPECT_FALSE(AdProfiles::loadText("{ not json", error));
@@ -240,6 +323,10 @@ TEST_F(AdSdkStandIns, AProfileThatDoesNotParseIsRefusedAndUnknownEntriesAreSkipp
   EXPECT_EQ(max.format(AdKind::Rewarded).outcome, AdOutcome::NoFill);
   EXPECT_EQ(max.format(AdKind::Banner).outcome, AdOutcome::Fill);
   EXPECT_FALSE(AdProfiles::setOutcome("unity", AdKind::Banner, AdOutcome::Fail, 1));
+  // The reward order by name; a name it does not know keeps the order it had.
+  ASSERT_TRUE(AdProfiles::loadText(R"({"max": {"rewardOrder": "hidden-first"}, "admob": {"rewardOrder": "later"}})", error));
+  EXPECT_EQ(AdProfiles::get("max").rewardOrder, sdk::RewardOrder::HiddenFirst);
+  EXPECT_EQ(AdProfiles::get("admob").rewardOrder, sdk::RewardOrder::RewardFirst);
 }
 
 }  // namespace

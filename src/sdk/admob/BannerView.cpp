@@ -53,12 +53,14 @@ void BannerView::LoadAd(const AdRequest&) {
       sim::deliver([self, error] { self->OnBannerAdLoadFailed.Invoke(error); });
       return;
     }
+    self->valueMicros_.store(static_cast<int64_t>(f.revenue));
     sdk::AdViews::setLoaded(id, true);
     if (!self->shownOnLoad_.exchange(true)) sdk::AdViews::setVisible(id, true);
     const AdValue value{static_cast<int64_t>(f.revenue), "USD", 3};
-    sim::deliver([self, value] {
+    sim::deliver([self, value, id] {
       self->OnBannerAdLoaded.Invoke();
-      self->OnAdPaid.Invoke(value);
+      // The handlers have kept or hidden the banner: a hidden one pays when it is shown.
+      if (sdk::AdViews::takeImpression(id)) self->OnAdPaid.Invoke(value);
     });
     self->ScheduleRefresh();
   });
@@ -73,7 +75,16 @@ void BannerView::ScheduleRefresh() {
   });
 }
 
-void BannerView::Show() { sdk::AdViews::setVisible(viewId_.load(), true); }
+void BannerView::Show() {
+  const int id = viewId_.load();
+  sdk::AdViews::setVisible(id, true);
+  if (!sdk::AdViews::takeImpression(id)) return;
+  const AdValue value{valueMicros_.load(), "USD", 3};
+  std::weak_ptr<BannerView> weak = weak_from_this();
+  sim::worker().post(0, [weak, value] {
+    if (auto self = weak.lock()) sim::deliver([self, value] { self->OnAdPaid.Invoke(value); });
+  });
+}
 void BannerView::Hide() { sdk::AdViews::setVisible(viewId_.load(), false); }
 bool BannerView::Visible() const { return sdk::AdViews::visible(viewId_.load()); }
 

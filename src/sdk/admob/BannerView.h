@@ -1,8 +1,11 @@
 #pragma once
 // Stand-in for the AdMob banner view: created at an anchor with a size, loaded with a request,
-// shown when it loads and refreshed by the SDK every profile refreshSeconds; drawn by the ad
-// overlay. Events come on the SDK's thread.
+// shown when it first loads and refreshed by the SDK every profile refreshSeconds; drawn by the ad
+// overlay. Each loaded ad pays once, when it is first on screen (sdk/adsim/AdViews.h): after the
+// loaded handlers unless they hid it, else when Show() brings it back. Events come on the SDK's
+// thread.
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -51,6 +54,7 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
   std::atomic<bool> loading_{false};
   std::atomic<bool> shownOnLoad_{false};  // a new view shows itself at its first load only
   std::atomic<uint64_t> generation_{0};
+  std::atomic<int64_t> valueMicros_{0};  // what the loaded ad pays
 };
 
 }  // namespace qv::admob

@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view kLogTag = "AdSdk";
 constexpr std::array<std::string_view, 5> kKindNames{"Interstitial", "Rewarded", "AppOpen", "Banner", "MRec"};
+constexpr std::array<std::string_view, 3> kRewardOrderNames{"reward-first", "hidden-first", "no-reward"};
 
 AdNetworkProfile builtIn(bool admob) {
   AdNetworkProfile p;
@@ -62,6 +63,12 @@ void applyNetwork(const nlohmann::json& j, AdNetworkProfile& p) {
   p.countdownSeconds = j.value("countdownSeconds", p.countdownSeconds);
   p.closeButtonSeconds = j.value("closeButtonSeconds", p.closeButtonSeconds);
   p.rewardEvents = j.value("rewardEvents", p.rewardEvents);
+  if (j.contains("rewardOrder")) {
+    const nlohmann::json& order = j["rewardOrder"];
+    if (!order.is_string() || !parseRewardOrder(order.get<std::string>(), p.rewardOrder)) {
+      Log::warning(kLogTag, "profile: unknown rewardOrder " + order.dump() + " (reward-first, hidden-first, no-reward); kept");
+    }
+  }
   p.refreshSeconds = j.value("refreshSeconds", p.refreshSeconds);
   if (!j.contains("formats") || !j["formats"].is_object()) return;
   for (const auto& [name, value] : j["formats"].items()) {
@@ -98,6 +105,18 @@ bool parseAdOutcome(std::string_view text, AdOutcome& out) {
   return true;
 }
 
+bool parseRewardOrder(std::string_view text, RewardOrder& out) {
+  for (size_t i = 0; i < kRewardOrderNames.size(); ++i) {
+    if (text == kRewardOrderNames[i]) {
+      out = static_cast<RewardOrder>(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string_view rewardOrderName(RewardOrder order) { return kRewardOrderNames[static_cast<size_t>(order)]; }
+
 bool AdProfiles::knownNetwork(std::string_view network) { return network == "max" || network == "admob"; }
 
 AdNetworkProfile AdProfiles::get(std::string_view network) {
@@ -120,6 +139,15 @@ bool AdProfiles::setOutcome(std::string_view network, AdKind kind, AdOutcome out
   if (!p) return false;
   p->format(kind).outcome = outcome;
   p->format(kind).code = code;
+  return true;
+}
+
+bool AdProfiles::setRewardOrder(std::string_view network, RewardOrder order) {
+  Store& s = store();
+  std::lock_guard lock(s.mutex);
+  AdNetworkProfile* p = s.find(network);
+  if (!p) return false;
+  p->rewardOrder = order;
   return true;
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 // What the ad SDK stand-ins do, per network ("max", "admob") and format: whether loads fill, no-fill
 // or fail and with which code, how long loads and start-up take, what an impression pays, the
-// country the SDK reports, how a full-screen ad counts down, and how often its reward event comes.
+// country the SDK reports, how a full-screen ad counts down, and how often its reward event comes
+// and in which order with the ad's hidden event.
 //
 // The shipped profile is a data file ("AdSdkProfiles" under the data roots, see
 // data/AdSdkProfiles.json); a run may load another file, and scenario steps change single entries.
 // A file that does not parse is refused with one log line and the profile stays as it was; an entry
 // with an unknown network, format or outcome is skipped with one log line.
 //
-//   { "max":   { "initSeconds": 1, "countryCode": "US", "adSource": "AppLovin",
+//   { "max":   { "initSeconds": 1, "countryCode": "US", "adSource": "AppLovin", "rewardOrder": "hidden-first",
 //                "formats": { "Interstitial": { "outcome": "fill", "loadSeconds": 0.5, "revenue": 0.012 },
 //                             "Rewarded": { "outcome": "fail", "code": -1009 } } },
 //     "admob": { ... "revenue" in micros ... } }
@@ -22,12 +23,20 @@ namespace qv::sdk {
 
 enum class AdKind { Interstitial = 0, Rewarded = 1, AppOpen = 2, Banner = 3, MRec = 4 };
 enum class AdOutcome { Fill, NoFill, Fail };
+// When a rewarded ad watched to its end raises its reward events (MAX gives no order):
+//   RewardFirst  at the end of the countdown, before the player closes the ad and it is hidden
+//   HiddenFirst  after the hidden event, once the player has closed the ad
+//   NoReward     never: the ad is hidden with no reward at all
+enum class RewardOrder { RewardFirst, HiddenFirst, NoReward };
 
 // "Interstitial", "Rewarded", "AppOpen", "Banner", "MRec" (also accepted in lower case).
 bool parseAdKind(std::string_view text, AdKind& out);
 std::string_view adKindName(AdKind kind);
 // "fill", "nofill", "fail".
 bool parseAdOutcome(std::string_view text, AdOutcome& out);
+// "reward-first", "hidden-first", "no-reward".
+bool parseRewardOrder(std::string_view text, RewardOrder& out);
+std::string_view rewardOrderName(RewardOrder order);
 
 struct AdFormatProfile {
   AdOutcome outcome = AdOutcome::Fill;
@@ -44,6 +53,8 @@ struct AdNetworkProfile {
   double countdownSeconds = 5.0;      // a full-screen ad's countdown (the reward's wait)
   double closeButtonSeconds = 2.0;    // until the close button appears
   int rewardEvents = 1;               // reward events per completed rewarded ad (real SDKs repeat)
+  RewardOrder rewardOrder = RewardOrder::RewardFirst;  // read by the MAX stand-in only: AdMob pays
+                                                       // through its listener before dismissing
   double refreshSeconds = 30.0;       // banner and MRec auto refresh
   std::array<AdFormatProfile, 5> formats{};
 
@@ -62,6 +73,8 @@ class AdProfiles {
   static void set(std::string_view network, const AdNetworkProfile& profile);
   // One format's outcome; false for an unknown network.
   static bool setOutcome(std::string_view network, AdKind kind, AdOutcome outcome, int code);
+  // The rewarded ads' reward order; false for an unknown network.
+  static bool setRewardOrder(std::string_view network, RewardOrder order);
   // Replaces the profiles with the defaults, then applies `json`; on a parse error nothing
   // changes and `error` says why.
   static bool loadText(std::string_view json, std::string& error);

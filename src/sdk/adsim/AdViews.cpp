@@ -45,7 +45,12 @@ void AdViews::destroy(int id) {
   std::erase_if(s.views, [id](const AdViewState& v) { return v.id == id; });
 }
 
-void AdViews::setLoaded(int id, bool loaded) { with(id, [&](AdViewState& v) { v.loaded = loaded; }); }
+void AdViews::setLoaded(int id, bool loaded) {
+  with(id, [&](AdViewState& v) {
+    v.loaded = loaded;
+    v.impressionTaken = false;
+  });
+}
 void AdViews::setVisible(int id, bool visible) { with(id, [&](AdViewState& v) { v.visible = visible; }); }
 void AdViews::setWidth(int id, float widthDp) { with(id, [&](AdViewState& v) { v.widthDp = widthDp; }); }
 
@@ -53,6 +58,15 @@ bool AdViews::visible(int id) {
   bool on = false;
   with(id, [&](AdViewState& v) { on = v.loaded && v.visible; });
   return on;
+}
+
+bool AdViews::takeImpression(int id) {
+  bool take = false;
+  with(id, [&](AdViewState& v) {
+    take = v.loaded && v.visible && !v.impressionTaken;
+    if (take) v.impressionTaken = true;
+  });
+  return take;
 }
 
 bool AdViews::anyOnScreen(bool mrec) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -172,15 +173,28 @@ void showFullScreen(AdKind kind, const std::string& id, const std::string& place
   ad.countdownSeconds = profile.countdownSeconds;
   ad.closeButtonSeconds = profile.closeButtonSeconds;
   ad.worker = &worker();
-  const int rewards = profile.rewardEvents;
+  auto hidden = [kind, id, info] { deliver([=] { eventsFor(kind).OnAdHiddenEvent.Invoke(id, info); }); };
   if (kind == AdKind::Rewarded) {
-    ad.onCountdownDone = [id, info, rewards] {
+    // The reward comes before or after hidden, or not at all, as the profile says.
+    const int rewards = profile.rewardEvents;
+    const sdk::RewardOrder order = profile.rewardOrder;
+    auto reward = [id, info, rewards] {
       for (int i = 0; i < rewards; ++i) {
         deliver([id, info] { MaxSdkCallbacks::Rewarded().OnAdReceivedRewardEvent.Invoke(id, Reward{}, info); });
       }
     };
+    auto earned = std::make_shared<std::atomic<bool>>(false);
+    ad.onCountdownDone = [order, reward, earned] {
+      earned->store(true);
+      if (order == sdk::RewardOrder::RewardFirst) reward();
+    };
+    ad.onClosed = [order, reward, earned, hidden] {
+      hidden();
+      if (order == sdk::RewardOrder::HiddenFirst && earned->load()) reward();
+    };
+  } else {
+    ad.onClosed = hidden;
   }
-  ad.onClosed = [kind, id, info] { deliver([=] { eventsFor(kind).OnAdHiddenEvent.Invoke(id, info); }); };
   if (!sdk::FullScreenAdScreen::present(std::move(ad))) return fail(ErrorCode::FullscreenAdAlreadyShowing, "Fullscreen ad already showing");
   {
     State& s = state();
@@ -261,7 +275,8 @@ void loadView(bool mrec, const std::string& id) {
       const AdInfo info = infoFor(kind, id, "");
       deliver([=] {
         viewEvents(mrec).OnAdLoadedEvent.Invoke(id, info);
-        viewEvents(mrec).OnAdRevenuePaidEvent.Invoke(id, info);
+        // The handlers have shown or hidden the view: a view left hidden pays when it is shown.
+        if (sdk::AdViews::takeImpression(viewId)) viewEvents(mrec).OnAdRevenuePaidEvent.Invoke(id, info);
       });
     } else {
       deliver([mrec, id, e = loadError(f)] { viewEvents(mrec).OnAdLoadFailedEvent.Invoke(id, e); });
@@ -311,6 +326,15 @@ void setAutoRefresh(bool mrec, const std::string& id, bool on) {
   }
   seconds = sdk::AdProfiles::get(kNetwork).refreshSeconds;
   scheduleRefresh(mrec, id, seconds);
+}
+
+// The view comes on screen: a loaded ad that has not made its impression pays now.
+void showView(bool mrec, const std::string& id) {
+  const int viewId = viewIdOf(mrec, id);
+  sdk::AdViews::setVisible(viewId, true);
+  if (!sdk::AdViews::takeImpression(viewId)) return;
+  const AdInfo info = infoFor(mrec ? AdKind::MRec : AdKind::Banner, id, "");
+  worker().post(0, [mrec, id, info] { deliver([=] { viewEvents(mrec).OnAdRevenuePaidEvent.Invoke(id, info); }); });
 }
 
 void destroyView(bool mrec, const std::string& id) {
@@ -452,7 +476,7 @@ void MaxSdk::SetBannerExtraParameter(const std::string& id, const std::string& k
 void MaxSdk::StartBannerAutoRefresh(const std::string& id) { setAutoRefresh(false, id, true); }
 void MaxSdk::StopBannerAutoRefresh(const std::string& id) { setAutoRefresh(false, id, false); }
 void MaxSdk::LoadBanner(const std::string& id) { loadView(false, id); }
-void MaxSdk::ShowBanner(const std::string& id) { sdk::AdViews::setVisible(viewIdOf(false, id), true); }
+void MaxSdk::ShowBanner(const std::string& id) { showView(false, id); }
 void MaxSdk::HideBanner(const std::string& id) { sdk::AdViews::setVisible(viewIdOf(false, id), false); }
 void MaxSdk::DestroyBanner(const std::string& id) { destroyView(false, id); }
 
@@ -460,7 +484,7 @@ void MaxSdk::CreateMRec(const std::string& id, AdViewPosition position) { create
 void MaxSdk::CreateMRec(const std::string& id, float x, float y) { createView(true, id, sdk::ViewAnchor::Custom, x, y); }
 void MaxSdk::StartMRecAutoRefresh(const std::string& id) { setAutoRefresh(true, id, true); }
 void MaxSdk::StopMRecAutoRefresh(const std::string& id) { setAutoRefresh(true, id, false); }
-void MaxSdk::ShowMRec(const std::string& id) { sdk::AdViews::setVisible(viewIdOf(true, id), true); }
+void MaxSdk::ShowMRec(const std::string& id) { showView(true, id); }
 void MaxSdk::HideMRec(const std::string& id) { sdk::AdViews::setVisible(viewIdOf(true, id), false); }
 void MaxSdk::DestroyMRec(const std::string& id) { destroyView(true, id); }
 

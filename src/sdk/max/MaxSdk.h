@@ -5,11 +5,13 @@
 // Behaves as the real SDK: every event comes on the SDK's own worker thread (sdk/adsim/SdkWorker.h)
 // unless SetInvokeEventsOnUnityMainThread(true), a latency after the call; loads fill or fail as
 // the "max" ad profile says (sdk/adsim/AdProfile.h) with MAX's codes; every impression pays its
-// revenue in USD; full-screen ads are shown by the platform (sdk/adsim/FullScreenAdScreen.h), a
-// rewarded ad raises its reward (as often as the profile's rewardEvents) only when its countdown
-// completes; an app-open ad loaded more than four hours ago is not ready; banners (320x50, or the
-// full width with the extra parameter "adaptive_banner") and MRecs (300x250) are drawn by the ad
-// overlay and refresh while auto refresh is on. Calls before the SDK has started are ignored
+// revenue in USD (a banner's or MRec's only once it is on screen, sdk/adsim/AdViews.h); full-screen
+// ads are shown by the platform (sdk/adsim/FullScreenAdScreen.h), a rewarded ad raises its reward
+// (as often as the profile's rewardEvents) only when its countdown completes, before or after its
+// hidden event or not at all as the profile's rewardOrder says; an app-open ad loaded more than
+// four hours ago is not ready; banners (320x50, or the full width with the extra parameter
+// "adaptive_banner") and MRecs (300x250) are drawn by the ad overlay and refresh while auto
+// refresh is on. Calls before the SDK has started are ignored
 // with one log line. Calls from the main thread.
 #include <string>
 #include <vector>
