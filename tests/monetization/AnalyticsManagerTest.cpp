@@ -218,9 +218,19 @@ TEST(VuvizuCampaign, RevenueTextReadsTheInvariantCultureAndNothingElse) {
   } cases[] = {{"0.16", 0.16}, {" 1.5e-2 ", 0.015}, {"+0.5", 0.5}, {"-0.25", -0.25}, {"", 0},   {"abc", 0},
                {"0,16", 0},    {"1.2.3", 0},        {"nan", 0},    {"inf", 0},      {"+-1", 0}, {"0.1x", 0}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(FirebaseVuvizuCampaign::ParseRevenue(c.text), c.value) << c.text;
-  for (double v : {0.0, 0.1, 0.16000000000000003, 123.456}) {
+  for (double v : {0.0, 0.1, 0.16000000000000003, 123.456, 0.0004, 1e-7, 2.5e20}) {
     EXPECT_EQ(FirebaseVuvizuCampaign::ParseRevenue(FirebaseVuvizuCampaign::RevenueText(v)), v);
   }
+}
+
+TEST(VuvizuCampaign, RevenueTextIsWrittenAsTheInvariantCultureWritesADouble) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{0, "0"},           {0.1, "0.1"},        {0.0004, "0.0004"},
+               {0.00001, "1E-05"}, {0.000015, "1.5E-05"}, {0.16000000000000003, "0.16000000000000003"},
+               {-0.25, "-0.25"},   {123456789012345.0, "123456789012345"}, {1.5e15, "1.5E+15"}};
+  for (const auto& c : cases) EXPECT_EQ(FirebaseVuvizuCampaign::RevenueText(c.value), c.text) << c.text;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
@@ -39,9 +40,22 @@ double FirebaseVuvizuCampaign::ParseRevenue(const std::string& text) {
 }
 
 std::string FirebaseVuvizuCampaign::RevenueText(double value) {
+  // The shortest text that reads back as the same double, written as the invariant culture writes
+  // a round-trip double: plain decimals ("0.0004", "12.5") while the decimal exponent lies in
+  // [-4, 15), else "1E-05" / "1.5E+15".
   char buffer[64];
-  auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  if (ec != std::errc()) return "0";
+  std::string scientific(buffer, end);
+  const size_t e = scientific.find('e');
+  if (e == std::string::npos) return scientific;  // inf or nan never reach the store, but say what they are
+  const int exponent = std::atoi(scientific.c_str() + e + 1);
+  if (exponent >= -4 && exponent < 15) {
+    const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return fixed.ec == std::errc() ? std::string(buffer, fixed.ptr) : std::string("0");
+  }
+  scientific[e] = 'E';
+  return scientific;
 }
 
 void FirebaseVuvizuCampaign::ReportAdRevenue(const AdRevenueInfo& info) {
