@@ -10,16 +10,20 @@
 #include "content/EventThemes.h"
 #include "content/dressup/DescriptionPanelsBuilder.h"
 #include "content/scenes/LooksGalleryPanel.h"
+#include "content/scenes/RewardButtons.h"
+#include "content/scenes/SceneServices.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/SceneAuthoring.h"
+#include "game/effects/startanim.h"
 #include "game/studio/DressUp.h"
 #include "game/studio/GeneralScript.h"
 #include "game/studio/MainGridMove.h"
 #include "game/studio/ShareScreenScript_ZK.h"
+#include "game/studio/TakeImg.h"
 
 namespace qv::dressup {
 namespace {
@@ -156,9 +160,40 @@ void buildSemiFinalGrid(World& world, GameObject& canvas, GameObject& controller
   iconButton(world, g, "ShareBtn", {-110, -660}, "UI/ButtonRound/Orange", "UI/Icon/Share", controller, "ShareScreen");
   iconButton(world, g, "LooksBtn", {55, -660}, "UI/ButtonRound/Pink", "UI/Icon/More", controller, "SoundsPlay")
       .onClick.addBinding(controller, "LooksGallery", "Open");
-  wideButton(world, g, "DoneBtn", {330, -660}, "UI/Button/Green", "DONE", controller, "DoneBtn");
+  // DONE also leaves a frozen copy of the look on the congratulation panel.
+  wideButton(world, g, "DoneBtn", {330, -660}, "UI/Button/Green", "DONE", controller, "DoneBtn")
+      .onClick.addBinding(controller, "DressUp", "ShowChar");
   grid.setActive(false);
   d.panels.SemiFinalGrid = grid;
+}
+
+// The capture panel's question before a picture goes to the phone's own pictures: either answer
+// returns to the preview; declining is remembered.
+void buildSaveToPhoneQuestion(World& world, GameObject& panel, GameObject& controller, GameObject& preview) {
+  auto& pictures = panel.addComponent<TakeImg>();
+  GameObject& question = panelPopup(world, panel, {.name = "PicPanel", .size = {860, 720}, .window = kCream});
+  GameObject& window = question.transform().find("Window")->gameObject();
+  label(world, window, {.name = "Title", .position = {0, 230}, .size = {760, 100}, .text = "Save to your phone?",
+                        .fontSize = 64, .color = kInk, .bold = true});
+  label(world, window, {.name = "Text", .position = {0, 80}, .size = {740, 130},
+                        .text = "Keep this look in your phone's pictures too", .fontSize = 46, .color = kInk});
+  ui::Button& allow = button(world, window, {.name = "Allow", .position = {0, -90}, .size = {460, 140}, .sprite = "UI/Button/Green",
+                                             .caption = "Allow", .fontSize = 52});
+  allow.onClick.addBinding(controller, "DressUp", "SoundsPlay");
+  allow.onClick.addBinding(panel, "TakeImg", "GetPermission");
+  allow.onClick.addBinding(panel, "TakeImg", "PicPanelOff");
+  ui::Button& later = button(world, window, {.name = "NotNow", .position = {0, -260}, .size = {460, 130}, .sprite = "UI/Button/Purple",
+                                             .caption = "Not now", .fontSize = 48});
+  later.onClick.addBinding(controller, "DressUp", "SoundsPlay");
+  later.onClick.addBinding(panel, "TakeImg", "CancelPermission");
+  later.onClick.addBinding(panel, "TakeImg", "PicPanelOff");
+  pictures.PicPanel = question;
+  pictures.previewPanel = preview;
+  pictures.timer = panel.transform().find("Saved")->gameObject();
+  pictures.OtherImg = panel.transform().find("SavedPlate")->gameObject();
+  ui::Button& save = iconButton(world, panel, "SaveToPhone", {0, 700}, "UI/ButtonRound/Blue", "UI/Icon/Next", controller, "SoundsPlay");
+  save.transform().find("Icon")->setLocalRotation(-90);  // the arrow points down, into the phone
+  setActiveOnClick(save, question, true);
 }
 
 void buildCapturePanel(World& world, GameObject& canvas, GameObject& controller, DressUp& d) {
@@ -176,6 +211,7 @@ void buildCapturePanel(World& world, GameObject& canvas, GameObject& controller,
       iconButton(world, panel, "Share", {-350, 700}, "UI/ButtonRound/Orange", "UI/Icon/Share", controller, "SoundsPlay");
   share.gameObject().addComponent<ShareScreenScript_ZK>();
   share.onClick.addBinding(share.gameObject(), "ShareScreenScript_ZK", "ShareScreenShot");
+  buildSaveToPhoneQuestion(world, panel, controller, frame.gameObject());
   panel.setActive(false);
   d.panels.PanelForCapture = panel;
   d.panels.PanelForImage = panel;
@@ -230,8 +266,10 @@ void buildRoundPanels(World& world, GameObject& c, GameObject& controller, Dress
   popupLayer(panel);
   ui::Image& card = box(world, panel, {.name = "Card", .size = {900, 1100}, .sprite = "UI/Window"});
   card.gameObject().transform().setLocalScale({0, 0, 1});
-  iconButton(world, card.gameObject(), "Cross", {390, 490}, "UI/ButtonRound/Red", "UI/Icon/Close", controller,
-             "DescriptionCross");
+  ui::Button& cross = iconButton(world, card.gameObject(), "Cross", {390, 490}, "UI/ButtonRound/Red", "UI/Icon/Close",
+                                 controller, "DescriptionCross");
+  cross.gameObject().addComponent<startanim>();
+  cross.onClick.addBinding(cross.gameObject(), "startanim", "CallDescriptionPanelCross");
   if (versus) {
     buildVersusDescription(world, panel, card.gameObject(), controller, d, t);
   } else {

@@ -12,6 +12,7 @@
 #include "engine/resource/Resources.h"
 #include "engine/scene/SceneAuthoring.h"
 #include "game/contest/Congo.h"
+#include "game/profile/CongoAvtar.h"
 #include "game/effects/ScaleObject.h"
 #include "game/effects/Z.h"
 #include "game/rewards/AddCoinsAsReward.h"
@@ -55,6 +56,12 @@ GameObject& addGiftBoxPanel(World& world, GameObject& c) {
   GameObject& dim = panelPopup(world, c, {.name = "Congo", .size = {960, 1500}, .window = kCream});
   GameObject& window = dim.transform().find("Window")->gameObject();
   auto& gift = window.addComponent<GiftBoxScript>();
+  // The window's first child holds, in its own first child, the frozen copy of the dressed
+  // princess that the finished look's DONE puts here (DressUp::ShowChar), left of the box.
+  GameObject& stage = world.create("Stage", &window);
+  stage.transform().setLocalPosition({-360, 150, 0});
+  stage.transform().setLocalScale({0.6f, 0.6f, 1});
+  world.create("CharHolder", &stage);
   for (int n = 1; n <= content::kAvatarPictures; ++n) {
     gift.AvatarImgs.push_back(Resources::sprite("Avatars/" + std::to_string(n)));
     gift.profilePics.push_back(Resources::sprite("Avatars/" + std::to_string(n)));
@@ -150,6 +157,26 @@ GameObject& addGiftBoxPanel(World& world, GameObject& c) {
   noThanks.gameObject().setActive(false);
   gift.AvatarPanel = &offer;
   gift.AvatarNoThanks = &noThanks.gameObject();
+
+  // Once the unlock video has been watched: the avatars just opened, over the offer, until the
+  // box goes back to the selection screens (a second later).
+  GameObject& unlocked = panelPopup(world, c, {.name = "AvatarUnlocked", .size = {860, 800}, .window = kCream});
+  GameObject& unlockedWindow = unlocked.transform().find("Window")->gameObject();
+  label(world, unlockedWindow, {.name = "Title", .position = {0, 290}, .size = {760, 100}, .text = "Avatar unlocked!", .fontSize = type::kLarge, .color = kPlum, .bold = true});
+  GameObject& shownOne = world.create("AvatarImg1", &unlockedWindow);
+  box(world, shownOne, {.name = "Picture", .position = {0, -40}, .size = {360, 360}, .sprite = "Avatars/2", .raycastTarget = false});
+  GameObject& shownTwo = world.create("AvatarImg2", &unlockedWindow);
+  box(world, shownTwo, {.name = "Picture1", .position = {-190, -40}, .size = {320, 320}, .sprite = "Avatars/2", .raycastTarget = false});
+  box(world, shownTwo, {.name = "Picture2", .position = {190, -40}, .size = {320, 320}, .sprite = "Avatars/3", .raycastTarget = false});
+  shownOne.setActive(false);
+  shownTwo.setActive(false);
+  auto& congrats = unlocked.addComponent<CongoAvtar>();
+  congrats.AvatarImg1 = &shownOne;
+  congrats.AvatarImg2 = &shownTwo;
+  videoReward(unlock).addListener([shown = Ref<GameObject>(unlocked)] {
+    if (GameObject* o = shown.get()) o->setActive(true);
+  });
+  unlocked.setActive(false);
 
   card.setActive(false);
   dim.setActive(false);

@@ -1,14 +1,19 @@
 #include "content/scenes/LoadingScenes.h"
 
+#include <string>
+
 #include "content/AdSpace.h"
 #include "content/ContentPalette.h"
 #include "content/scenes/SceneServices.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneAuthoring.h"
 #include "game/flow/CrossPromotionImages.h"
 #include "game/flow/CrossPromotionObj.h"
 #include "game/flow/GameLinks.h"
 #include "game/flow/Loading.h"
 #include "game/flow/LoadingHandeler_ZK.h"
+#include "game/profile/GetImage_Id.h"
+#include "game/profile/Picter_Id.h"
 
 namespace qv {
 
@@ -91,6 +96,23 @@ void buildCrossPromotionLoadingScene(World& world) {
     promo.onClick.addBinding(promoter, "CrossPromotionObj", "CrossPromtionInvoke");
     promo.gameObject().setActive(false);
     turns.CPImages.push_back(&promo.gameObject());
+    // Each picture, as it turns up, meets the cursor below and lights its own dot.
+    promo.gameObject().setTag("Finish");
+    promo.gameObject().addComponent<Collider2D>(Vec2{900, 450});
+    promo.gameObject().addComponent<Picter_Id>().Update_Id = i;
+  }
+  GameObject& cursor = world.create("PictureCursor", &pictures);
+  cursor.transform().setLocalPosition({0, 150, 0});
+  cursor.addComponent<Collider2D>(Vec2{40, 40});
+  auto& strip = cursor.addComponent<GetImage_Id>();
+  GameObject& dots = world.create("PictureDots", &c);
+  dots.transform().setLocalPosition({0, -140, 0});
+  for (int i = 0; i < CrossPromotionImages::kPictures; ++i) {
+    const Vec2 at{(static_cast<float>(i) - 1.f) * 70.f, 0};
+    box(world, dots, {.name = "Dot" + std::to_string(i + 1), .position = at, .size = {44, 44}, .sprite = "UI/Dot", .raycastTarget = false});
+    GameObject& lit = box(world, dots, {.name = "Lit" + std::to_string(i + 1), .position = at, .size = {44, 44}, .sprite = "UI/Dot/Selected", .raycastTarget = false}).gameObject();
+    lit.setActive(false);
+    strip.dot.push_back(&lit);
   }
 
   label(world, c,

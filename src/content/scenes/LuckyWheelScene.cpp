@@ -7,9 +7,11 @@
 #include "content/AdSpace.h"
 #include "content/ContentPalette.h"
 #include "content/ContentPictures.h"
+#include "content/scenes/FreeCoinsPanel.h"
 #include "content/scenes/RewardButtons.h"
 #include "content/scenes/SceneServices.h"
 #include "content/scenes/SceneSounds.h"
+#include "content/scenes/StarBarPanel.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
@@ -258,6 +260,9 @@ void buildLuckyWheelScene(World& world) {
   GameObject& prizes = prizePanel(world, c, rewards);
   setActiveOnClick(*gift.SpinnerBtn->getComponent<ui::Button>(), prizes, true);
   world.create("TimeControlerAppFlyer").addComponent<TimeControlerAppFlyer>();
+  // Beside home in the top row: the star bar and the free coins.
+  addStarBarPanel(world, c);
+  addFreeCoinsPanel(world, c, rewards, reward);
   addInternetNotice(world, c);
 }
 
