@@ -6,6 +6,7 @@
 #include "content/GameAssets.h"
 #include "content/GameScenes.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/resource/FileLocations.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/resource/Resources.h"
@@ -93,6 +94,9 @@ void launchGame(SceneManager& scenes) {
 
   resetForLaunch();
   registerGameAssets();
+  // The trigger overlaps of the scenes' colliders (the wheel's pointer and pegs, the promotion
+  // strip's cursor and pictures).
+  if (!Physics2D::of(scenes.world())) Physics2D::install(scenes.world());
   android::ToastOverlayLayer::install();
   sdk::AdOverlayLayer::install();
   if (auto profile = Resources::text("AdSdkProfiles")) {

@@ -34,7 +34,6 @@ const std::map<std::string, std::string>& unplaced() {
       {"InAppReview", "with an instance the gift box's continue puts the platform's review prompt over the end of every round, which owns every press while it shows; left for a decision on how often to ask"},
       // No scene of the game has a place for it.
       {"bgchanger", "no picture of the scenes takes its look from its parent's picture"},
-      {"CoinUpdate", "every balance label belongs to its screen's controller (hub, dress-up round, wheel), which shows the same figure"},
       {"CountryCheckDefault", "the hub builds one set of event cards, so there are no old and new cards to swap"},
       {"Dont_Destroy", "every canvas of the scenes draws over the screen, none through a camera"},
       {"LoadNewPanle", "no scene has an old and a new canvas to swap"},

@@ -90,6 +90,12 @@ class PopupSweep {
     ++checked;
     popup.setActive(true);
     harness_.stepSeconds(1);
+    // A notice that an earlier popup started may end meanwhile and close itself (the gift box's
+    // loading-ad countdown): it is opened again and read a frame later.
+    if (!popup.activeSelf()) {
+      popup.setActive(true);
+      harness_.stepFrames(1);
+    }
     const Vec2 screen = harness_.events().screenSize();
     const auto items = ScreenContents::read(harness_.world(), screen);
     const auto dim =

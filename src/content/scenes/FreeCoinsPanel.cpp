@@ -8,6 +8,7 @@
 #include "game/effects/ScaleObject.h"
 #include "game/rewards/AddCoinsAsReward.h"
 #include "game/rewards/Claimed_Controller.h"
+#include "game/rewards/CoinUpdate.h"
 #include "game/rewards/PanelOnAchiv.h"
 #include "game/rewards/PanelReward.h"
 
@@ -85,6 +86,10 @@ GameObject& addFreeCoinsPanel(World& world, GameObject& c, GameObject& rewardsOb
   reward.DoubleRewardbtn = &twice;
   spinCountdown(world, content, rewardsObject);
 
+  // The balance, counting every reward in at once.
+  ui::Image& balance = box(world, window, {.name = "Balance", .position = {-300, 490}, .size = {220, 80}, .sprite = "UI/Bar", .raycastTarget = false});
+  box(world, balance.gameObject(), {.name = "Coin", .position = {-75, 0}, .size = {60, 60}, .sprite = "UI/Coin", .raycastTarget = false});
+  balance.gameObject().addComponent<CoinUpdate>().CoinsAre = &label(world, balance.gameObject(), {.name = "CoinsAre", .position = {25, 0}, .size = {140, 60}, .text = "00", .fontSize = type::kCaption, .color = kPlum, .bold = true});
   reward.CoinsP = &content::confettiBurst(world, window, "UI/Coin");
   setActiveOnClick(closeButton(world, window, {370, 490}), dim, false);
 
