@@ -20,7 +20,7 @@ namespace {
 
 using namespace palette;
 
-constexpr Vec2 kOpenButton{-110, 830};  // in the top row, right of the star bar's button
+constexpr Vec2 kFreeCoinsButton{-110, 830};  // in the top row, right of the star bar's button
 // The content slides to x 299.4 of its track; the track sits that far left, so the content ends
 // centred in the window.
 constexpr float kTrackX = -299.4f;
@@ -93,7 +93,7 @@ GameObject& addFreeCoinsPanel(World& world, GameObject& c, GameObject& rewardsOb
   reward.CoinsP = &content::confettiBurst(world, window, "UI/Coin");
   setActiveOnClick(closeButton(world, window, {370, 490}), dim, false);
 
-  ui::Button& open = button(world, c, {.name = "FreeCoinsButton", .position = kOpenButton, .size = {140, 140}, .sprite = "UI/ButtonRound/Green"});
+  ui::Button& open = button(world, c, {.name = "FreeCoinsButton", .position = kFreeCoinsButton, .size = {140, 140}, .sprite = "UI/ButtonRound/Green"});
   box(world, open.gameObject(), {.name = "Icon", .size = {88, 88}, .sprite = "UI/Coin", .raycastTarget = false});
   setActiveOnClick(open, dim, true);
   return dim;

@@ -31,7 +31,7 @@ namespace {
 
 using namespace palette;
 
-constexpr Vec2 kOpenButton{-270, 830};  // in the top row, between home and the free coins
+constexpr Vec2 kStarBarButton{-270, 830};  // in the top row, between home and the free coins
 constexpr float kBarY = 330;
 constexpr float kGridY = -50;
 // The travelling star's lane, under the grid: in from off the left edge, out past the right edge
@@ -40,7 +40,7 @@ constexpr float kLaneY = -420;
 constexpr float kLaneEnd = 640;
 
 // A few sparkles that trail a star.
-ParticleSystem& sparkles(GameObject& o, bool playOnAwake) {
+ParticleSystem& starSparkles(GameObject& o, bool playOnAwake) {
   auto& p = o.addComponent<ParticleSystem>();
   p.playOnAwake = playOnAwake;
   p.rateOverTime = 14;
@@ -83,7 +83,7 @@ GameObject& addStarBarPanel(World& world, GameObject& c) {
 
   // What flies from a pressed star into the bar.
   GameObject& flyStar = box(world, window, {.name = "FlyStar", .size = {90, 90}, .color = kGold, .sprite = "UI/Star", .raycastTarget = false}).gameObject();
-  sparkles(flyStar, false);
+  starSparkles(flyStar, false);
   flyStar.setActive(false);
 
   // The stars pop in each time the window opens; the pop turns itself off at its end.
@@ -114,13 +114,13 @@ GameObject& addStarBarPanel(World& world, GameObject& c) {
   Tweens::registerPath("star_path1", {{kLaneEnd, kLaneY, 0}, {-kLaneEnd, kLaneY, 0}});
   ui::Button& traveller = button(world, window, {.name = "FlyingStar", .position = {-kLaneEnd, kLaneY}, .size = {140, 140}, .color = kGold, .sprite = "UI/Star"});
   traveller.gameObject().setTag("flying_star");
-  sparkles(traveller.gameObject(), false);
+  starSparkles(traveller.gameObject(), false);
   traveller.gameObject().addComponent<flying_star>().starSource = first;
   traveller.onClick.addBinding(traveller.gameObject(), "flying_star", "flyingstar_press");
   traveller.onClick.addBinding(hint, "ScrollingImages", "OtherImageOn");
 
   // The button that opens it, with a twinkle; it greys out once the bar is full.
-  ui::Button& open = button(world, c, {.name = "star_bar", .position = kOpenButton, .size = {140, 140}, .sprite = "UI/ButtonRound/Orange"});
+  ui::Button& open = button(world, c, {.name = "star_bar", .position = kStarBarButton, .size = {140, 140}, .sprite = "UI/ButtonRound/Orange"});
   box(world, open.gameObject(), {.name = "Icon", .size = {84, 84}, .sprite = "UI/Star", .raycastTarget = false});
   ui::Image& twinkle = box(world, open.gameObject(), {.name = "Twinkle", .position = {42, 42}, .size = {56, 56}, .sprite = "UI/Sparkle", .raycastTarget = false});
   twinkle.gameObject().addComponent<BlinkEffect>();
