@@ -4,8 +4,11 @@
 #include "content/ContentPictures.h"
 #include "content/scenes/RewardButtons.h"
 #include "content/scenes/SceneServices.h"
+#include "content/scenes/SceneSounds.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneAuthoring.h"
 #include "game/effects/ScaleObject.h"
+#include "game/flow/SceneNames.h"
 #include "game/rewards/AddCoinsAsReward.h"
 #include "game/rewards/Claimed_Controller.h"
 #include "game/rewards/CoinUpdate.h"
@@ -20,20 +23,22 @@ namespace {
 
 using namespace palette;
 
-constexpr Vec2 kFreeCoinsButton{-110, 830};  // in the top row, right of the star bar's button
+constexpr Vec2 kFreeCoinsButton{-270, 850};  // in the top bar, between home and the title
 // The content slides to x 299.4 of its track; the track sits that far left, so the content ends
 // centred in the window.
 constexpr float kTrackX = -299.4f;
 
-// The free spin's countdown (the wheel screen's own, under the same number): its button gives the
-// spin once the day is over; its cross puts the row away.
-void spinCountdown(World& world, GameObject& content, GameObject& rewardsObject) {
+// The lucky wheel's free spin countdown (the wheel screen's own, under the same number): once the
+// day is over its button takes the player to the wheel; its cross puts the row away.
+void spinCountdown(World& world, GameObject& content) {
   GameObject& row = world.create("SpinCountdown", &content);
   row.transform().setLocalPosition({0, -420, 0});
   box(world, row, {.name = "Plate", .size = {800, 170}, .color = Color::rgb(0xF8BBD0), .sprite = "UI/Bar", .raycastTarget = false});
   ui::Button& spin = button(world, row, {.name = "Button", .position = {-300, 0}, .size = {150, 150}, .sprite = "UI/ButtonRound/Pink"});
   box(world, spin.gameObject(), {.name = "Icon", .size = {90, 90}, .sprite = "UI/Icon/Play", .raycastTarget = false});
-  spin.onClick.addBinding(rewardsObject, "AddCoinsAsReward", "AddSpinWheelMove");
+  spin.onClick.addListener([] {
+    if (SceneManager* scenes = SceneManager::of(World::current())) scenes->loadScene(sceneNames::LuckyWheel);
+  });
   ui::Image& mark = box(world, row, {.name = "Warning", .position = {-245, 55}, .size = {50, 50}, .color = Color::rgb(0xE53935), .sprite = "UI/Dot", .raycastTarget = false});
   label(world, mark.gameObject(), {.name = "Mark", .size = {50, 50}, .text = "!", .fontSize = type::kCaption, .color = Color::white(), .bold = true});
   label(world, row, {.name = "Caption", .position = {-20, 35}, .size = {330, 50}, .text = "Next free spin", .fontSize = type::kCaption, .color = kPlum, .bold = true});
@@ -52,7 +57,10 @@ void spinCountdown(World& world, GameObject& content, GameObject& rewardsObject)
 
 }  // namespace
 
-GameObject& addFreeCoinsPanel(World& world, GameObject& c, GameObject& rewardsObject, AddCoinsAsReward& reward) {
+GameObject& addFreeCoinsPanel(World& world, GameObject& c) {
+  GameObject& rewardsObject = world.create("AddCoinsAsReward");
+  auto& reward = rewardsObject.addComponent<AddCoinsAsReward>();
+  reward.CoinSound = &soundSource(world, c, "CoinSound", "Sounds/Coin");
   GameObject& dim = panelPopup(world, c, {.name = "FreeCoins", .size = {900, 1150}, .window = kCream});
   GameObject& window = dim.transform().find("Window")->gameObject();
   GameObject& track = world.create("Track", &window);
@@ -84,7 +92,7 @@ GameObject& addFreeCoinsPanel(World& world, GameObject& c, GameObject& rewardsOb
   videoReward(twice).addListener(showNotice);
   twice.gameObject().addComponent<ScaleObject>();
   reward.DoubleRewardbtn = &twice;
-  spinCountdown(world, content, rewardsObject);
+  spinCountdown(world, content);
 
   // The balance, counting every reward in at once.
   ui::Image& balance = box(world, window, {.name = "Balance", .position = {-300, 490}, .size = {220, 80}, .sprite = "UI/Bar", .raycastTarget = false});

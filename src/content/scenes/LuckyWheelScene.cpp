@@ -7,7 +7,6 @@
 #include "content/AdSpace.h"
 #include "content/ContentPalette.h"
 #include "content/ContentPictures.h"
-#include "content/scenes/FreeCoinsPanel.h"
 #include "content/scenes/RewardButtons.h"
 #include "content/scenes/SceneServices.h"
 #include "content/scenes/SceneSounds.h"
@@ -260,9 +259,8 @@ void buildLuckyWheelScene(World& world) {
   GameObject& prizes = prizePanel(world, c, rewards);
   setActiveOnClick(*gift.SpinnerBtn->getComponent<ui::Button>(), prizes, true);
   world.create("TimeControlerAppFlyer").addComponent<TimeControlerAppFlyer>();
-  // Beside home in the top row: the star bar and the free coins.
+  // Beside home in the top row: the star bar.
   addStarBarPanel(world, c);
-  addFreeCoinsPanel(world, c, rewards, reward);
   addInternetNotice(world, c);
 }
 

@@ -6,6 +6,7 @@
 #include "content/AdSpace.h"
 #include "content/ContentPalette.h"
 #include "content/EventThemes.h"
+#include "content/scenes/FreeCoinsPanel.h"
 #include "content/scenes/RateUsPrompt.h"
 #include "content/scenes/SceneServices.h"
 #include "content/scenes/SceneSounds.h"
@@ -189,6 +190,7 @@ void buildList(World& world, const char* canvasName, const char* title, std::spa
     slide.girlsPos1 = {-190, 0, 0};
     slide.girlsPos2 = {190, 0, 0};
   }
+  addFreeCoinsPanel(world, c);
   addInternetNotice(world, c);
 }
 

@@ -31,7 +31,7 @@ namespace {
 
 using namespace palette;
 
-constexpr Vec2 kStarBarButton{-270, 830};  // in the top row, between home and the free coins
+constexpr Vec2 kStarBarButton{-270, 830};  // in the top row, right of home
 constexpr float kBarY = 330;
 constexpr float kGridY = -50;
 // The travelling star's lane, under the grid: in from off the left edge, out past the right edge
