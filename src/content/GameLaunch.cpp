@@ -42,6 +42,7 @@
 #include "sdk/android/DeviceInfo.h"
 #include "sdk/android/PlatformOverlay.h"
 #include "sdk/android/ToastOverlayLayer.h"
+#include "sdk/firebase/FirebaseRemoteConfig.h"
 #include "sdk/playreview/ReviewManager.h"
 
 namespace qv {
@@ -93,6 +94,9 @@ void launchGame(SceneManager& scenes) {
                                          : std::string());
 
   resetForLaunch();
+  // The remote configuration serves the values the game ships with, unless the device's folder
+  // holds values of its own.
+  firebase::FirebaseRemoteConfig::SetShippedServerFile(Resources::locate("RemoteConfigValues", ".json").value_or(""));
   registerGameAssets();
   // The trigger overlaps of the scenes' colliders (the wheel's pointer and pegs, the promotion
   // strip's cursor and pictures).

@@ -3,6 +3,8 @@
 // app calls it on every launch; a scenario's `restart` launches again):
 //   - resetForLaunch(): every run-wide value and singleton starts fresh;
 //   - the shipped data folder when none is set; the SDK stand-ins get the device's data folder;
+//   - the remote configuration serves the shipped "RemoteConfigValues" (unless the device's
+//     folder holds its own "firebase/remote_config.json");
 //   - the game's pictures and sounds (GameAssets.h) and the toast overlay are installed;
 //   - the runtime's start-up hooks: its launch count and AppMetrica now, its services after the
 //     first scene has loaded;

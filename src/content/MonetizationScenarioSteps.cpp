@@ -100,6 +100,13 @@ void addMonetizationScenarioSteps(ScenarioSteps& steps) {
                return StepResult::pass();
              }});
 
+  steps.add({.name = "remote-server-down",
+             .params = {{"on|off", ArgKind::Switch}},
+             .run = [](ScenarioContext&, const ScenarioLine& line) {
+               firebase::FirebaseRemoteConfig::SetServerDown(line.arg(0) == "on");
+               return StepResult::pass();
+             }});
+
   steps.add({.name = "expect-remote", .params = {{"FIELD"}, {"VALUE"}}, .run = expectRemote});
   steps.add({.name = "expect-record", .params = {{"SERVICE"}, {"TYPE"}}, .run = expectRecord});
 

@@ -5,7 +5,9 @@
 //                                 (PURPOSES: '0'/'1' per TCF purpose, e.g. 1111011111)
 //   set-consent-region regulated|other     where the device is for the consent platform
 //   remote-server FILE            the remote configuration's server values (a JSON object file,
-//                                 relative to the scenario file) for the next fetch
+//                                 relative to the scenario file) for the next fetch; without it
+//                                 the launch serves the shipped data/RemoteConfigValues.json
+//   remote-server-down on|off     while on, every fetch of this launch fails as a server error
 //   expect-remote FIELD VALUE     a field of the live remote record, e.g. expect-remote InGameAd 45
 //   expect-record SERVICE TYPE    a report of that type in SERVICE's outbox (start, ad_revenue,
 //                                 third_party_sharing, consent, consent_form, ...)

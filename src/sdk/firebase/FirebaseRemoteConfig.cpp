@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <optional>
 #include <sstream>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +37,8 @@ struct RemoteState {
   bool fetchedPending = false;  // fetched values not yet activated
   ConfigInfo info;
   std::string serverFile;
+  std::string shippedServerFile;
+  bool serverDown = false;
 };
 
 RemoteState& remoteConfigState() {
@@ -87,16 +91,27 @@ std::uint64_t nowMs() {
   return world ? static_cast<std::uint64_t>(world->timeSnapshot().unscaledTime * 1000.0) : 0;
 }
 
-// The server's values, or nullopt with one log line.
-std::optional<std::map<std::string, std::string>> readServer() {
-  std::string file;
+// The file that serves a fetch: the one named, else the data folder's own, else the shipped one;
+// "" when there is none.
+std::string serverFileForFetch() {
+  std::string named, shipped;
   {
     std::lock_guard lock(remoteConfigState().mutex);
-    file = remoteConfigState().serverFile;
+    named = remoteConfigState().serverFile;
+    shipped = remoteConfigState().shippedServerFile;
   }
-  if (file.empty()) file = sdk::SdkEnvironment::fileFor("firebase/remote_config.json");
+  if (!named.empty()) return named;
+  const std::string own = sdk::SdkEnvironment::fileFor("firebase/remote_config.json");
+  std::error_code ignored;
+  if (!own.empty() && (std::filesystem::exists(own, ignored) || shipped.empty())) return own;
+  return shipped;
+}
+
+// The server's values, or nullopt with one log line.
+std::optional<std::map<std::string, std::string>> readServer() {
+  const std::string file = serverFileForFetch();
   if (file.empty()) {
-    Log::warning(kTag, "fetch failed: no server file (no data folder)");
+    Log::warning(kTag, "fetch failed: no server file (no data folder and no shipped values)");
     return std::nullopt;
   }
   std::ifstream in(file);
@@ -180,11 +195,18 @@ void FirebaseRemoteConfig::FetchAsync(std::uint64_t cacheExpirationSeconds, std:
   // Reachability is read when the call is made, as the request leaves the device then.
   const bool online = Reachability::reachable();
   sdk::SdkClock::Schedule(kFetchSeconds, [done = std::move(done), online, cacheExpirationSeconds] {
+    bool down = false;
+    {
+      std::lock_guard lock(remoteConfigState().mutex);
+      down = remoteConfigState().serverDown;
+    }
     std::optional<std::map<std::string, std::string>> values;
-    if (online) {
-      values = readServer();
-    } else {
+    if (!online) {
       Log::warning(kTag, "fetch failed: the internet is not reachable");
+    } else if (down) {
+      Log::warning(kTag, "fetch failed: the server is down");
+    } else {
+      values = readServer();
     }
     {
       std::lock_guard lock(remoteConfigState().mutex);
@@ -261,6 +283,16 @@ void FirebaseRemoteConfig::SetServerFile(const std::string& path) {
   remoteConfigState().serverFile = path;
 }
 
+void FirebaseRemoteConfig::SetShippedServerFile(const std::string& path) {
+  std::lock_guard lock(remoteConfigState().mutex);
+  remoteConfigState().shippedServerFile = path;
+}
+
+void FirebaseRemoteConfig::SetServerDown(bool down) {
+  std::lock_guard lock(remoteConfigState().mutex);
+  remoteConfigState().serverDown = down;
+}
+
 void FirebaseRemoteConfig::Reset() {
   std::lock_guard lock(remoteConfigState().mutex);
   RemoteState& s = remoteConfigState();
@@ -270,6 +302,8 @@ void FirebaseRemoteConfig::Reset() {
   s.fetchedPending = false;
   s.info = {};
   s.serverFile.clear();
+  s.shippedServerFile.clear();
+  s.serverDown = false;
 }
 
 }  // namespace qv::firebase

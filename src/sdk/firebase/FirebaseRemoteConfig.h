@@ -3,11 +3,14 @@
 // typed values with their source, and the last fetch's status and time.
 //
 // The server is a local data file: a JSON object from key to value (text, number, boolean; an
-// object or array stands for its JSON text). By default "firebase/remote_config.json" in the SDK
-// data folder; SetServerFile names another. A fetch fails when the internet is unreachable or
-// the file is absent or not such an object (one log line). Every call answers on a Firebase
-// thread after a latency on the engine's clock (sdk/SdkClock.h): defaults 0.05 s, fetch 0.3 s,
-// activate 0.05 s.
+// object or array stands for its JSON text). The first of these that is set serves a fetch:
+//   1. the file SetServerFile names;
+//   2. "firebase/remote_config.json" in the SDK data folder, when that file exists;
+//   3. the file SetShippedServerFile names (the values the app ships with).
+// A fetch fails when the internet is unreachable, the server is down (SetServerDown), or the
+// serving file cannot be read or is not such an object (one log line each). Every call answers on
+// a Firebase thread after a latency on the engine's clock (sdk/SdkClock.h): defaults 0.05 s,
+// fetch 0.3 s, activate 0.05 s.
 //
 // Values are looked up in the activated server values, then the defaults, then the static value
 // ("", false, 0). A text that does not read as the asked type gives the static value with
@@ -57,7 +60,11 @@ class FirebaseRemoteConfig {
 
   // "" for the default file in the data folder.
   static void SetServerFile(const std::string& path);
-  // Forgets defaults, fetched and active values; the default server file again.
+  // The values served when the data folder holds no file of its own; "" for none.
+  static void SetShippedServerFile(const std::string& path);
+  // While down, every fetch fails as a server error would, whatever the files and the internet.
+  static void SetServerDown(bool down);
+  // Forgets defaults, fetched and active values, the server files and the down switch.
   static void Reset();
 };
 
