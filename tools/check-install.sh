@@ -3,6 +3,7 @@
 # (already built; nothing is rebuilt) into a temporary prefix, runs the hub scenario from another
 # folder with the installed game, and checks that the installed game read its own files and that
 # its screenshot shows the art (the same picture as the build tree's game, not the one without art).
+# The installed game must also fetch the remote values it ships (data/RemoteConfigValues.json).
 # Also builds the Debian package and checks that it depends on the libraries the game links against.
 # Usage: tools/check-install.sh BUILD_DIR
 set -euo pipefail
@@ -17,7 +18,8 @@ cp "$scenario" "$tmp/hub.scn"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/princess share/applications/princess-dressup.desktop \
-         share/icons/hicolor/scalable/apps/princess-dressup.svg share/princess-dressup/data; do
+         share/icons/hicolor/scalable/apps/princess-dressup.svg share/princess-dressup/data \
+         share/princess-dressup/data/RemoteConfigValues.json; do
   [ -e "$prefix/$f" ] || { echo "install: $f is missing from the prefix"; exit 1; }
 done
 
@@ -36,6 +38,11 @@ play "$tmp/installed"
 grep -qF "game files from $prefix/share/princess-dressup (the install)" "$tmp/installed.log" || {
   grep -F "game files from" "$tmp/installed.log" || true
   echo "install: the installed game did not read its files from the prefix"
+  exit 1
+}
+grep -qF "RemoteConfig data loaded and ready for use" "$tmp/installed.log" || {
+  grep -F "RemoteConfig" "$tmp/installed.log" || true
+  echo "install: the installed game did not fetch the remote values it ships"
   exit 1
 }
 cp -r "$prefix/share/princess-dressup/data" "$tmp/no-art/data"
@@ -60,4 +67,4 @@ depends="$(dpkg-deb -f "$tmp"/package/princess-dressup_*.deb Depends)"
 for lib in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 librsvg2-2 libsqlite3-0 fonts-dejavu-core; do
   [[ "$depends" == *"$lib"* ]] || { echo "install: the package does not depend on $lib ($depends)"; exit 1; }
 done
-echo "install: the installed game runs from another folder and shows its art; the package lists its libraries"
+echo "install: the installed game runs from another folder, shows its art and fetches its remote values; the package lists its libraries"

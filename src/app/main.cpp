@@ -7,6 +7,7 @@
 
 #include "app/AppLogTag.h"
 #include "app/DemoBot.h"
+#include "app/DemoFinale.h"
 #include "app/Sandbox.h"
 #include "content/GameLaunch.h"
 #include "content/GameScenes.h"
@@ -68,8 +69,11 @@ int runScenario(Harness& harness, const LaunchOptions& options) {
   return outcome.exitCode;
 }
 
+// The bot plays; the game's demo then ends on a finished look (the sandbox's on whatever is shown).
+// Exit code 1 when the finished look could not be reached.
 int runDemo(Harness& harness, const LaunchOptions& options) {
   app::DemoBot(harness, options.seed).run(20.0);
+  const bool finished = options.sandbox || app::DemoFinale::play(harness);
   if (!options.screenshot.empty()) {
     std::string problem;
     if (harness.saveScreenshot(options.screenshot, problem)) {
@@ -78,7 +82,7 @@ int runDemo(Harness& harness, const LaunchOptions& options) {
       Log::info(LogTag::App, "screenshot " + options.screenshot + " skipped: " + problem);
     }
   }
-  return 0;
+  return finished ? 0 : 1;
 }
 
 // Plays in the desktop window until it is closed.

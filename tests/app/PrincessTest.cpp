@@ -78,9 +78,13 @@ TEST(Princess, OptionsAndTheDemo) {
   EXPECT_EQ(bad.exitCode, 2);
   EXPECT_NE(bad.output.find("--fps needs a number from 1 to 1000, got \"zero\""), std::string::npos) << bad.output;
 
-  ExeRun demo = princess("--headless --demo --data-dir " + dir.file("data"));
+  // The bot's play, then the finale: its last frame is the finished look (the finale fails, and
+  // the demo with it, unless the look is on screen with no full-screen ad over it).
+  ExeRun demo = princess("--headless --demo --data-dir " + dir.file("data") + " --screenshot " + dir.file("demo.png"));
   EXPECT_EQ(demo.exitCode, 0) << demo.output;
   EXPECT_NE(demo.output.find("[Demo] ran 1200 frames"), std::string::npos) << demo.output;
+  EXPECT_NE(demo.output.find("[Demo] ended on the Indian princess's finished look"), std::string::npos) << demo.output;
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("demo.png")));
 
   // The same seed plays the same demo.
   const std::string again = " --headless --demo --fresh --seed 5 --data-dir " + dir.file("seeded");

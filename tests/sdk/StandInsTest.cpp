@@ -120,6 +120,42 @@ TEST_F(StandIns, AFetchFailsWithoutTheServerFileOrTheInternet) {
   }
 }
 
+TEST_F(StandIns, AFetchServesTheDataFoldersOwnValuesElseTheShippedOnes) {
+  const std::string shipped = dir.file("shipped.json");
+  struct Case {
+    const char* what;
+    const char* own;          // the data folder's file; nullptr: none
+    const char* shippedText;  // nullptr: the shipped file is named but missing
+    bool down;
+    std::int64_t count;       // 0: the fetch fails
+  };
+  const Case cases[] = {
+      {"the data folder's own file wins", R"({"Count": 7})", R"({"Count": 8})", false, 7},
+      {"a server that is down serves neither", R"({"Count": 7})", R"({"Count": 8})", true, 0},
+      // A reset (a new launch) brings the server up again.
+      {"without an own file, the shipped values", nullptr, R"({"Count": 8})", false, 8},
+      {"a shipped file that is no object", nullptr, "[8]", false, 0},
+      {"a shipped file that is missing", nullptr, nullptr, false, 0},
+  };
+  for (const Case& c : cases) {
+    reset();
+    Harness h;
+    std::filesystem::remove_all(dir.path() / "firebase");
+    std::filesystem::remove(shipped);
+    if (c.own) writeServer(c.own);
+    if (c.shippedText) std::ofstream(shipped) << c.shippedText;
+    firebase::FirebaseRemoteConfig::SetShippedServerFile(shipped);
+    if (c.down) firebase::FirebaseRemoteConfig::SetServerDown(true);
+    firebase::FirebaseRemoteConfig::FetchAsync(0, {});
+    h.stepSeconds(0.4);
+    firebase::FirebaseRemoteConfig::ActivateAsync({});
+    h.stepSeconds(0.1);
+    const auto status = firebase::FirebaseRemoteConfig::GetInfo().last_fetch_status;
+    EXPECT_EQ(status, c.count ? firebase::LastFetchStatus::Success : firebase::LastFetchStatus::Failure) << c.what;
+    EXPECT_EQ(firebase::FirebaseRemoteConfig::GetLong("Count"), c.count) << c.what;
+  }
+}
+
 TEST_F(StandIns, AdjustReportsItsStartWithoutTheTokenAndDeliversTheAttribution) {
   Harness h;
   adjust::Adjust::TrackAdRevenue(adjust::AdjustAdRevenue("admob_sdk"));  // before the start: dropped
