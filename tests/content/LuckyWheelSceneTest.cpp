@@ -3,11 +3,14 @@
 // coins; the note that the first spin is free shows only while it is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/GameAssets.h"
 #include "content/GameLaunch.h"
 #include "content/GameScenes.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/harness/Harness.h"
 #include "engine/ui/Button.h"
@@ -89,6 +92,30 @@ TEST_F(LuckyWheelScene, TheFreeFirstSpinsNoteGoesWithThatSpin) {
   visit(0);
   EXPECT_FALSE(shown("Hint"));
   EXPECT_TRUE(shown("SpinButton/SpinLock"));
+}
+
+TEST_F(LuckyWheelScene, ThePointerFlicksAsThePegsPassAndRestsWithTheWheel) {
+  visit(0);
+  Animator* pointer = harness.find("Pointer")->getComponent<Animator>();
+  ASSERT_NE(pointer, nullptr);
+  EXPECT_EQ(pointer->currentStateName(), "Idle");
+  ASSERT_TRUE(harness.press("SpinButton").ok());
+  // Five to seven turns of eight pegs: many flicks, each followed by a rest.
+  int flicks = 0;
+  float widest = 0;
+  std::string last = pointer->currentStateName();
+  for (int frame = 0; frame < 60 * 5; ++frame) {
+    harness.stepFrames(1);
+    const std::string& now = pointer->currentStateName();
+    if (now == "Flick" && last != "Flick") ++flicks;
+    widest = std::max(widest, std::abs(harness.find("Pointer")->transform().localRotation()));
+    last = now;
+  }
+  EXPECT_GT(flicks, 8) << "at least one turn's pegs";
+  EXPECT_GT(widest, 5.f) << "a flick turns the pointer aside";
+  harness.stepSeconds(1);
+  EXPECT_EQ(pointer->currentStateName(), "Idle");
+  EXPECT_NEAR(harness.find("Pointer")->transform().localRotation(), 0, 1e-3);
 }
 
 }  // namespace lucky_wheel_scene_test

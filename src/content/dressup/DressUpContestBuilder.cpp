@@ -237,6 +237,8 @@ void buildOffer(World& world, GameObject& c, GameObject& controller, DressUp& d,
   ui::Button& video = videoButton(world, w, {.name = "VideoBtn", .position = {200, -320}, .size = {360, 140}, .sprite = "UI/Button/Purple",
                                              .caption = "FREE", .fontSize = 50, .captionOffset = {40, 0}},
                                   "Multi_MoreTime");
+  // The offer's countdown stops while its video plays, so that the round cannot fail under the ad.
+  video.onClick.addBinding(dim, "TimesUpPanel", "StopAll");
   videoReward(video).addBinding(controller, "DressUp", "GetTimeByVideo");
   ui::Button& skip = button(world, w, {.name = "NoThanks", .position = {0, -470}, .size = {300, 130}, .color = kCream,
                                        .caption = "No thanks", .fontSize = 40, .captionColor = kInk});

@@ -1,11 +1,15 @@
 #include "content/dressup/DressUpLocks.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneAuthoring.h"
 #include "game/ads/DestroyableRewardedAdCaller_ZK.h"
+#include "game/ads/unlockLoading.h"
 #include "game/flow/ComponentOff.h"
 #include "game/studio/Locking5.h"
 #include "game/studio/UnlockPanelOpen.h"
@@ -84,7 +88,17 @@ void placeItemLocks(World& world, GameObject& canvas, GameObject& controller, Ga
   auto& locking = controller.addComponent<Locking5>();
   GameObject& panel = popup(world, canvas, {.name = "NeedMoreCoinsPanel", .size = {820, 620}, .window = Color::rgb(0xFFF3F8)});
   GameObject& window = panel.transform().find("Window")->gameObject();
-  box(world, window, {.name = "Coin", .position = {0, 160}, .size = {150, 150}, .sprite = "UI/Coin", .raycastTarget = false});
+  GameObject& coin = box(world, window, {.name = "Coin", .position = {0, 160}, .size = {150, 150}, .sprite = "UI/Coin", .raycastTarget = false}).gameObject();
+  // The coin bounces in at the panel's first opening of a visit, on the real clock (game time
+  // stands still by then); its effect then switches the animator off (unlockLoading).
+  constexpr float kBounce = 0.4f;
+  auto bounce = std::make_shared<AnimationClip>("Bounce", kBounce);
+  bounce->addScale("", {{0, {0.4f, 0.4f, 1}}, {0.25f, {1.2f, 1.2f, 1}}, {kBounce, Vec3::one()}});
+  bounce->addEvent(kBounce, "Adeffect");
+  auto& coinAnimator = coin.addComponent<Animator>();
+  coinAnimator.addState("Bounce", bounce);
+  coinAnimator.setUpdateMode(Animator::UpdateMode::UnscaledTime);
+  coin.addComponent<unlockLoading>();
   label(world, window, {.name = "Title", .position = {0, 20}, .size = {740, 90}, .text = "Not enough coins",
                         .fontSize = 60, .color = Color::rgb(0x4A148C), .bold = true});
   label(world, window, {.name = "Text", .position = {0, -70}, .size = {740, 70},

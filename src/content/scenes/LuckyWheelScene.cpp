@@ -15,6 +15,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/SceneAuthoring.h"
 #include "game/effects/ScaleObject.h"
@@ -57,6 +58,7 @@ constexpr float kHintY = -545;
 constexpr float kTimerSide = 150;
 constexpr float kTimersY = adspace::aboveBanner(kTimerSide, 25);  // -680
 constexpr float kLabelRadius = 275;
+constexpr const char* kPointerFlick = "Flick";
 
 // A pill with a coin and a number.
 ui::Text& coinPill(World& world, GameObject& parent, const char* name, Vec2 position, const char* textName) {
@@ -168,6 +170,20 @@ Controller& timedReward(World& world, GameObject& c, const char* name, float x, 
   return controller;
 }
 
+// The pointer flicks aside while a peg passes under it (Stopper's "isPlay"), and each flick plays
+// to its end before the pointer rests again.
+void pointerAnimations(GameObject& pointer) {
+  auto rest = std::make_shared<AnimationClip>("Idle", 0.1f);
+  rest->addRotation("", {{0, 0}});
+  auto flick = std::make_shared<AnimationClip>(kPointerFlick, 0.15f);
+  flick->addRotation("", {{0, 0}, {0.05f, 18}, {0.15f, 0}});
+  auto& animator = pointer.addComponent<Animator>();
+  animator.addState("Idle", rest);
+  animator.addState(kPointerFlick, flick);
+  animator.addTransition("Idle", kPointerFlick, "isPlay", true);
+  animator.addTransition({.from = kPointerFlick, .to = "Idle", .parameter = "isPlay", .value = false, .afterEnd = true});
+}
+
 }  // namespace
 
 void buildLuckyWheelScene(World& world) {
@@ -225,7 +241,10 @@ void buildLuckyWheelScene(World& world) {
   box(world, c, {.name = "Hub", .position = {0, kWheelY}, .size = {160, 160}, .sprite = "UI/WheelButton", .raycastTarget = false});
   ui::Image& pointer = box(world, c, {.name = "Pointer", .position = {0, kWheelY + 420}, .size = {120, 160}, .sprite = "UI/WheelPointer", .raycastTarget = false});
   pointer.gameObject().addComponent<Collider2D>(Vec2{40, 60});
-  pointer.gameObject().addComponent<Stopper>();
+  // The pegs reach the pointer through the world's trigger overlaps (one set per world).
+  if (!Physics2D::of(world)) Physics2D::install(world);
+  pointerAnimations(pointer.gameObject());
+  pointer.gameObject().addComponent<Stopper>().anim = pointer.gameObject().getComponent<Animator>();
 
   // The spin button and the lock over it: a rewarded video opens one more spin.
   ui::Button& spin = button(world, c, {.name = "SpinButton", .position = {0, kSpinY}, .size = {520, 160}, .sprite = "UI/Button/Orange", .caption = "SPIN", .fontSize = type::kLarge});

@@ -4,8 +4,10 @@
 
 #include "content/AdSpace.h"
 #include "content/ContentPalette.h"
+#include "content/scenes/RewardButtons.h"
 #include "content/scenes/SceneServices.h"
 #include "content/scenes/SceneSounds.h"
+#include "content/scenes/SettingsPanel.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
@@ -31,6 +33,7 @@ using namespace palette;
 constexpr float kChannelHeight = 160;
 constexpr float kChannelY = adspace::aboveBanner(kChannelHeight, 25);  // -675
 constexpr float kRoundSide = 180, kRoundCaptionDrop = 130;
+constexpr float kRoundStep = 216;  // five round buttons across, their captions apart
 constexpr float kRoundY = kChannelY + kChannelHeight / 2 + 15 + 30 + kRoundCaptionDrop;  // -420: captions 15 above the reward
 // The exit question shows an MRec at the screen's bottom centre: its window ends 100 above it.
 constexpr Vec2 kExitWindow{900, 800};
@@ -44,7 +47,7 @@ ui::Image& roundButton(World& world, GameObject& parent, const char* name, const
                  {.name = name, .position = {x, kRoundY}, .size = {kRoundSide, kRoundSide}, .sprite = "UI/ButtonRound/Purple"});
   ui::Image& glyph = box(world, face->gameObject(), {.name = iconName, .position = {0, 6}, .size = {96, 96}, .sprite = icon});
   label(world, face->gameObject(),
-        {.name = "Caption", .position = {0, -kRoundCaptionDrop}, .size = {240, 60}, .text = caption, .fontSize = type::kCaption,
+        {.name = "Caption", .position = {0, -kRoundCaptionDrop}, .size = {kRoundStep - 16, 60}, .text = caption, .fontSize = type::kCaption,
          .color = kPlum, .bold = true});
   return glyph;
 }
@@ -105,12 +108,15 @@ void buildMainMenuScene(World& world) {
   menu.Bar = &fillBar(world, c, {.name = "Bar", .position = {0, -290}, .size = {600, 40}, .sprite = "UI/BarFill"});
 
   ui::Button* soundFace = nullptr;
-  roundButton(world, c, "SoundButton", MainMenu::kSoundObject, -360, MainMenu::kSoundOnPicture, "Sound", soundFace);
+  roundButton(world, c, "SoundButton", MainMenu::kSoundObject, -2 * kRoundStep, MainMenu::kSoundOnPicture, "Sound", soundFace);
   soundFace->onClick.addBinding(menuObject, "MainMenu", "SoundOnOff");
-  roundButton(world, c, "Privacy", -120, "UI/Icon/Privacy", "Privacy")
+  roundButton(world, c, "Privacy", -kRoundStep, "UI/Icon/Privacy", "Privacy")
       .onClick.addBinding(menuObject, "MainMenu", "PrivacyClick");
-  roundButton(world, c, "Rate", 120, "UI/Icon/Rate", "Rate").onClick.addBinding(menuObject, "MainMenu", "YesRateApp");
-  roundButton(world, c, "More", 360, "UI/Icon/More", "More").onClick.addBinding(menuObject, "MainMenu", "MoreGm");
+  roundButton(world, c, "Rate", 0, "UI/Icon/Rate", "Rate").onClick.addBinding(menuObject, "MainMenu", "YesRateApp");
+  roundButton(world, c, "More", kRoundStep, "UI/Icon/More", "More").onClick.addBinding(menuObject, "MainMenu", "MoreGm");
+  // The settings: the privacy policy and, where the regulation asks for it, the consent choices.
+  GameObject& settings = addSettingsPanel(world, c, {.controller = &menuObject, .component = "MainMenu", .policyOp = "VisitSite"});
+  setActiveOnClick(roundButton(world, c, "Settings", 2 * kRoundStep, "UI/Icon/Settings", "Settings"), settings, true);
 
   // The one-time video-channel reward.
   ui::Button& channel = button(world, c,

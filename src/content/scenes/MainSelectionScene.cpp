@@ -10,8 +10,10 @@
 #include "content/scenes/LooksGalleryPanel.h"
 #include "content/scenes/ProfilePanels.h"
 #include "content/scenes/RateUsPrompt.h"
+#include "content/scenes/RewardButtons.h"
 #include "content/scenes/SceneServices.h"
 #include "content/scenes/SceneSounds.h"
+#include "content/scenes/SettingsPanel.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/resource/Resources.h"
@@ -63,6 +65,7 @@ constexpr HubCard kHubCards[] = {
 // under them, the mode buttons, then the carousel (or the surprise box beside the card shuffle)
 // under the title.
 constexpr float kLinkSide = 150, kLinkCaptionDrop = 105, kLinkCaptionHeight = 50;
+constexpr float kLinkStep = 180;  // six links across, their captions apart
 // The captions' lower edge 10 above the strip.
 constexpr float kLinkY = adspace::kBannerTop + 10 + kLinkCaptionHeight / 2 + kLinkCaptionDrop;  // -640
 constexpr float kModeHeight = 140;
@@ -285,7 +288,7 @@ void cardShuffle(World& world, GameObject& c, GameObject& hubObject, MainSelecti
 GameObject& roundLink(World& world, GameObject& c, const char* name, float x, const char* icon, const char* caption) {
   ui::Button& b = button(world, c, {.name = name, .position = {x, kLinkY}, .size = {kLinkSide, kLinkSide}, .sprite = "UI/ButtonRound/Purple"});
   box(world, b.gameObject(), {.name = "Icon", .size = {90, 90}, .sprite = icon, .raycastTarget = false});
-  label(world, b.gameObject(), {.name = "Caption", .position = {0, -kLinkCaptionDrop}, .size = {200, kLinkCaptionHeight}, .text = caption, .fontSize = type::kCaption, .color = kPlum, .bold = true});
+  label(world, b.gameObject(), {.name = "Caption", .position = {0, -kLinkCaptionDrop}, .size = {kLinkStep - 10, kLinkCaptionHeight}, .text = caption, .fontSize = type::kCaption, .color = kPlum, .bold = true});
   return b.gameObject();
 }
 
@@ -336,14 +339,14 @@ void buildHub(World& world, bool carouselLayout) {
   wheel.onClick.addBinding(hubObject, "MainSelection", "GoToWheelPlay");
   wheel.gameObject().addComponent<ScaleObject>();
 
-  GameObject& sound = roundLink(world, c, "SoundBtn", -432, "bag/On", "Sound");
+  GameObject& sound = roundLink(world, c, "SoundBtn", -2.5f * kLinkStep, "bag/On", "Sound");
   sound.getComponent<ui::Button>()->onClick.addBinding(hubObject, "MainSelection", "soundsclick");
   hub.soundBtn = sound.transform().find("Icon")->gameObject().getComponent<ui::Image>();
   hub.OnS = Resources::sprite("bag/On");
   hub.OffS = Resources::sprite("bag/Off");
-  roundLink(world, c, "Rate", -216, "UI/Icon/Rate", "Rate").getComponent<ui::Button>()->onClick.addBinding(hubObject, "MainSelection", "YesRateApp");
-  roundLink(world, c, "Privacy", 0, "UI/Icon/Privacy", "Privacy").getComponent<ui::Button>()->onClick.addBinding(hubObject, "MainSelection", "VisitSite");
-  roundLink(world, c, "More", 216, "UI/Icon/More", "More").getComponent<ui::Button>()->onClick.addBinding(hubObject, "MainSelection", "MoreGames");
+  roundLink(world, c, "Rate", -1.5f * kLinkStep, "UI/Icon/Rate", "Rate").getComponent<ui::Button>()->onClick.addBinding(hubObject, "MainSelection", "YesRateApp");
+  roundLink(world, c, "Privacy", -0.5f * kLinkStep, "UI/Icon/Privacy", "Privacy").getComponent<ui::Button>()->onClick.addBinding(hubObject, "MainSelection", "VisitSite");
+  roundLink(world, c, "More", 0.5f * kLinkStep, "UI/Icon/More", "More").getComponent<ui::Button>()->onClick.addBinding(hubObject, "MainSelection", "MoreGames");
 
   // The second place of the avatar: the profile corner above the carousel.
   hub.MyPic2 = &box(world, c, {.name = "MyPic2", .position = {-420, 660}, .size = {90, 90}, .sprite = "Avatars/1", .raycastTarget = false});
@@ -362,8 +365,11 @@ void buildHub(World& world, bool carouselLayout) {
   fit.Objects_To_ReScale_Array = {world.find(carouselLayout ? "ModeCarousel" : "BoxSelection"), world.find(carouselLayout ? "PageIcons" : "CardShuffle")};
   world.find("Main Camera")->addComponent<ActivateDepthRendering>();
   // The saved looks: a page of its own, drawn above the rest of the hub as every popup is (ui::PopupLayer).
-  roundLink(world, c, "Looks", 432, "UI/Icon/Camera", "My looks").getComponent<ui::Button>()->onClick.addBinding(hubObject, "LooksGallery", "Open");
+  roundLink(world, c, "Looks", 1.5f * kLinkStep, "UI/Icon/Camera", "My looks").getComponent<ui::Button>()->onClick.addBinding(hubObject, "LooksGallery", "Open");
   buildLooksGalleryPanel(world, c, hubObject);
+  // The settings: the sound, the privacy policy and, where the regulation asks for it, the consent choices.
+  GameObject& settings = addSettingsPanel(world, c, {.controller = &hubObject, .component = "MainSelection", .policyOp = "VisitSite", .soundOp = "soundsclick"});
+  setActiveOnClick(*roundLink(world, c, "Settings", 2.5f * kLinkStep, "UI/Icon/Settings", "Settings").getComponent<ui::Button>(), settings, true);
   addProfilePanels(world, c, hub);
   addInternetNotice(world, c);
   addExitPanel(world, c);

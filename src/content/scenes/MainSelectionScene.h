@@ -7,7 +7,8 @@
 //                        "FormalModeLock" 500, "EgyptionModeLock" 800, "Arabiclock" 1200, each
 //                        with its not-enough mark "NotEnough"), "Prev" / "Next", the indicator
 //                        "PageIcons", the mode buttons "FreeMode", "Challenges", "Wheel", the sound
-//                        switch "SoundBtn", the links "Rate", "Privacy", "More", the avatar in the
+//                        switch "SoundBtn", the links "Rate", "Privacy", "More", "Looks", the
+//                        settings "Settings" with its "SettingsPanel" (SettingsPanel.h), the avatar in the
 //                        card frame "MyPic2", the rate-us prompt and the card trigger PlayAnimAfter
 //                        (card holders "IndiObj" / "VelmoranObj")
 //   "MainSelection"      the standard layout: the same top bar, buttons and links, with the surprise

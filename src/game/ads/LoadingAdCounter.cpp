@@ -9,7 +9,7 @@ void LoadingAdCounter::describe(OpTable<LoadingAdCounter>& ops) {
   ops.add("DisbalePanel", &LoadingAdCounter::DisbalePanel);
 }
 
-void LoadingAdCounter::ClosePanelCallAd() { invoke("DisbalePanel", 0.3f); }
+void LoadingAdCounter::ClosePanelCallAd() { invoke("DisbalePanel", kCloseDelay); }
 void LoadingAdCounter::DisbalePanel() { gameObject().setActive(false); }
 
 }  // namespace qv

@@ -7,6 +7,7 @@ namespace qv {
 class LoadingAdCounter : public Script<LoadingAdCounter> {
  public:
   static void describe(OpTable<LoadingAdCounter>& ops);
+  static constexpr float kCloseDelay = 0.3f;  // seconds from ClosePanelCallAd to the panel's closing
   void ClosePanelCallAd();
   void DisbalePanel();
 };

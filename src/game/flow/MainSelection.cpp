@@ -17,6 +17,7 @@
 #include "game/flow/CoinLock.h"
 #include "game/flow/GameLinks.h"
 #include "game/flow/SceneNames.h"
+#include "game/flow/SettingPanel.h"
 #include "game/state/GameManager.h"
 #include "game/state/StoredKeys.h"
 
@@ -55,6 +56,11 @@ void MainSelection::start() {
   GameManager& session = GameManager::Instance();
   session.FreeMode = true;
   session.FromMainSelection = false;
+  // The settings panel's sound icon shows this hub's two pictures.
+  SettingPanel::soundPicture = [self = Ref<MainSelection>(*this)](bool soundOn) -> SpritePtr {
+    const MainSelection* hub = self.get();
+    return hub ? (soundOn ? hub->OnS : hub->OffS) : nullptr;
+  };
 
   if (!Photos.empty()) {
     size_t avatar = 0;
@@ -82,6 +88,7 @@ void MainSelection::start() {
 
 void MainSelection::onDestroy() {
   if (Instance == this) Instance = nullptr;
+  SettingPanel::soundPicture = nullptr;
 }
 
 std::string MainSelection::TwoDigits(int value) {

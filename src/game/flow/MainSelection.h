@@ -6,7 +6,8 @@
 //   awake / start       Instance = this; Check = false; multi-touch off; FreeMode = true,
 //                       FromMainSelection = false; MyPic and MyPic2 show Photos["PicNo" - 1] when
 //                       "PicTrue" is 1, else Photos[0]; LevelNo shows "XplevelNo"; fillbar's fill
-//                       tweens to "XpAmount" / 100 over 0.3 s
+//                       tweens to "XpAmount" / 100 over 0.3 s; the settings panel's sound icon
+//                       takes OnS / OffS (SettingPanel::soundPicture) until the hub goes
 //   every frame         CoinsAre shows "TotalCoins" with at least two digits
 //   SceneSelection(n)   click; EventSelected = ScenetoLoad = n, PopOnHandler = true; loads it a
 //                       frame later

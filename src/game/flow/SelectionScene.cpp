@@ -33,6 +33,7 @@ void SelectionScene::describe(OpTable<SelectionScene>& ops) {
   ops.add("Crosshalf", &SelectionScene::Crosshalf);
   ops.add("CrossRate", &SelectionScene::CrossRate);
   ops.add("LockedItems", &SelectionScene::LockedItems);
+  ops.add("ShowUnlockOffer", &SelectionScene::ShowUnlockOffer);
 }
 
 void SelectionScene::remapRefs(const CloneMap& map) {
@@ -46,6 +47,7 @@ void SelectionScene::remapRefs(const CloneMap& map) {
   for (auto& r : FreeModeEvents_ButtonArray) r.remap(map);
   for (auto& r : ChallengeModeEvents_Array) r.remap(map);
   for (auto& r : ChallengeModeEvents_ButtonArray) r.remap(map);
+  refusedLock_.remap(map);
 }
 
 void SelectionScene::start() {
@@ -179,7 +181,20 @@ void SelectionScene::LockedItems(int price) {
     Log::write(LogLevel::Warning, "LockedItems: no lock button is pressed");
     return;
   }
-  if (CoinLock::Buy(*pressed, price) == CoinLock::Result::Bought) SoundsPlay();
+  switch (CoinLock::Buy(*pressed, price)) {
+    case CoinLock::Result::Bought: SoundsPlay(); break;
+    case CoinLock::Result::TooFewCoins:
+      refusedLock_ = pressed;
+      invoke("ShowUnlockOffer", kOfferDelay);
+      break;
+    case CoinLock::Result::Refused: break;
+  }
+}
+
+void SelectionScene::ShowUnlockOffer() {
+  GameObject* lock = refusedLock_.get();
+  if (!lock || !lock->activeInHierarchy() || PopUps.size() < 2) return;
+  if (GameObject* offer = PopUps[1].get()) offer->setActive(true);
 }
 
 }  // namespace qv

@@ -17,7 +17,9 @@
 //                      stands mid-move, so quick presses move the lists as far as the counters say
 //   Home               loads "MainSelection";  MultiSelection  loads "SelectionMultiEvents"
 //   YesRateApp         the rating page;  CrossFull / Crosshalf / CrossRate  hide PopUps[0..2]
-//   LockedItems(price) buys the pressed lock overlay (CoinLock.h), which writes its level key
+//   LockedItems(price) buys the pressed lock overlay (CoinLock.h), which writes its level key;
+//                      refused for too few coins, the unlock offer PopUps[1] opens once the
+//                      not-enough mark has had its kOfferDelay, unless the lock is open by then
 //   back key           (on release) loads "MainSelection"
 #include <map>
 #include <string>
@@ -53,6 +55,7 @@ class SelectionScene : public Script<SelectionScene> {
   static constexpr float kContentSeconds = 1.f;
   static constexpr float kStep = 550.f;
   static constexpr float kStepSeconds = 0.1f;
+  static constexpr float kOfferDelay = 2.f;  // seconds, as long as the not-enough mark shows
 
   void start() override;
   void update() override;
@@ -69,9 +72,11 @@ class SelectionScene : public Script<SelectionScene> {
   void Crosshalf();
   void CrossRate();
   void LockedItems(int price);
+  void ShowUnlockOffer();
   void SoundsPlay();
 
  private:
+  Ref<GameObject> refusedLock_;  // the lock whose purchase the offer follows up
   void moveLists(float content1, float content2);
   void hidePopUp(size_t index);
 

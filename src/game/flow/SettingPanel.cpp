@@ -10,7 +10,8 @@ void SettingPanel::onEnable() {
   if (!soundPicture) return;
   GameObject* icon = gameObject().world().find(MainMenu::kSoundObject);
   ui::Image* image = icon ? icon->getComponent<ui::Image>() : nullptr;
-  if (image) image->sprite = soundPicture(GameManager::Instance().SoundOn);
+  if (!image) return;
+  if (SpritePtr picture = soundPicture(GameManager::Instance().SoundOn)) image->sprite = picture;
 }
 
 }  // namespace qv

@@ -186,6 +186,29 @@ TEST_F(EventLists, ALockedEventIsBoughtWithItsPriceAndThenOpens) {
   EXPECT_TRUE(open("Formal Princess"));
 }
 
+TEST_F(EventLists, ALockTooDearForTheBalanceBringsTheUnlockOfferOnceItsMarkHasShown) {
+  // Formal costs 500; the offer follows the refusal unless the lock is bought before it is due.
+  struct Case {
+    const char* what;
+    bool boughtMeanwhile;
+    bool offered;
+  };
+  for (const Case c : {Case{"refused", false, true}, Case{"bought before the offer", true, false}}) {
+    harness.store().setInt("TotalCoins", 499);
+    harness.store().deleteKey("FreeEvent3");
+    visit("SelectionFreeMode");
+    ASSERT_TRUE(harness.press("Formal Princess/FreeEvent3").ok());
+    harness.stepSeconds(SelectionScene::kOfferDelay - 0.1);
+    EXPECT_FALSE(shown("HalfPopup")) << c.what << ": the not-enough mark has its moment first";
+    if (c.boughtMeanwhile) {
+      harness.store().setInt("TotalCoins", 500);
+      ASSERT_TRUE(harness.press("Formal Princess/FreeEvent3").ok());
+    }
+    harness.stepSeconds(0.2);
+    EXPECT_EQ(shown("HalfPopup"), c.offered) << c.what;
+  }
+}
+
 TEST_F(EventLists, HomeMultiThePopupsAndTheBackKey) {
   visit("SelectionFreeMode");
   for (const char* popup : {"FullPopup", "HalfPopup", "RatePopup"}) {
