@@ -12,7 +12,8 @@
 //           screen on (the loaders, the hubs and the rounds ask for one and it stays across
 //           scenes); the gift box hides it (Congo).
 //   MRec    300 x 250 dp at the bottom centre ("MrecPosition" Bottom), while a panel carrying
-//           BigBannerExit or BigBannerLoading is shown (the main menu's exit question): the
+//           BigBannerExit or BigBannerLoading is shown (the main menu's exit question, the
+//           rounds' "Loading Ad in N" notice): the
 //           rectangle kMRecLeft..kMRecRight, kScreenBottom..kMRecTop.
 //
 //   button(world, c, {.name = "Go", .position = {0, adspace::aboveBanner(150, 40)}, .size = {400, 150}});

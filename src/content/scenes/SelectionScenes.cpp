@@ -100,8 +100,9 @@ GameObject& popupWith(World& world, GameObject& c, GameObject& controller, const
   GameObject& p = panelPopup(world, c, {.name = name, .size = size});
   GameObject& window = p.transform().find("Window")->gameObject();
   label(world, window, {.name = "Text", .position = {0, 60}, .size = {size.x - 80, size.y / 2}, .text = text, .fontSize = type::kButton, .color = kPlum, .bold = true});
-  button(world, window, {.name = "Close", .position = {size.x / 2 - 70, size.y / 2 - 70}, .size = {140, 140}, .sprite = "UI/ButtonRound/Pink"})
-      .onClick.addBinding(controller, "SelectionScene", close);
+  ui::Button& cross = button(world, window, {.name = "Close", .position = {size.x / 2 - 70, size.y / 2 - 70}, .size = {140, 140}, .sprite = "UI/ButtonRound/Pink"});
+  box(world, cross.gameObject(), {.name = "Icon", .size = {60, 60}, .sprite = "UI/Icon/Close", .raycastTarget = false});
+  cross.onClick.addBinding(controller, "SelectionScene", close);
   return p;
 }
 

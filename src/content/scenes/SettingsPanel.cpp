@@ -18,7 +18,8 @@ namespace {
 
 using namespace palette;
 
-constexpr Vec2 kWindow{860, 1000};
+constexpr float kWindowWidth = 860;
+constexpr float kTop = 200, kBottom = 60;  // the heading's room above the rows, the margin below
 constexpr Vec2 kRowButton{620, 150};
 constexpr float kRowStep = 190;
 
@@ -34,12 +35,16 @@ ui::Button& rowButton(World& world, GameObject& parent, const char* name, float 
 }  // namespace
 
 GameObject& addSettingsPanel(World& world, GameObject& canvas, const SettingsPanelDef& def) {
-  GameObject& panel = panelPopup(world, canvas, {.name = "SettingsPanel", .size = kWindow});
+  // The heading, then one row per setting (sound in the hubs, the policy, the consent choices).
+  const int rows = def.soundOp ? 3 : 2;
+  const Vec2 size{kWindowWidth, kTop + kRowStep * static_cast<float>(rows) + kBottom};
+  GameObject& panel = panelPopup(world, canvas, {.name = "SettingsPanel", .size = size});
   GameObject& window = panel.transform().find("Window")->gameObject();
-  label(world, window, {.name = "Heading", .position = {0, 370}, .size = {560, 100}, .text = "Settings", .fontSize = type::kTitle, .color = kPlum, .bold = true});
-  setActiveOnClick(closeButton(world, window, {kWindow.x / 2 - 80, kWindow.y / 2 - 80}), panel, false);
+  const float top = size.y / 2;
+  label(world, window, {.name = "Heading", .position = {0, top - 110}, .size = {560, 100}, .text = "Settings", .fontSize = type::kTitle, .color = kPlum, .bold = true});
+  setActiveOnClick(closeButton(world, window, {size.x / 2 - 80, top - 80}), panel, false);
 
-  float y = def.soundOp ? 170 : 110;
+  float y = top - kTop - kRowStep / 2;
   if (def.soundOp) {
     GameObject& row = world.create("SoundRow", &window);
     row.addComponent<SettingPanel>();
