@@ -11,6 +11,7 @@
 #include "game/flow/FlowTestBuild.h"
 #include "game/flow/MainSelection.h"
 #include "game/flow/ScrollSnapRect.h"
+#include "game/flow/SettingPanel.h"
 #include "sdk/android/Vibrator.h"
 #include "support/TempDir.h"
 
@@ -299,6 +300,28 @@ TEST_F(Hub, TheModeButtonsTheWheelTheSoundSwitchAndTheExitQuestion) {
   ASSERT_TRUE(harness.press("ExitPanel/Window/No").ok());
   EXPECT_FALSE(shown("ExitPanel"));
   EXPECT_EQ(harness.scenes().activeScene().name, "MainSelection-AB1");
+}
+
+TEST_F(Hub, TheSettingsPanelsSoundIconShowsTheSoundWhicheverSwitchTurnedIt) {
+  open();
+  // Switched off by the row's own switch, the panel shows it as it opens.
+  ASSERT_TRUE(harness.press("SoundBtn").ok());
+  ASSERT_TRUE(harness.press("Settings").ok());
+  ASSERT_TRUE(shown("SettingsPanel"));
+  EXPECT_EQ(picture("SoundRow/SoundSwitch/sound"), "bag/Off");
+  // Its own switch turns it on and shows it at once, the row's icon too.
+  ASSERT_TRUE(harness.press("SoundRow/SoundSwitch").ok());
+  EXPECT_TRUE(GameManager::Instance().SoundOn);
+  EXPECT_EQ(picture("SoundRow/SoundSwitch/sound"), "bag/On");
+  EXPECT_EQ(picture("SoundBtn/Icon"), "bag/On");
+  ASSERT_TRUE(harness.press("SettingsPanel/Window/Close").ok());
+  EXPECT_FALSE(shown("SettingsPanel"));
+
+  // The pictures belong to the hub: once it has gone, no panel asks for them.
+  ASSERT_TRUE(SettingPanel::soundPicture);
+  ASSERT_TRUE(harness.loadScene("Indian Princess"));
+  harness.stepFrames(1);
+  EXPECT_FALSE(SettingPanel::soundPicture);
 }
 
 }  // namespace
