@@ -23,8 +23,6 @@ namespace {
 
 using namespace qv;
 
-const char* const kMenusAndHub = "placed by the menus/hub change";
-
 // Classes no scene adds, and why.
 const std::map<std::string, std::string>& unplaced() {
   static const std::map<std::string, std::string> list = {
@@ -40,13 +38,8 @@ const std::map<std::string, std::string>& unplaced() {
       {"SelectionAb_Test", "nothing writes \"GameScenario\", so it would always pick the default layout, the only one the selection scenes build"},
       {"ParticlesOff", "no object of the scenes is hidden by another one's showing"},
       {"destroySelf", "no object of the scenes removes itself after a delay"},
-      {"DesciptionPanelOpen", "left out on purpose by the menus/hub change"},
-      // Placed by the concurrent change to the menus and the hub.
-      {"SettingPanel", kMenusAndHub},
-      {"BigBannerLoading", kMenusAndHub},
-      {"LoadingAdCounter", kMenusAndHub},
-      {"unlockLoading", kMenusAndHub},
-      {"ContentMoveButton", kMenusAndHub},
+      {"DesciptionPanelOpen", "its pop-in runs at a game speed of 0.01, which would stretch the free rounds' self-closing tip cards to minutes"},
+      {"ContentMoveButton", "moving the hub carousel's content outside its pager skips the event choice each page change makes, so a tap on the card shown would start another event"},
   };
   return list;
 }
