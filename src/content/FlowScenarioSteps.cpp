@@ -22,9 +22,9 @@ void addFlowScenarioSteps(ScenarioSteps& steps) {
   review.name = "expect-review-prompts";
   review.params = {{"N", ArgKind::Int}};
   review.run = [](ScenarioContext&, const ScenarioLine& line) {
-    const int launched = playreview::ReviewManager::launchCount();
-    if (std::to_string(launched) == line.arg(0)) return StepResult::pass();
-    return StepResult::expected(line.arg(0) + " review prompts", std::to_string(launched));
+    const int shown = playreview::ReviewManager::promptCount();
+    if (std::to_string(shown) == line.arg(0)) return StepResult::pass();
+    return StepResult::expected(line.arg(0) + " review prompts", std::to_string(shown));
   };
   steps.add(std::move(review));
 }

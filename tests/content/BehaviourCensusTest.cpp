@@ -29,7 +29,6 @@ const std::map<std::string, std::string>& unplaced() {
       // Placement would do harm.
       {"popNet", "it stops the game (time scale 0) while shown: the runtime's internet panel already pauses the game itself, and the game's own no-internet notice must let play go on offline"},
       {"AnimOnComplete", "the one page-snapping view, the hub's carousel, is switched on by its slide-in; an animation on its content would fight the carousel over the content's position"},
-      {"InAppReview", "with an instance the gift box's continue puts the platform's review prompt over the end of every round, which owns every press while it shows; left for a decision on how often to ask"},
       // No scene of the game has a place for it.
       {"bgchanger", "no picture of the scenes takes its look from its parent's picture"},
       {"CountryCheckDefault", "the hub builds one set of event cards, so there are no old and new cards to swap"},

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/flow/DummySplashLoading.h"
+#include "game/flow/InAppReview.h"
 #include "game/flow/InitializeFirebase_ZK.h"
 #include "game/flow/NewLoadingPlomixScript.h"
 #include "game/flow/PerformanceHandler.h"
@@ -45,6 +46,7 @@ void buildLaunchScene(World& world) {
   services.addComponent<PersistAcrossScenes>();
   services.addComponent<PerformanceHandler>();
   services.addComponent<InitializeFirebase_ZK>();
+  services.addComponent<InAppReview>();  // the gift box asks it for the store's rating prompt
 
   auto& gate = world.create("DummySplashLoading").addComponent<DummySplashLoading>();
   gate.fillImage = &bar;

@@ -10,6 +10,7 @@ struct Record {
   ReviewErrorCode answer = ReviewErrorCode::NoError;
   int requests = 0;
   int launches = 0;
+  int prompts = 0;
   int showing = 0;  // prompts on screen now
   int lastToken = 0;
 };
@@ -51,9 +52,15 @@ PlayAsyncOperation<bool> ReviewManager::LaunchReviewFlow(PlayReviewInfo info) {
     op.settle(ReviewErrorCode::InvalidRequest, false, now());
     return op;
   }
+  Record& r = record();
+  ++r.launches;
+  if (r.prompts >= kPromptsPerRun) {
+    op.settle(ReviewErrorCode::NoError, true, now());
+    return op;
+  }
   ReviewPromptOverlay::install();
-  ++record().launches;
-  ++record().showing;
+  ++r.prompts;
+  ++r.showing;
   op.settle(ReviewErrorCode::NoError, true, now() + kPromptSeconds, [] {
     if (record().showing > 0) --record().showing;
   });
@@ -63,6 +70,7 @@ PlayAsyncOperation<bool> ReviewManager::LaunchReviewFlow(PlayReviewInfo info) {
 void ReviewManager::setRequestAnswer(ReviewErrorCode answer) { record().answer = answer; }
 int ReviewManager::requestCount() { return record().requests; }
 int ReviewManager::launchCount() { return record().launches; }
+int ReviewManager::promptCount() { return record().prompts; }
 bool ReviewManager::promptShowing() { return record().showing > 0; }
 void ReviewManager::reset() { record() = Record{}; }
 

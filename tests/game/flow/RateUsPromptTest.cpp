@@ -190,6 +190,18 @@ TEST_F(InAppReviewRequest, AGrantedRequestLaunchesThePromptAndAFailedOneEndsSile
   EXPECT_FALSE(playreview::ReviewManager::promptShowing());
 }
 
+TEST_F(InAppReviewRequest, TheStoreShowsOnePromptARunAndLaterLaunchesFinishWithNothingShown) {
+  InAppReview::Instance->ShowInGameRating();
+  harness.stepSeconds(0.4);
+  EXPECT_TRUE(playreview::ReviewManager::promptShowing());
+  harness.stepSeconds(2);
+  InAppReview::Instance->ShowInGameRating();
+  harness.stepSeconds(0.4);
+  EXPECT_EQ(playreview::ReviewManager::launchCount(), 2);
+  EXPECT_EQ(playreview::ReviewManager::promptCount(), 1);
+  EXPECT_FALSE(playreview::ReviewManager::promptShowing());
+}
+
 TEST(PlayReviewStandIn, ALaunchWithoutReviewInformationIsRefused) {
   playreview::ReviewManager::reset();
   playreview::ReviewManager manager;
