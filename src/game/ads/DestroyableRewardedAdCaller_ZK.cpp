@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/studio/GeneralScript.h"
+#include "game/state/Ledger.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/logger/MobileToast.h"
 
@@ -77,9 +78,7 @@ void DestroyableRewardedAdCaller_ZK::CallRewardedVideo() {
 void DestroyableRewardedAdCaller_ZK::OnRewarded() {
   guarded([this] {
     if (rewardedVideoType == RewardedVideoType::VideoCountUnlock) {
-      const int count = StoredCount() + 1;
-      Prefs::setInt(gameObject().name(), count);
-      Prefs::save();
+      const int count = Ledger::count(gameObject().name(), "unlock video");
       if (count >= unLockOnVideoCount) {
         Unlock();
       } else {

@@ -5,6 +5,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/flow/Vibration.h"
+#include "game/state/Ledger.h"
 #include "game/state/StoredKeys.h"
 
 namespace qv {
@@ -15,17 +16,18 @@ CoinLock::Result CoinLock::Buy(GameObject& lock, int price) {
                                       "\" is below zero; nothing bought");
     return Result::Refused;
   }
-  const int coins = Prefs::getInt(keys::TotalCoins, 0);
-  if (coins < price) {
+  if (Prefs::getInt(keys::TotalCoins, 0) < price) {
     if (lock.transform().childCount() > 0) lock.transform().child(0)->gameObject().setActive(true);
     Vibration::Vibrate(kVibrateMilliseconds);
     return Result::TooFewCoins;
   }
-  Prefs::setInt(keys::TotalCoins, coins - price);
+  // The charge and the unlock are one commit: neither is stored without the other.
+  if (!Ledger::Change("buys " + lock.name()).take(keys::TotalCoins, price).set(lock.name(), 1).commit()) {
+    return Result::Refused;
+  }
   if (Transform* card = lock.transform().parent()) {
     if (auto* cardButton = card->gameObject().getComponent<ui::Button>()) cardButton->setEnabled(true);
   }
-  Prefs::setInt(lock.name(), 1);
   lock.setActive(false);
   return Result::Bought;
 }

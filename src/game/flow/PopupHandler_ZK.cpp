@@ -4,6 +4,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/device/Application.h"
 #include "engine/store/Prefs.h"
 #include "game/GameLogTag.h"
@@ -20,7 +21,7 @@ void PopupHandler_ZK::start() {
       if (GameObject* prompt = rateUsPopUp.get()) prompt->setActive(true);
       showingRatePopup = true;
     }
-    Prefs::setInt(keys::RatePopupCount, ratePopupCount + 1);
+    Prefs::setInt(keys::RatePopupCount, saturatingAdd(ratePopupCount, 1));
   }
   const int64_t now = DateTime::nowLocalBinary();
   currentDate = DateTime::fromBinary(now).ticks;

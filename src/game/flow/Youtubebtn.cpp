@@ -4,6 +4,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/store/Prefs.h"
 #include "engine/device/RemoteSettings.h"
+#include "game/state/Ledger.h"
 #include "game/state/StoredKeys.h"
 
 namespace qv {
@@ -16,8 +17,7 @@ void Youtubebtn::onEnable() {
 void Youtubebtn::GoToLink() {
   if (Prefs::getInt(keys::YoutubeBtnClicked, 0) != 0) return;
   Application::openURL(URL);
-  Prefs::setInt(keys::TotalCoins, Prefs::getInt(keys::TotalCoins, 0) + kReward);
-  Prefs::setInt(keys::YoutubeBtnClicked, 1);
+  Ledger::Change("video channel").add(keys::TotalCoins, kReward).set(keys::YoutubeBtnClicked, 1).commit();
   gameObject().setActive(false);
   if (GameObject* coins = gameObject().world().find(kParticles)) {
     if (auto* particles = coins->getComponent<ParticleSystem>()) particles->play();

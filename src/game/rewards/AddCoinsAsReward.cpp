@@ -5,12 +5,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/Prefs.h"
 #include "engine/tween/Tweens.h"
 #include "game/effects/ScaleObject.h"
 #include "game/rewards/Claimed_Controller1.h"
 #include "game/rewards/GiftBoxScript.h"
+#include "game/state/Ledger.h"
 #include "game/state/StoredKeys.h"
 
 namespace qv {
@@ -53,7 +55,7 @@ Routine AddCoinsAsReward::Reclaim() {
   }
 }
 
-void AddCoinsAsReward::Credit(int coins) { Prefs::setInt(keys::TotalCoins, Prefs::getInt(keys::TotalCoins, 0) + coins); }
+void AddCoinsAsReward::Credit(int coins, const char* reason) { Ledger::credit(keys::TotalCoins, coins, reason); }
 
 void AddCoinsAsReward::Celebrate() {
   if (ParticleSystem* p = CoinsP.get()) p->play();
@@ -61,7 +63,7 @@ void AddCoinsAsReward::Celebrate() {
 }
 
 void AddCoinsAsReward::AddCoinsReward() {
-  Credit(kCoinsReward);
+  Credit(kCoinsReward, "coins video");
   Celebrate();
 }
 
@@ -74,8 +76,9 @@ void AddCoinsAsReward::DoubleREward() {
     return;
   }
   DoubledValue = *amount;
-  Credit(DoubledValue * 2);
-  shown->text = std::to_string(DoubledValue * 2);
+  const int doubled = saturatingMul(DoubledValue, 2);
+  Credit(doubled, "double reward video");
+  shown->text = std::to_string(doubled);
   if (ui::Button* b = DoubleRewardbtn.get()) {
     b->setInteractable(false);
     if (auto* pulse = b->gameObject().getComponent<ScaleObject>()) pulse->setEnabled(false);
@@ -95,20 +98,24 @@ void AddCoinsAsReward::AddSpinWheelMove() {
 }
 
 void AddCoinsAsReward::AddPrizesReward() {
-  Credit(PrizeAmnt);
+  // The prize and the gift's flags are one commit: a prize paid is never offered again.
+  Ledger::Change("prize gift")
+      .add(keys::TotalCoins, PrizeAmnt)
+      .set(keys::GiftBoxReward, 0)
+      .set(keys::TimeStart, 0)
+      .set(keys::Start2, 0)
+      .commit();
   PrizeAmnt = 0;
   Celebrate();
-  Prefs::setInt(keys::GiftBoxReward, 0);
-  Prefs::setInt(keys::TimeStart, 0);
-  Prefs::setInt(keys::Start2, 0);
   if (Claimed_Controller1* gift = Claimed_Controller1::instance) gift->StartTimerAgain();
 }
 
 void AddCoinsAsReward::Unlock_Avartar_VideoWatch() {
   const int offered = GiftBoxScript::instance ? GiftBoxScript::instance->rand : 1;
-  const int next = Prefs::getInt(keys::UnlockAvatarRandomNumber, 0);
-  Prefs::setInt(keys::UnlockAvatarRandomNumber, next == 1 ? 2 : 1);
-  Prefs::setInt(keys::UnlockAvatarCounter, Prefs::getInt(keys::UnlockAvatarCounter, 0) + (offered == 2 ? 2 : 1));
+  Ledger::Change change("avatar video");
+  change.set(keys::UnlockAvatarRandomNumber, change.valueOf(keys::UnlockAvatarRandomNumber) == 1 ? 2 : 1)
+      .add(keys::UnlockAvatarCounter, offered == 2 ? 2 : 1)
+      .commit();
 }
 
 }  // namespace qv

@@ -59,7 +59,7 @@ class AddCoinsAsReward : public Script<AddCoinsAsReward> {
   // An amount as shown on a label: decimal digits, 0..kMaxAmount; else nullopt.
   static std::optional<int> WholeAmount(const std::string& text);
   // Adds coins to the stored balance.
-  static void Credit(int coins);
+  static void Credit(int coins, const char* reason);
 
  private:
   void Celebrate();

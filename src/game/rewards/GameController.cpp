@@ -11,7 +11,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/Prefs.h"
 #include "game/flow/SceneNames.h"
+#include "engine/core/Saturating.h"
 #include "game/rewards/PieceObject.h"
+#include "game/state/Ledger.h"
 #include "game/state/StoredKeys.h"
 
 namespace qv {
@@ -78,21 +80,24 @@ void GameController::start() {
   if (ui::Button* b = turnButton.get()) b->setInteractable(!spunBefore);
 }
 
-bool GameController::TakeTurnCost() {
-  if (turnCost > totalGold) {
+bool GameController::TakeTurnCost(bool spin) {
+  const int balance = Prefs::getInt(keys::TotalCoins, 0);
+  if (turnCost > balance) {
     Log::write(LogLevel::Warning, "A turn costs " + std::to_string(turnCost) + " coins and the balance is " +
-                                      std::to_string(totalGold) + "; the turn is refused");
+                                      std::to_string(balance) + "; the turn is refused");
     return false;
   }
-  previousGold = totalGold;
-  totalGold -= turnCost;
-  StoreGold();
+  Ledger::Change change(spin ? "lucky wheel turn" : "lucky wheel turn cost");
+  change.take(keys::TotalCoins, turnCost);
+  if (spin) change.set(keys::FirstTimeCheck, 1);
+  if (!change.commit()) return false;
+  CountTo(balance, change.valueOf(keys::TotalCoins));
   return true;
 }
 
-void GameController::StoreGold() {
-  Prefs::setInt(keys::TotalCoins, totalGold);
-  Prefs::save();
+void GameController::CountTo(int from, int stored) {
+  previousGold = from;
+  totalGold = stored;
   stopRoutine(count_);
   count_ = startRoutine(CountCoins());
 }
@@ -102,8 +107,8 @@ Routine GameController::CountCoins() {
   while (elapsed < kCountSeconds) {
     co_await EndOfFrame{};
     elapsed += Time::deltaTime();
-    const float share = std::min(2.f * elapsed, 1.f);
-    showNumber(totalGoldText, static_cast<int>(std::floor(previousGold + (totalGold - previousGold) * share)));
+    const double share = std::min(2.0 * elapsed, 1.0);
+    showNumber(totalGoldText, static_cast<int>(std::floor(previousGold + (double(totalGold) - previousGold) * share)));
   }
   previousGold = totalGold;
   showNumber(totalGoldText, totalGold);
@@ -112,9 +117,8 @@ Routine GameController::CountCoins() {
 
 void GameController::TurnWheel() {
   if (isStarted) return;
-  if (!TakeTurnCost()) return;
+  if (!TakeTurnCost(true)) return;
   if (ui::Button* b = turnButton.get()) b->setInteractable(false);
-  Prefs::setInt(keys::FirstTimeCheck, 1);
 
   if (AudioSource* s = Wheelsound.get()) s->play();
   randomChange = Random::range(0, 3);
@@ -203,14 +207,15 @@ void GameController::ClaimReward() {
     confetti->play();
   }
   if (GameObject* popup = popupPanel.get()) popup->setActive(false);
-  previousGold = totalGold;
+  const int before = Prefs::getInt(keys::TotalCoins, 0);
   if (piece.rewardCategory != RewardEnum::None) {
-    totalGold += piece.rewardAmount * rewardMultiplier;
+    const int prize = saturatingMul(piece.rewardAmount, rewardMultiplier);
+    CountTo(before, Ledger::credit(keys::TotalCoins, prize, rewardMultiplier == 2 ? "lucky wheel prize doubled" : "lucky wheel prize"));
   } else {
     Log::write(LogLevel::Warning, kNoReward);
+    CountTo(before, before);
   }
   rewardMultiplier = 1;
-  StoreGold();
   if (ui::Button* b = turnButton.get()) b->setInteractable(true);
   if (GameObject* lock = Spinlockbtn.get()) lock->setActive(true);
 }
@@ -227,7 +232,7 @@ void GameController::CallRewardedAd() {
              "function as result.");
 }
 
-void GameController::ClaimTurnCost() { TakeTurnCost(); }
+void GameController::ClaimTurnCost() { TakeTurnCost(false); }
 
 void GameController::GoToHome() { SceneManager::current().loadScene(sceneNames::MainSelectionAB1); }
 

@@ -6,7 +6,7 @@
 //                  steps; the lock over the spin button shown once "FirstTimeCheck" is set (the
 //                  first spin on a device is free), the spin button usable only before that
 //   TurnWheel      refused (one log line) when turnCost exceeds the balance; else the spin button
-//                  stops, "FirstTimeCheck" = 1, the cost is stored at once, the sector is drawn
+//                  stops, the cost and "FirstTimeCheck" = 1 are stored at once, the sector is drawn
 //                  (GetRewardIndex, or uniform) and the turn starts
 //   turn           per fixed step: t = time / 5 s, eased (smootherstep, or out-quad when
 //                  randomChange is 0); at the end the sector under the pointer is read from the
@@ -17,7 +17,9 @@
 //                  counts up over 0.5 s; the spin button back under its lock
 //   DoubleReward   the claim with rewardMultiplier 2 (after the scene's rewarded video)
 //   ClaimTurnCost  takes turnCost as a spin does, without spinning; GoToHome loads the hub
-// The stored balance is always whole: what the counter shows catches up, the store never waits.
+// The stored balance is always whole: every change is a ledger commit on the balance as it is
+// stored at that moment (prize cards on this screen pay into it too); what the counter shows
+// catches up, the store never waits.
 #include <optional>
 #include <vector>
 
@@ -100,8 +102,10 @@ class GameController : public Script<GameController> {
   static std::optional<int> SectorForAngle(float angle);
 
  private:
-  bool TakeTurnCost();
-  void StoreGold();
+  // Takes turnCost in one ledger commit (with "FirstTimeCheck" = 1 for a spin).
+  bool TakeTurnCost(bool spin);
+  // The counters count from the balance before a change to the stored one after it.
+  void CountTo(int from, int stored);
   Routine CountCoins();
   Routine ShowPrize();
   RoutineHandle count_;

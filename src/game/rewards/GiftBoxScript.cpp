@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/Prefs.h"
 #include "engine/tween/Tweens.h"
@@ -16,6 +17,7 @@
 #include "game/flow/Vibration.h"
 #include "game/profile/PictureSelection.h"
 #include "game/state/GameManager.h"
+#include "game/state/Ledger.h"
 #include "game/state/StoredKeys.h"
 #include "game/studio/DressUp.h"
 
@@ -92,12 +94,12 @@ void GiftBoxScript::start() {
   }
   ShowAvatar();
   ShowLevelAndBar();
-  Prefs::setInt(keys::TotalNoLevelsAvatar, Prefs::getInt(keys::TotalNoLevelsAvatar, 0) + 1);
+  Ledger::count(keys::TotalNoLevelsAvatar, "gift box shown");
   // The round's coins are already in the store; the label shows them arriving with the coins.
   pending_ = RoundScore();
 }
 
-void GiftBoxScript::update() { showAmount(CoinBarCoinText, Prefs::getInt(keys::TotalCoins, 0) - pending_); }
+void GiftBoxScript::update() { showAmount(CoinBarCoinText, saturatingSub(Prefs::getInt(keys::TotalCoins, 0), pending_)); }
 
 void GiftBoxScript::GiveRewardAsScore() {
   ShowLevelAndBar();
@@ -175,9 +177,9 @@ void GiftBoxScript::DoubleRewardFun() {
   setActive(CoinsGenraterCanvace, false);
   setActive(CoinsGenrateOb, false);
   isDoubleReward = true;
-  Prefs::setInt(keys::TotalCoins, Prefs::getInt(keys::TotalCoins, 0) + AddCoinsAsReward);
+  Ledger::credit(keys::TotalCoins, AddCoinsAsReward, "gift box doubled");
   if (ui::Button* b = DoubleRewardBtn.get()) b->setInteractable(false);
-  showAmount(PanleCoinsText, AddCoinsAsReward * 2);
+  showAmount(PanleCoinsText, saturatingMul(AddCoinsAsReward, 2));
   startRoutine(DoubledCoins());
   invoke("StopTween", 0.2f);
 }
@@ -186,7 +188,7 @@ Routine GiftBoxScript::DoubledCoins() {
   setActive(CoinsGenraterCanvace1, true);
   setActive(CoinsGenrateOb1, true);
   co_await WaitSeconds{0.01f};
-  showAmount(CoinBarCoinText, Prefs::getInt(keys::TotalCoins, 0) - pending_);
+  showAmount(CoinBarCoinText, saturatingSub(Prefs::getInt(keys::TotalCoins, 0), pending_));
 }
 
 void GiftBoxScript::StopTween() {
@@ -217,7 +219,7 @@ void GiftBoxScript::ShowAvatarPanel() {
   const int c = Prefs::getInt(keys::UnlockAvatarCounter, 0);
   const int n = static_cast<int>(AvatarImgs.size());
   if (c >= n - 1) return GoBackToSelection();
-  Prefs::setInt(keys::TotalNoLevelsAvatar, 0);
+  Ledger::Change("avatar offer").set(keys::TotalNoLevelsAvatar, 0).commit();
   rand = Prefs::getInt(keys::UnlockAvatarRandomNumber, 0);
   if (rand == 0) rand = 1;
   if (c >= n - 2 || rand == 1) {

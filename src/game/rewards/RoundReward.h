@@ -1,12 +1,15 @@
 #pragma once
 // The rules that turn a finished dress-up round into experience, a level and coins, and the
 // round-end counters the profile reads. The dress-up controller holds the round's figures and calls
-// these in order: FreeRoundSucceeded (or a versus round's next button) -> Award.
+// these in order: FreeRoundSucceeded (or a versus round's next button) -> Award. Each operation
+// is one ledger commit (game/state/Ledger.h): a round's counters, experience, level and coins
+// are stored together or not at all.
 //
 //   ExperienceFor(level)   110 at level 0, 75 at levels 1 to 3, a uniform draw 50..99 above
 //   AddExperience(xp)      "XpAmount" += xp; at 100 or more once: -100 and "XplevelNo" + 1 (one
 //                          level per award: 99 + 110 gives level + 1 and 109 points)
-//   CreditCoins(score, versus)  score x the level (when above 0) into "TotalCoins" and
+//   CreditCoins(score, versus)  score x the level (when above 0; the product stops at the int's
+//                          limit) into "TotalCoins" and
 //                          "EarnedCoinsMulti" (versus) or "EarnedCoins"; returns what was credited
 namespace qv {
 

@@ -17,6 +17,8 @@
 #include "game/analytics/AppMetrica_Calling.h"
 #include "game/flow/SceneNames.h"
 #include "game/state/GameManager.h"
+#include "game/state/Ledger.h"
+#include "game/state/StoredKeys.h"
 #include "game/studio/DressUp.h"
 #include "game/studio/SlotOps.h"
 #include "monetization/services/MonetizationServices.h"
@@ -204,9 +206,7 @@ void DressUp::contestFrame() {
 
 void DressUp::GetMoreTimes() {
   SoundsPlay();
-  const int coins = Prefs::getInt("TotalCoins");
-  if (coins < kExtraTimePrice) return;
-  Prefs::setInt("TotalCoins", coins - kExtraTimePrice);
+  if (!Ledger::spend(keys::TotalCoins, kExtraTimePrice, "extra time")) return;
   grantExtraTime();
 }
 
@@ -401,7 +401,7 @@ void DressUp::NextbtnClicked() {
   SoundsPlay();
   studio::hide(SubmittingPanel);
   Score1 = round.winingtrue ? 2 * Random::range(100, 150) : 2 * Random::range(50, 100);
-  if (round.winingtrue) Prefs::setInt("TotalWins", Prefs::getInt("TotalWins") + 1);
+  if (round.winingtrue) Ledger::count(keys::TotalWins, "versus round won");
   handOver("AddXpAmount");
   AppMetrica_Calling::SendEvent_MainSelection(sceneName(), "Complete");
   Prefs::setInt("FirstCheck", 1);

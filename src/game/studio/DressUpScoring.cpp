@@ -23,6 +23,7 @@
 #include "game/GameLogTag.h"
 #include "game/rewards/RoundReward.h"
 #include "game/state/GameManager.h"
+#include "game/state/Ledger.h"
 #include "game/state/StoredKeys.h"
 #include "game/studio/DressUp.h"
 #include "game/studio/SlotOps.h"
@@ -38,8 +39,6 @@ constexpr const char* kIndianVersusScene = "Multi-Indian Princess";
 
 // Uniform in lowest..highest, both ends included.
 int drawBetween(int lowest, int highest) { return Random::range(lowest, highest + 1); }
-
-void addToStoredInt(const char* key, int amount) { Prefs::setInt(key, Prefs::getInt(key, 0) + amount); }
 
 void playSound(const Ref<AudioSource>& sound) {
   if (AudioSource* s = sound.get()) s->play();
@@ -176,7 +175,7 @@ void DressUp::ScoringChecking() {
   if (!round.GamePlay) return;
   round.GamePlay = false;
   if (!versusScene()) return;
-  addToStoredInt(keys::MultiLevelPlayed, 1);
+  Ledger::count(keys::MultiLevelPlayed, "versus round judged");
   round.Winner = StyleRules::VersusWin(worn);
   if (round.Winner) round.Undressed = false;
 }
@@ -304,13 +303,13 @@ void DressUp::ScoringAddingAfterSubmission() {
 
 void DressUp::StyleScoreAddSaveOfMultiPlayer() {
   if (!versusScene()) return;
-  addToStoredInt(keys::MultiHighSchoolPlayed, 1);
+  Ledger::count(keys::MultiHighSchoolPlayed, "versus style score");
   const int played = Prefs::getInt(keys::MultiHighSchoolPlayed, 0);
   if (played >= 1 && played <= kLadderRounds) {
     scoring.Tag = StyleRules::NextTag(Prefs::getString(keys::Tagname, ""));
     Prefs::setString(keys::Tagname, scoring.Tag);
   }
-  addToStoredInt(keys::TotalNoLevels, 1);
+  Ledger::count(keys::TotalNoLevels, "versus round played");
 }
 
 // ---- the round's end -----------------------------------------------------------------------------

@@ -9,6 +9,8 @@
 #include "engine/ui/EventSystem.h"
 #include "game/GameLogTag.h"
 #include "game/flow/Vibration.h"
+#include "game/state/Ledger.h"
+#include "game/state/StoredKeys.h"
 #include "game/studio/DressUp.h"
 
 namespace qv {
@@ -109,8 +111,7 @@ void L::LockedItems(int value) {
 }
 
 void L::BuyItems() {
-  const int balance = Prefs::getInt("TotalCoins");
-  if (balance < count1) {
+  if (Prefs::getInt(keys::TotalCoins) < count1) {
     Log::info(LogTag::DressUp, "Not enough coins");
     if (GameObject* panel = NeedMoreCoinsPanel.get()) panel->setActive(true);
     Vibration::Vibrate(50);
@@ -121,12 +122,12 @@ void L::BuyItems() {
     Log::warning(LogTag::DressUp, "BuyItems: no lock was pressed");
     return;
   }
-  Prefs::setInt("TotalCoins", balance - count1);
-  Log::info(LogTag::DressUp, "coins left " + std::to_string(balance - count1));
+  Ledger::Change purchase("buys " + ObjName);
+  if (!purchase.take(keys::TotalCoins, count1).set(ObjName, 1).commit()) return;
+  Log::info(LogTag::DressUp, "coins left " + std::to_string(purchase.valueOf(keys::TotalCoins)));
   if (Transform* parent = overlay->transform().parent()) {
     if (auto* item = parent->gameObject().getComponent<ui::Button>()) item->setInteractable(true);
   }
-  Prefs::setInt(ObjName, 1);
   Log::info(LogTag::DressUp, "Item Purchased by Coin");
   overlay->setActive(false);
   if (DressUp* d = DressUp::instance) d->TaskPlay();
