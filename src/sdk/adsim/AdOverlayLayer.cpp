@@ -1,5 +1,7 @@
 #include "sdk/adsim/AdOverlayLayer.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -46,7 +48,8 @@ void drawFullScreen(render::Painter& painter, const FullScreenAdScreen::View& ad
                             std::string(adKindName(ad.kind));
   painter.text(title, 56.f * scale, true, Color::white(), {0, screen.y * 0.35f}, {screen.x, 100 * scale},
                render::HAlign::Center, render::VAlign::Middle, false);
-  const int left = static_cast<int>(std::ceil(ad.secondsLeft));
+  // A profile may give any countdown; the number shown stays within an int.
+  const int left = static_cast<int>(std::clamp(std::ceil(ad.secondsLeft), 0.0, double(INT_MAX)));
   std::string count;
   if (ad.kind == AdKind::Rewarded) count = left > 0 ? "Reward in " + std::to_string(left) : "Reward earned";
   else if (left > 0) count = std::to_string(left);

@@ -103,4 +103,66 @@ TEST(DateTime, ParsingTakesOnlyWholeDecimal64BitNumbers) {
   }
 }
 
+// Far instants (year 1 against year 9999, hostile stamps) never overflow in between: the seconds
+// come out exact, rounded down.
+TEST(DateTime, SecondsBetweenAnyTwoTickValues) {
+  constexpr int64_t T = DateTime::kTicksPerSecond;
+  const struct {
+    int64_t from, to, seconds;
+  } cases[] = {
+      {0, T, 1},
+      {0, T - 1, 0},
+      {0, -1, -1},
+      {T, 0, -1},
+      {-1, 0, 0},
+      {-T - 1, T + 1, 2},
+      {T + 1, -T - 1, -3},
+      {0, DateTime::kMaxTicks, DateTime::kMaxTicks / T},
+      {DateTime::kMaxTicks, 0, -(DateTime::kMaxTicks / T) - 1},
+      {INT64_MIN, INT64_MAX, 1844674407370},  // (2^64 - 1) / 10^7
+      {INT64_MAX, INT64_MIN, -1844674407371},
+      {INT64_MIN, INT64_MIN, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DateTime::secondsBetween(c.from, c.to), c.seconds) << c.from << " -> " << c.to;
+}
+
+// Every 64-bit value decodes to ticks near the calendar; a local value just before year 1 is
+// stored at the top of the tick range and comes back negative, as it went in.
+TEST(DateTime, HostileStampsDecodeWithinTheTickRange) {
+  const UnderTimeZone kiribati("LINT-14");
+  constexpr int64_t kLimit = (int64_t(1) << 62) + 24 * kHour;
+  for (int64_t stamp : {INT64_MIN, INT64_MAX, int64_t(-1), int64_t(0), (int64_t(1) << 62) - 1, int64_t(1) << 62,
+                        DateTime::toLocalBinary(DateTime::kMaxTicks), DateTime::toLocalBinary(-1)}) {
+    const DateTime::Value v = DateTime::fromBinary(stamp);
+    EXPECT_LE(v.ticks, kLimit) << stamp;
+    EXPECT_GE(v.ticks, -kLimit) << stamp;
+    EXPECT_LE(DateTime::utcTicksOf(stamp), kLimit) << stamp;
+    EXPECT_GE(DateTime::utcTicksOf(stamp), -kLimit) << stamp;
+  }
+  EXPECT_EQ(DateTime::utcTicksOf(DateTime::toLocalBinary(-kHour)), -kHour);
+  EXPECT_EQ(DateTime::fromBinary(DateTime::toLocalBinary(-kHour)).ticks, 13 * kHour);
+  EXPECT_EQ(DateTime::fromBinary(int64_t(-1)).ticks, 14 * kHour - 1);
+}
+
+// The stepped clock stops at the ends of the calendar, however far it is set or moved.
+TEST(DateTime, TheSteppedClockStaysWithinTheCalendar) {
+  const struct {
+    int64_t at, shift, now;
+  } cases[] = {
+      {kWinterUtc, 60, kWinterUtc + 60 * DateTime::kTicksPerSecond},
+      {kWinterUtc, INT64_MAX, DateTime::kMaxTicks},
+      {kWinterUtc, INT64_MIN, 1},
+      {DateTime::kMaxTicks - 1, 1, DateTime::kMaxTicks},
+      {INT64_MAX, 0, DateTime::kMaxTicks},
+      {INT64_MIN, 0, 1},
+      {1, -1, 1},
+  };
+  for (const auto& c : cases) {
+    DateTime::setClock(c.at);
+    DateTime::shiftClock(c.shift);
+    EXPECT_EQ(DateTime::utcNowTicks(), c.now) << c.at << " + " << c.shift << " s";
+  }
+  DateTime::resetClockShift();
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+#include <climits>
+#include <limits>
 #include <string>
 
 #include "engine/core/DateTime.h"
@@ -18,8 +20,22 @@ using namespace qv;
 
 TEST(RewardClockLabel, HoursMinutesAndSecondsOfAtLeastTwoDigits) {
   const std::pair<int, const char*> cases[] = {
-      {0, "00:00:00"}, {1, "00:00:01"}, {59, "00:00:59"}, {3725, "01:02:05"}, {86399, "23:59:59"}, {360000, "100:00:00"}};
+      {0, "00:00:00"}, {1, "00:00:01"}, {59, "00:00:59"}, {3725, "01:02:05"}, {86399, "23:59:59"}, {360000, "100:00:00"},
+      {-1, "00:00:00"}, {INT_MIN, "00:00:00"}, {INT_MAX, "596523:14:07"}};
   for (auto [seconds, shown] : cases) EXPECT_EQ(RewardClock::Label(seconds), shown) << seconds;
+}
+
+TEST(RewardClockPeriod, WholeSecondsOfTheHoursWithinTheRangeOfAnInt) {
+  const std::pair<float, int> cases[] = {{24, 86400},
+                                         {6, 21600},
+                                         {0.001f, 3},
+                                         {0, 0},
+                                         {-2, 0},
+                                         {std::numeric_limits<float>::quiet_NaN(), 0},
+                                         {std::numeric_limits<float>::infinity(), INT_MAX},
+                                         {-std::numeric_limits<float>::infinity(), 0},
+                                         {1e9f, INT_MAX}};
+  for (auto [hours, seconds] : cases) EXPECT_EQ(RewardClock::PeriodSeconds(hours), seconds) << hours;
 }
 
 // A wall clock that moves only when told; the store's start stamps are written from it.
@@ -69,6 +85,11 @@ TEST_F(TimedRewards, AMissingOrBrokenStartBeginsANewPeriodWithOneLine) {
 class PrizeGift : public TimedRewards {
  protected:
   void open() {
+    if (!registered_) registerGift();
+    harness.loadScene("Gift");
+  }
+  void registerGift() {
+    registered_ = true;
     harness.scenes().registerScene("Gift", [](World& world) {
       GameObject& c = scenes::canvas(world, "Canvas");
       auto& rewards = world.create("Rewards").addComponent<AddCoinsAsReward>();
@@ -94,10 +115,12 @@ class PrizeGift : public TimedRewards {
       scenes::box(world, video.gameObject(), {.name = "Icon"});
       prizes.watchvidoebtn = &video;
     });
-    harness.loadScene("Gift");
   }
   bool usable(const char* path) { return harness.find(path, true)->getComponent<ui::Button>()->interactable(); }
   std::string count() { return harness.find("Canvas/Gift/Timer/Count", true)->getComponent<ui::Text>()->text; }
+
+ private:
+  bool registered_ = false;
 };
 
 TEST_F(PrizeGift, TheLastSecondOfThePeriodThenTheGiftIsReady) {
@@ -115,6 +138,55 @@ TEST_F(PrizeGift, TheLastSecondOfThePeriodThenTheGiftIsReady) {
   EXPECT_TRUE(harness.find("Canvas/Gift/Warning", true)->activeSelf());
   EXPECT_FALSE(harness.find("Canvas/Gift/Timer", true)->activeSelf());
   EXPECT_TRUE(Log::contains("remaining time <= 0"));
+}
+
+// Whatever the stored start and the device's clock, the countdown is a number of seconds within
+// the period: a start however long ago makes the gift ready, a start later than now (the clock
+// set back) shows the full period, and the label never goes below zero.
+TEST_F(PrizeGift, AnyStoredStartGivesACountdownWithinThePeriod) {
+  constexpr int64_t kSecond = DateTime::kTicksPerSecond;
+  constexpr int64_t k2026 = DateTime::kTicksAtUnixEpoch + int64_t(1798084800) * kSecond;  // 2026-12-24 04:00 UTC
+  constexpr int64_t k2040 = DateTime::kTicksAtUnixEpoch + int64_t(2208988800) * kSecond;  // 2040-01-01 00:00 UTC
+  constexpr int kPeriod = 6 * 3600;
+  const auto local = [](int64_t utcTicks) { return std::to_string(DateTime::toLocalBinary(utcTicks)); };
+  const struct {
+    const char* name;
+    int64_t clock;  // UTC ticks of the device's clock
+    std::string stored;
+    int remaining;
+    const char* shown;  // the countdown's label; nullptr: the gift is ready
+  } cases[] = {
+      {"a start in year 1", k2026, local(0), -kPeriod, nullptr},
+      {"year 1 without a kind", k2026, "0", -kPeriod, nullptr},
+      {"a tick before year 1", k2026, "-1", -kPeriod, nullptr},
+      {"the lowest 64-bit value", k2026, std::to_string(INT64_MIN), -kPeriod, nullptr},
+      {"a start at the end of year 9999", k2026, local(DateTime::kMaxTicks), kPeriod, "05:59:59"},
+      {"the highest 64-bit value", k2026, std::to_string(INT64_MAX), kPeriod, "05:59:59"},
+      {"a 1970 clock and a start in 2040", DateTime::kTicksAtUnixEpoch, local(k2040), kPeriod, "05:59:59"},
+      {"a 1970 clock and a start in year 1", DateTime::kTicksAtUnixEpoch, local(0), -kPeriod, nullptr},
+      {"a clock in year 1 and a start in year 9999", 0, local(DateTime::kMaxTicks), kPeriod, "05:59:59"},
+      {"a clock in year 9999 and a start in year 1", DateTime::kMaxTicks, local(0), -kPeriod, nullptr},
+      {"a start just now", k2026, local(k2026), kPeriod, "05:59:59"},
+      {"a start an hour later than now", k2026, local(k2026 + 3600 * kSecond), kPeriod, "05:59:59"},
+      {"a start exactly one period ago", k2026, local(k2026 - kPeriod * kSecond), 0, nullptr},
+      {"a start a day ago", k2026, local(k2026 - 86400 * kSecond), -kPeriod, nullptr},
+      {"text that is no time stamp", k2026, "12:00 yesterday", kPeriod, "05:59:59"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DateTime::setClock(c.clock);
+    harness.store().setInt("TimeStart", 1);
+    harness.store().setInt("GiftBoxReward", 0);
+    harness.store().setString(RewardClock::KeyOf(2), c.stored);
+    open();
+    harness.stepFrames(3);
+    EXPECT_EQ(RewardClock::RemainingSeconds(2, 6), c.remaining);
+    EXPECT_EQ(harness.store().getInt("GiftBoxReward", 0), c.shown ? 0 : 1);
+    EXPECT_EQ(usable("Canvas/Gift/Button"), !c.shown);
+    if (c.shown) {
+      EXPECT_EQ(count(), c.shown);
+    }
+  }
 }
 
 TEST_F(PrizeGift, OneCardIsPickedAndPaysOnlyAfterTheVideoThenThePeriodStartsAgain) {
