@@ -72,8 +72,8 @@ bool isWriteFault(int rc) {
 
 bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
-// "file:" URI of a path opened as an unchanging file: no locks, no companion files.
-std::string immutableUri(const std::string& path) {
+// "file:" URI of a path with the query `query`.
+std::string fileUri(const std::string& path, const char* query) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string uri = "file:";
   for (unsigned char c : fs::absolute(path).string()) {
@@ -85,7 +85,23 @@ std::string immutableUri(const std::string& path) {
       uri += kHex[c & 15];
     }
   }
-  return uri + "?immutable=1";
+  return uri + "?" + query;
+}
+
+// Opened as an unchanging file: no locks, no companion files (what is in a write-ahead log is
+// not seen).
+std::string immutableUri(const std::string& path) { return fileUri(path, "immutable=1"); }
+
+// Opened without file locks, so that with the exclusive locking mode SQLite keeps the log's
+// index in its own memory instead of the "-shm" file.
+std::string lockFreeUri(const std::string& path) { return fileUri(path, "vfs=unix-none"); }
+
+// A write-ahead log beside the file whose index ("-shm") is gone: a copy of the files, or a
+// store cut short on a medium that has since become read-only.
+bool hasLogWithoutIndex(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path + "-wal", ec) && fs::file_size(path + "-wal", ec) > 0 && !ec &&
+         !fs::exists(fs::symlink_status(path + "-shm", ec));
 }
 
 // Files held by an open store of this process, so that no other store of it moves them aside.
@@ -498,9 +514,16 @@ SettingsStore::Attach SettingsStore::attachWritable(std::string& reason, int tri
 }
 
 SettingsStore::Attach SettingsStore::attachReadOnly(std::string& failure) {
-  // A WAL file is read through its companion files; where they cannot be made (a full disk, a
-  // read-only folder) it is read as an unchanging file, which needs none.
+  // A WAL file is read through its companion files. Where the log's index cannot be made (a
+  // read-only folder or medium) the log is read with an index in memory, which needs no lock
+  // file: nobody can write there. Without a log, or when that fails too, it is read as an
+  // unchanging file, which needs no companion files at all.
   Attach result = readOnce(SQLITE_OPEN_READONLY, path_, failure);
+  if (result == Attach::ReadOnly && !failure.empty() && hasLogWithoutIndex(path_)) {
+    std::string logFailure;
+    result = readOnce(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, lockFreeUri(path_), logFailure, true);
+    if (result != Attach::ReadOnly || logFailure.empty()) failure = logFailure;
+  }
   if (result == Attach::ReadOnly && !failure.empty()) {
     std::string immutableFailure;
     result = readOnce(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, immutableUri(path_), immutableFailure);
@@ -509,12 +532,18 @@ SettingsStore::Attach SettingsStore::attachReadOnly(std::string& failure) {
   return result;
 }
 
-SettingsStore::Attach SettingsStore::readOnce(int flags, const std::string& name, std::string& failure) {
+SettingsStore::Attach SettingsStore::readOnce(int flags, const std::string& name, std::string& failure,
+                                              bool exclusive) {
   resetContents();
   failure.clear();
   if (int rc = connect(flags, name, failure); rc != SQLITE_OK) {
     // Nothing can be read at all: the file counts as missing.
     return isDamage(rc) ? Attach::Foreign : Attach::ReadOnly;
+  }
+  if (exclusive && sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    failure = describe(db_, sqlite3_errcode(db_));
+    detach();
+    return Attach::ReadOnly;
   }
   std::string reason;
   bool fresh = false;

@@ -24,9 +24,11 @@
 //  - a row that cannot be read (unknown type, int out of range) is skipped, and the next flush
 //    removes it;
 //  - a file that cannot be written (a full disk, a read-only file, folder or medium, another
-//    process holding the write lock through the whole open) is read as it is; changes stay in
-//    memory, every flush tries to write them, and the first that can writes them all. Only a file
-//    that cannot be read at all counts as missing. open() returns false;
+//    process holding the write lock through the whole open) is read as it is, with what its
+//    write-ahead log holds (also when the log's "-shm" index is missing there and cannot be
+//    made); changes stay in memory, every flush tries to write them, and the first that can
+//    writes them all. Such a file is never moved aside. Only a file that cannot be read at all
+//    counts as missing. open() returns false;
 //  - when no file can be used at all (the path is a folder, the rename fails) the store keeps
 //    working in memory for the session and open() returns false;
 //  - a failed flush keeps the changes pending and the next flush retries them.
@@ -114,7 +116,8 @@ class SettingsStore {
   Attach attach(std::string& reason);
   Attach attachWritable(std::string& reason, int tries);
   Attach attachReadOnly(std::string& failure);
-  Attach readOnce(int flags, const std::string& name, std::string& failure);
+  // `exclusive`: the connection holds the file alone (locking_mode=EXCLUSIVE) before it reads.
+  Attach readOnce(int flags, const std::string& name, std::string& failure, bool exclusive = false);
   int connect(int flags, const std::string& name, std::string& reason);
   int execRetrying(const char* sql, int tries);
   Attach classify(int rc) const;

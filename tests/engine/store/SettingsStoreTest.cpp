@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <linux/fs.h>
 #include <limits>
 #include <map>
@@ -716,6 +717,98 @@ TEST(SettingsStore, ANewFileOnAReadOnlyMediumIsMadeOnceItCanBe) {
   store.close();
   ASSERT_TRUE(store.open(path));
   EXPECT_EQ(store.getInt("coins"), 5);
+}
+
+// Every file of `folder` with its bytes.
+std::map<std::string, std::string> folderContents(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename().string()] = readBytes(entry.path());
+  return files;
+}
+
+// A store whose last flushes are still only in its write-ahead log, and whose log index
+// ("-shm") is gone, on a folder or medium that cannot be written: the log's keys are read as
+// they are, nothing is moved aside or changed on disk, and this run's changes stay in memory
+// until the place can be written again.
+TEST(SettingsStore, AReadOnlyFileWithItsLogButNoIndexIsReadWithTheLog) {
+  struct Case {
+    const char* name;
+    std::function<bool(SmallDisk&, const fs::path& folder)> block, unblock;
+  };
+  const std::vector<Case> cases = {
+      {"read-only medium", [](SmallDisk& disk, const fs::path&) { return disk.setReadOnly(true); },
+       [](SmallDisk& disk, const fs::path&) { return disk.setReadOnly(false); }},
+      {"read-only folder",
+       [](SmallDisk&, const fs::path& folder) {
+         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+         // The owner may still write where the permissions do not bite (root).
+         const bool bites = ::access(folder.c_str(), W_OK) != 0;
+         if (!bites) fs::permissions(folder, fs::perms::owner_all);
+         return bites;
+       },
+       [](SmallDisk&, const fs::path& folder) {
+         fs::permissions(folder, fs::perms::owner_all);
+         return true;
+       }},
+  };
+  TempDir dir("store-log-without-index");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = dir.path() / c.name;
+    SmallDisk disk(folder, "256k");
+    if (std::string(c.name) == "read-only medium" && !disk.mounted()) {
+      std::cout << "cannot mount a tmpfs here (needs root); the read-only medium is not tested\n";
+      continue;
+    }
+    const std::string source = (dir.path() / (std::string(c.name) + " source")).string();
+    const std::string path = (folder / "settings.db").string();
+    {
+      SettingsStore first;
+      ASSERT_TRUE(first.open(source + "/settings.db"));
+      first.setString("seen", "privacy");
+      first.setInt("gone", 1);
+    }
+    // A second run's flush is in the log only while its store is open: the files as they are
+    // then are those of a store cut short.
+    SettingsStore second;
+    ASSERT_TRUE(second.open(source + "/settings.db"));
+    second.setInt("coins", 120);
+    second.setInt("level", 3);
+    second.deleteKey("gone");
+    ASSERT_TRUE(second.flush());
+    ASSERT_GT(fs::file_size(source + "/settings.db-wal"), 0u);
+    fs::copy_file(source + "/settings.db", path);
+    fs::copy_file(source + "/settings.db-wal", path + "-wal");
+    second.close();
+    const auto before = folderContents(folder);
+    if (!c.block(disk, folder)) {
+      std::cout << "the folder's permissions do not bite here (root); the read-only folder is not tested\n";
+      continue;
+    }
+
+    Log::clearHistory();
+    SettingsStore store;
+    EXPECT_FALSE(store.open(path));
+    EXPECT_EQ(linesContaining("[Store] settings file " + path + " cannot be written"), 1);
+    EXPECT_EQ(linesContaining("damaged"), 0);
+    EXPECT_EQ(store.getString("seen"), "privacy");
+    EXPECT_EQ(store.getInt("coins"), 120);
+    EXPECT_EQ(store.getInt("level"), 3);
+    EXPECT_FALSE(store.hasKey("gone"));
+    store.setInt("coins", 150);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(store.getInt("coins"), 150);
+    EXPECT_EQ(folderContents(folder), before) << "nothing on disk changes, nothing is moved aside";
+
+    ASSERT_TRUE(c.unblock(disk, folder));
+    EXPECT_TRUE(store.flush());
+    store.close();
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.getInt("coins"), 150);
+    EXPECT_EQ(store.getInt("level"), 3);
+    EXPECT_EQ(store.getString("seen"), "privacy");
+    EXPECT_TRUE(setAsideFiles(path).empty());
+  }
 }
 
 // ---- Two processes ---------------------------------------------------------------------------
