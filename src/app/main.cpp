@@ -12,6 +12,7 @@
 #include "content/GameLaunch.h"
 #include "content/GameScenes.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/device/DataFolderNames.h"
 #include "engine/harness/Harness.h"
 #include "engine/platform/SdlAudioBackend.h"
 #include "engine/platform/SdlWindow.h"
@@ -19,7 +20,6 @@
 #include "engine/core/Log.h"
 #include "engine/resource/FileLocations.h"
 #include "engine/harness/ScenarioRunner.h"
-#include "sdk/SdkEnvironment.h"
 #include "sdk/adsim/AdProfile.h"
 #include "sdk/adsim/SdkWorker.h"
 
@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
 
   const HarnessDef defaults;
   std::string problem;
-  if (options.fresh && !Harness::emptyDataFolder(dataDir, defaults.storeFile, sdk::SdkEnvironment::folders(), problem)) {
+  if (options.fresh && !Harness::emptyDataFolder(dataDir, defaults.storeFile, DataFolderNames::game(), problem)) {
     std::fprintf(stderr, "princess: --fresh: %s\n", problem.c_str());
     return 2;
   }

@@ -5,11 +5,14 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/device/DataFolderNames.h"
 #include "sdk/SdkEnvironment.h"
 #include "sdk/SdkLogTag.h"
 
 namespace qv::sdk {
 namespace {
+
+[[maybe_unused]] const bool kOutboxNamed = DataFolderNames::game().add("outbox/*.jsonl");
 
 struct OutboxState {
   std::mutex mutex;

@@ -38,9 +38,4 @@ std::string SdkEnvironment::fileFor(const std::string& relative) {
   return file.string();
 }
 
-const std::vector<std::string>& SdkEnvironment::folders() {
-  static const std::vector<std::string> names = {"logs", "outbox", "device"};
-  return names;
-}
-
 }  // namespace qv::sdk

@@ -7,8 +7,8 @@
 //   dataFolder()/device/advertising_id        the device's advertising identifier (DeviceInfo)
 //
 // With no folder set the stand-ins keep everything in memory only. Safe to read from any thread.
+// Each stand-in adds the names it writes to DataFolderNames::game() beside the code writing them.
 #include <string>
-#include <vector>
 
 namespace qv::sdk {
 
@@ -21,8 +21,6 @@ class SdkEnvironment {
   static std::string dataFolder();
   // The file `relative` below the data folder, its folders created; "" when no folder is set.
   static std::string fileFor(const std::string& relative);
-  // The folders below the data folder that the stand-ins write, as listed above.
-  static const std::vector<std::string>& folders();
 };
 
 }  // namespace qv::sdk

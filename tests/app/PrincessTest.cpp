@@ -68,6 +68,51 @@ TEST(Princess, ScenarioResultBecomesTheExitCode) {
   EXPECT_NE(missing.output.find("none.scn: cannot read the scenario file"), std::string::npos) << missing.output;
 }
 
+// --fresh removes what a run of the game wrote, and refuses, with exit code 2, one line and
+// nothing removed, a folder that also holds anything the game does not write there.
+TEST(Princess, FreshRemovesOnlyWhatTheGameWrote) {
+  namespace fs = std::filesystem;
+  qv::test::TempDir dir("princess-fresh");
+  write(dir.file("play.scn"), "set-key Marker 1\nwait 9\nscreenshot shots/hub.png\ndump-screen menu.json\n");
+  write(dir.file("check.scn"), "expect-no-key Marker\nframes 2\n");
+  const struct {
+    const char* name;
+    const char* stray;  // "" for none
+    const char* named;  // what the refusal names
+  } cases[] = {
+      {"the game's own files", "", ""},
+      {"a photo folder of PNG files at depth", "Photos/2024/IMG_0001.png", "Photos"},
+      {"a PNG file at the top", "IMG_0001.png", "IMG_0001.png"},
+      {"a stray file under logs", "logs/notes.txt", "logs/notes.txt"},
+      {"a stray file under outbox", "outbox/readme.md", "outbox/readme.md"},
+      {"a stray file under device", "device/wallpaper.png", "device/wallpaper.png"},
+      {"an unknown file at the top", "notes.txt", "notes.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string data = dir.file(c.name);
+    ExeRun play = princess("--scenario " + dir.file("play.scn") + " --headless --data-dir \"" + data + "\"");
+    ASSERT_EQ(play.exitCode, 0) << play.output;
+    ASSERT_TRUE(fs::exists(data + "/logs/system.log"));
+    ASSERT_TRUE(fs::exists(data + "/shots/hub.png"));
+    if (*c.stray) {
+      fs::create_directories(fs::path(data + "/" + c.stray).parent_path());
+      write(data + "/" + c.stray, "keep me");
+    }
+    ExeRun fresh = princess("--scenario " + dir.file("check.scn") + " --headless --fresh --data-dir \"" + data + "\"");
+    if (!*c.stray) {
+      EXPECT_EQ(fresh.exitCode, 0) << fresh.output;
+      continue;
+    }
+    EXPECT_EQ(fresh.exitCode, 2);
+    EXPECT_EQ(fresh.output,
+              "princess: --fresh: refusing to empty " + data + ": it holds \"" + c.named + "\", which the game does not write\n");
+    EXPECT_TRUE(fs::exists(data + "/" + c.stray));
+    EXPECT_TRUE(fs::exists(data + "/shots/hub.png"));
+    EXPECT_TRUE(fs::exists(data + "/settings.db"));
+  }
+}
+
 TEST(Princess, OptionsAndTheDemo) {
   qv::test::TempDir dir("princess-demo");
   ExeRun help = princess("--help");

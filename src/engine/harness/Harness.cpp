@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "engine/device/Application.h"
+#include "engine/device/DataFolderNames.h"
+#include "engine/harness/ScenarioOutputs.h"
 #include "engine/input/InputOverlay.h"
 #include "engine/store/StoreAutoFlush.h"
 #include "engine/core/Log.h"
@@ -94,48 +96,32 @@ bool isPrecious(const std::string& dir) {
   return false;
 }
 
-// True for a screen-contents file of the steps dump-screen and gallery: JSON that starts the way
-// ScreenContents::toJson starts it.
-bool isScreenDump(const std::filesystem::path& path) {
-  if (path.extension() != ".json") return false;
-  std::ifstream in(path, std::ios::binary);
-  std::string head(12, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  return in.gcount() == static_cast<std::streamsize>(head.size()) && head == "{\n \"scene\": ";
-}
-
-// The first entry under `dir` (in name order) that the game does not write there, relative to
-// `top`; "" when there is none. The game writes its settings file with its companions and
-// set-aside copies, screenshots (PNG files, also in sub-folders), screen dumps (JSON files that
-// dump-screen writes) and the folders in `own`. Links are never followed and count as foreign.
-std::string foreignEntry(const std::filesystem::path& dir, const std::filesystem::path& top, const std::string& storeFile,
-                         const std::vector<std::string>& own) {
+// The first entry under `dir` (in name order) that the game does not write there, as a path
+// relative to `top` ("" when there is none): every file must be one of `own`'s files and every
+// folder one of its folders. Links are never followed and count as foreign.
+std::string foreignEntry(const std::filesystem::path& dir, const std::filesystem::path& top, const DataFolderNames& own) {
   namespace fs = std::filesystem;
   std::error_code ec;
   std::vector<fs::path> entries;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) entries.push_back(it->path());
-  if (ec) return dir.lexically_relative(top).string();
+  if (ec) return dir.lexically_relative(top).generic_string();
   std::sort(entries.begin(), entries.end());
   for (const fs::path& path : entries) {
-    const std::string name = path.filename().string();
-    const bool atTop = dir == top;
+    const std::string relative = path.lexically_relative(top).generic_string();
     const fs::file_status status = fs::symlink_status(path, ec);
-    if (!ec && fs::is_directory(status)) {
-      if (atTop && std::find(own.begin(), own.end(), name) != own.end()) continue;
-      if (std::string inner = foreignEntry(path, top, storeFile, own); !inner.empty()) return inner;
+    if (!ec && fs::is_directory(status) && own.ownsFolder(relative)) {
+      if (std::string inner = foreignEntry(path, top, own); !inner.empty()) return inner;
       continue;
     }
-    const bool ours = !ec && fs::is_regular_file(status) &&
-                      ((atTop && name.rfind(storeFile, 0) == 0) || path.extension() == ".png" || isScreenDump(path));
-    if (!ours) return path.lexically_relative(top).string();
+    if (ec || !fs::is_regular_file(status) || !own.ownsFile(relative)) return relative;
   }
   return "";
 }
 
 }  // namespace
 
-bool Harness::emptyDataFolder(const std::string& dir, const std::string& storeFile,
-                              const std::vector<std::string>& ownFolders, std::string& problem) {
+bool Harness::emptyDataFolder(const std::string& dir, const std::string& storeFile, const DataFolderNames& names,
+                              std::string& problem) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (dir.empty() || !fs::exists(dir, ec)) return true;
@@ -147,7 +133,10 @@ bool Harness::emptyDataFolder(const std::string& dir, const std::string& storeFi
     problem = "refusing to empty " + dir + ": it is not a folder";
     return false;
   }
-  if (std::string other = foreignEntry(dir, dir, storeFile, ownFolders); !other.empty()) {
+  DataFolderNames own = names;
+  for (const std::string& name : SettingsStore::filesNamed(storeFile)) own.add(name);
+  ScenarioOutputs::addListed(dir, own);
+  if (std::string other = foreignEntry(dir, dir, own); !other.empty()) {
     problem = "refusing to empty " + dir + ": it holds \"" + other + "\", which the game does not write";
     return false;
   }
@@ -178,7 +167,7 @@ Harness::Harness(HarnessDef def)
     if (log->lines.size() > LaunchLog::kLimit) log->lines.pop_front();
   });
   std::string problem;
-  if (def_.fresh && !emptyDataFolder(def_.dataDir, def_.storeFile, def_.ownFolders, problem)) {
+  if (def_.fresh && !emptyDataFolder(def_.dataDir, def_.storeFile, DataFolderNames::game(), problem)) {
     Log::warning(LogTag::Harness, problem);
   }
   launch();

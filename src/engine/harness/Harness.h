@@ -39,6 +39,7 @@
 
 namespace qv {
 
+class DataFolderNames;
 class Harness;
 namespace ui {
 class EventSystem;
@@ -68,9 +69,6 @@ struct HarnessDef {
   float fps = 60;                       // frames per second of the stepped clock
   uint32_t seed = 12345;                // seed of the world's random generator
   std::string storeFile = "settings.db";
-  // Folders of the data folder that hold only the game's files (the SDK stand-ins' folders):
-  // --fresh may remove them whatever they hold.
-  std::vector<std::string> ownFolders{};
   // Runs after each launch, with the world current: registers scenes and loads the first one.
   std::function<void(Harness&)> onLaunch{};
   // Runs at quit before the world is destroyed (after the store is flushed).
@@ -84,13 +82,15 @@ class Harness {
  public:
   // Launches at once.
   explicit Harness(HarnessDef def = {});
-  // Removes the data folder `dir` when it holds only what the game writes there (the settings
-  // file `storeFile` with its companions, PNG screenshots, the JSON screen dumps of dump-screen,
-  // the folders named in `ownFolders`); a missing folder is already empty. False with `problem` set for anything else: the root, a
-  // home folder or one above it, or a folder holding other files
-  // ("refusing to empty DIR: it holds \"notes.txt\", which the game does not write").
-  static bool emptyDataFolder(const std::string& dir, const std::string& storeFile,
-                              const std::vector<std::string>& ownFolders, std::string& problem);
+  // Removes the data folder `dir` when it holds only what the game writes there, by name: the
+  // settings file `storeFile` with its companions and set-aside copies, the files the scenario
+  // steps listed (ScenarioOutputs.h) and whatever `names` names (the harness: the writers' list,
+  // DataFolderNames::game()). A missing folder is already empty. False with `problem` set, and
+  // nothing removed, for anything else: the root, a home folder or one above it, a folder holding
+  // any file or folder not so named ("refusing to empty DIR: it holds \"notes.txt\", which the
+  // game does not write").
+  static bool emptyDataFolder(const std::string& dir, const std::string& storeFile, const DataFolderNames& names,
+                              std::string& problem);
   ~Harness();
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;

@@ -14,6 +14,7 @@
 #include "engine/device/Reachability.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/device/UrlOpener.h"
+#include "engine/harness/ScenarioOutputs.h"
 #include "engine/harness/Harness.h"
 #include "engine/core/Log.h"
 #include "engine/harness/ScenarioProperties.h"
@@ -291,6 +292,11 @@ std::filesystem::path inDataFolder(const ScenarioContext& ctx, const std::string
   return file;
 }
 
+// Lists a file a step wrote under a name of the scenario's as the game's own (ScenarioOutputs.h).
+void noteOutput(const ScenarioContext& ctx, const std::filesystem::path& name) {
+  if (name.is_relative()) ScenarioOutputs::note(ctx.harness.def().dataDir, name.lexically_normal().generic_string());
+}
+
 std::string insideDataFolder(const ScenarioLine& line, const ScenarioSteps&) {
   const std::filesystem::path file = line.arg(0);
   if (file.is_absolute()) return "";
@@ -374,6 +380,7 @@ void addAppSteps(ScenarioSteps& s) {
            const std::filesystem::path file = inDataFolder(ctx, line.arg(0));
            std::string problem;
            if (ctx.harness.saveScreenshot(file.string(), problem)) {
+             noteOutput(ctx, line.arg(0));
              Log::info(LogTag::Scenario, "screenshot written to " + file.string());
              return StepResult::pass();
            }
@@ -392,6 +399,7 @@ void addAppSteps(ScenarioSteps& s) {
            std::ofstream out(file, std::ios::binary | std::ios::trunc);
            out << json;
            if (!out.flush()) return StepResult::fail("dump-screen " + quote(line.arg(0)) + ": cannot write " + file.string());
+           noteOutput(ctx, line.arg(0));
            Log::info(LogTag::Scenario, "screen contents written to " + file.string());
            return StepResult::pass();
          },
@@ -414,10 +422,12 @@ void addAppSteps(ScenarioSteps& s) {
              if (!ctx.harness.saveScreenshot((folder / (stem + ".png")).string(), problem)) {
                return StepResult::fail("gallery " + quote(line.arg(0)) + ": scene " + quote(name) + ": " + problem);
              }
+             noteOutput(ctx, std::filesystem::path(line.arg(0)) / (stem + ".png"));
              const Vec2 screen = ctx.harness.events().screenSize();
              std::ofstream json(folder / (stem + ".json"), std::ios::binary | std::ios::trunc);
              json << ScreenContents::toJson(ScreenContents::read(ctx.harness.world(), screen), screen,
                                             scenes.activeScene().name);
+             if (json.flush()) noteOutput(ctx, std::filesystem::path(line.arg(0)) / (stem + ".json"));
            }
            Log::info(LogTag::Scenario, "gallery of " + std::to_string(scenes.sceneCount()) + " scenes written to " +
                                            folder.string());

@@ -727,6 +727,13 @@ SettingsStore::Attach SettingsStore::load(std::string& reason) {
   return Attach::Ready;
 }
 
+std::vector<std::string> SettingsStore::filesNamed(const std::string& fileName) {
+  // setAside's names: ".corrupt-" + utcStamp(), then "-2", "-3", ... while taken, each with the
+  // journal it had.
+  const std::string aside = fileName + ".corrupt-????????T??????Z";
+  return {fileName, fileName + "-wal", fileName + "-shm", fileName + "-journal", aside, aside + "-*"};
+}
+
 bool SettingsStore::setAside(std::string& reason) {
   detach();
   if (filesInUse().contains(identity(path_)) || openInAnotherProcess(path_)) {

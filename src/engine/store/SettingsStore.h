@@ -66,6 +66,10 @@ class SettingsStore {
   bool open(const std::string& filePath);
   // Flushes and releases the file; the store is then empty and in memory only.
   void close();
+  // The names of the files a store of the file `fileName` writes in its folder: the file, its
+  // SQLite companions ("-wal", "-shm", "-journal") and its set-aside copies with theirs, as
+  // patterns of DataFolderNames ("settings.db.corrupt-????????T??????Z*").
+  static std::vector<std::string> filesNamed(const std::string& fileName);
 
   // True while a file backs the store and takes writes (open() succeeded, or a later flush could
   // write a file that open() could only read, and close() was not called).

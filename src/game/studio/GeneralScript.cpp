@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
+#include "engine/device/DataFolderNames.h"
 #include "engine/device/ScreenCapture.h"
 #include "engine/resource/PngCodec.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,10 @@
 
 namespace qv {
 namespace {
+
+// Captured looks, and a capture being written.
+[[maybe_unused]] const bool kCapturesNamed = DataFolderNames::game().add("Quorvane/TempImages*.png") &&
+                                             DataFolderNames::game().add("Quorvane/TempImages*.png.part");
 
 namespace fs = std::filesystem;
 

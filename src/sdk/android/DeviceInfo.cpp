@@ -6,11 +6,14 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/device/DataFolderNames.h"
 #include "sdk/SdkEnvironment.h"
 #include "sdk/SdkLogTag.h"
 
 namespace qv::android {
 namespace {
+
+[[maybe_unused]] const bool kAdvertisingIdNamed = DataFolderNames::game().add("device/advertising_id");
 
 std::mutex& idMutex() {
   static std::mutex m;

@@ -6,10 +6,15 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/device/DataFolderNames.h"
 #include "sdk/SdkEnvironment.h"
 
 namespace qv::android {
 namespace {
+
+// The system log and the one older file it rotates to.
+[[maybe_unused]] const bool kSystemLogNamed =
+    DataFolderNames::game().add("logs/system.log") && DataFolderNames::game().add("logs/system.log.1");
 
 std::mutex& fileMutex() {
   static std::mutex m;

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/device/DataFolderNames.h"
 #include "engine/resource/JsonText.h"
 #include "engine/core/World.h"
 #include "engine/device/Reachability.h"
@@ -22,6 +23,10 @@
 
 namespace qv::firebase {
 namespace {
+
+// The folder of the served values is made when a fetch looks for them; the values themselves are
+// put there by whoever plays the server, and are not the game's.
+[[maybe_unused]] const bool kServerFolderNamed = DataFolderNames::game().add("firebase/");
 
 constexpr const char* kRemoteConfigService = "firebase";
 constexpr const char* kTag = "FirebaseRemoteConfig";

@@ -7,8 +7,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/device/DataFolderNames.h"
 #include "engine/device/Screen.h"
 #include "engine/device/ScreenCapture.h"
+#include "engine/harness/ScenarioOutputs.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputOverlay.h"
 #include "engine/render/Painter.h"
@@ -162,68 +164,91 @@ TEST(Harness, FreshNeverEmptiesTheRootOrAHomeFolder) {
   if (old) ::setenv("HOME", saved.c_str(), 1); else ::unsetenv("HOME");
 }
 
-// Screen dumps are the game's own; other JSON files are not.
-TEST(Harness, FreshEmptiesScreenDumpsButNoOtherJson) {
-  namespace fs = std::filesystem;
-  qv::test::TempDir dir("harness-fresh-json");
-  const fs::path data = dir.path() / "data";
-  fs::create_directories(data / "review");
-  std::ofstream(data / "review" / "menu.json") << qv::ScreenContents::toJson({}, {1080, 1920}, "MainMenu");
-  std::ofstream(data / "config.json") << "{\"scene\": 1}";
-  std::string problem;
-  EXPECT_FALSE(Harness::emptyDataFolder(data.string(), "settings.db", {}, problem));
-  EXPECT_NE(problem.find("\"config.json\""), std::string::npos) << problem;
-  fs::remove(data / "config.json");
-  EXPECT_TRUE(Harness::emptyDataFolder(data.string(), "settings.db", {}, problem)) << problem;
-  EXPECT_FALSE(fs::exists(data));
-}
-
-// --fresh empties only a folder that holds nothing but what the game writes there.
+// --fresh empties only a folder that holds nothing but what the game writes there, by name: the
+// store's files, the names the writers give, the files the scenario steps listed. Anything else,
+// at any depth, keeps the whole folder as it is.
 TEST(Harness, FreshEmptiesOnlyAFolderOfTheGamesOwnFiles) {
   namespace fs = std::filesystem;
+  qv::DataFolderNames writers;
+  writers.add("logs/system.log");
+  writers.add("outbox/*.jsonl");
+  writers.add("device/advertising_id");
+  writers.add("firebase/");
+  const std::string list = qv::ScenarioOutputs::kListFile;
   const struct {
     const char* name;
-    std::vector<const char*> files;
-    const char* foreign;  // "" when the folder is emptied
+    std::vector<std::string> files;  // a name ending in '/' is an empty folder
+    std::string listed;              // the scenario steps' list
+    const char* foreign;             // "" when the folder is emptied
   } cases[] = {
       {"the game's files",
-       {"settings.db", "settings.db-wal", "settings.db.corrupt-20260101T000000Z", "look.png", "shots/a.png", "logs/system.log"},
+       {"settings.db", "settings.db-wal", "settings.db-shm", "settings.db-journal", "settings.db.corrupt-20260101T000000Z",
+        "settings.db.corrupt-20260101T000000Z-wal", "settings.db.corrupt-20260101T000000Z-2", "logs/system.log",
+        "outbox/max.jsonl", "device/advertising_id", "firebase/", "shots/hub.png", "menu.json", list},
+       "shots/hub.png\nmenu.json\n",
        ""},
-      {"a source checkout", {"settings.db", "CMakeLists.txt", "src/main.cpp"}, "CMakeLists.txt"},
-      {"a file deep down", {"shots/a.png", "shots/notes/todo.txt"}, "shots/notes/todo.txt"},
-      {"an own folder's name below the top", {"shots/logs/x.txt"}, "shots/logs/x.txt"},
-      {"a store file in a sub-folder", {"old/settings.db"}, "old/settings.db"},
+      {"a photo folder of PNG files at depth", {"Photos/2024/IMG_0001.png", "Photos/2024/IMG_0002.png"}, "", "Photos"},
+      {"PNG files at the top", {"IMG_0001.png", "settings.db"}, "", "IMG_0001.png"},
+      {"a stray file under logs", {"logs/system.log", "logs/notes.txt"}, "", "logs/notes.txt"},
+      {"a stray file under outbox", {"outbox/max.jsonl", "outbox/readme.md"}, "", "outbox/readme.md"},
+      {"a folder under outbox", {"outbox/old/max.jsonl"}, "", "outbox/old"},
+      {"a stray file under device", {"device/advertising_id", "device/wallpaper.png"}, "", "device/wallpaper.png"},
+      {"an unknown file at the top", {"settings.db", "notes.txt"}, "", "notes.txt"},
+      {"an unknown empty folder", {"settings.db", "empty/"}, "", "empty"},
+      {"a source checkout", {"settings.db", "CMakeLists.txt", "src/main.cpp"}, "", "CMakeLists.txt"},
+      {"a store file in a sub-folder", {"old/settings.db"}, "", "old"},
+      {"a set-aside copy of another name", {"settings.db.corrupt-yesterday"}, "", "settings.db.corrupt-yesterday"},
+      {"the served remote values", {"firebase/remote_config.json"}, "", "firebase/remote_config.json"},
+      {"a file the list does not name", {"shots/hub.png", "shots/other.png", list}, "shots/hub.png\n", "shots/other.png"},
+      {"a list that names more than plain paths", {"a.png", "b.png", list}, "*.png\n../b.png\n/b.png\n", "a.png"},
   };
   qv::test::TempDir dir("harness-fresh");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path data = dir.path() / c.name;
-    for (const char* file : c.files) {
+    for (const std::string& file : c.files) {
       fs::create_directories((data / file).parent_path());
-      std::ofstream(data / file) << "x";
+      if (file.back() != '/') std::ofstream(data / file) << (file == list ? c.listed : "x");
     }
     std::string problem;
-    EXPECT_EQ(Harness::emptyDataFolder(data.string(), "settings.db", {"logs"}, problem), std::string(c.foreign).empty());
+    EXPECT_EQ(Harness::emptyDataFolder(data.string(), "settings.db", writers, problem), std::string(c.foreign).empty());
     if (*c.foreign) {
       EXPECT_EQ(problem, "refusing to empty " + data.string() + ": it holds \"" + c.foreign +
                              "\", which the game does not write");
-      for (const char* file : c.files) EXPECT_TRUE(fs::exists(data / file)) << file;
+      for (const std::string& file : c.files) EXPECT_TRUE(fs::exists(data / file)) << file;
     } else {
-      EXPECT_FALSE(fs::exists(data));
+      EXPECT_FALSE(fs::exists(data)) << problem;
     }
   }
   // A link is never followed, and counts as foreign.
   const fs::path linked = dir.path() / "linked";
   fs::create_directories(linked);
-  fs::create_directory_symlink(dir.path() / "a source checkout", linked / "shots");
+  fs::create_directory_symlink(dir.path() / "a source checkout", linked / "logs");
   std::string problem;
-  EXPECT_FALSE(Harness::emptyDataFolder(linked.string(), "settings.db", {"logs"}, problem));
+  EXPECT_FALSE(Harness::emptyDataFolder(linked.string(), "settings.db", writers, problem));
   EXPECT_TRUE(fs::exists(dir.path() / "a source checkout" / "CMakeLists.txt"));
   // Through the harness: one line, and the launch goes on with the folder as it is.
   qv::Log::clearHistory();
   Harness h({.dataDir = (dir.path() / "a source checkout").string(), .fresh = true});
   EXPECT_TRUE(qv::Log::contains("[Harness] refusing to empty "));
   EXPECT_TRUE(fs::exists(dir.path() / "a source checkout" / "src" / "main.cpp"));
+}
+
+// The files a scenario writes under names of its own are listed as it writes them, so a later
+// --fresh knows them; the list keeps each name once.
+TEST(Harness, TheScenarioStepsListTheFilesTheyWrite) {
+  namespace fs = std::filesystem;
+  qv::test::TempDir dir("harness-listed");
+  const fs::path data = dir.path() / "data";
+  qv::ScenarioOutputs::note(data, "menu/frame.png");
+  EXPECT_FALSE(fs::exists(data / qv::ScenarioOutputs::kListFile)) << "nothing is listed in a folder not made yet";
+  fs::create_directories(data);
+  for (const char* name : {"menu/frame.png", "menu/frame.png", "../out.png", "/tmp/x.png", "a//b.png", "*.png", ""}) {
+    qv::ScenarioOutputs::note(data, name);
+  }
+  std::ifstream in(data / qv::ScenarioOutputs::kListFile);
+  const std::string listed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(listed, "menu/frame.png\n");
 }
 
 TEST(Harness, DescribesStoredKeysWithTheirType) {
