@@ -20,6 +20,7 @@
 #include "sdk/appmetrica/AppMetrica.h"
 #include "sdk/adsim/AdViews.h"
 #include "sdk/adsim/FullScreenAdScreen.h"
+#include "sdk/adsim/SdkWorker.h"
 #include "sdk/android/PlatformOverlay.h"
 #include "sdk/max/MaxSdkCallbacks.h"
 #include "monetization/consent/ConsentManager.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <thread>
@@ -94,6 +96,30 @@ TEST_F(AdsManagerTest, MaxInterstitialBacksOffAfterFailedLoadsAndAdmobServesMean
   EXPECT_EQ(presented(), std::vector<std::string>{"Interstitial"});
   EXPECT_EQ(ads.Revenues().back().Platform, "Admob");
   EXPECT_EQ(logCount("Extras FirstInterstitialNetworkIndex : 1"), 1);
+}
+
+// A quit ends the ad SDKs' work: the load the runtime asked for as the last ad closed never
+// completes after it, however far the SDKs' clocks then move (the runtime's ad units outlive the
+// world, and an SDK thread must not reach them while the process winds down).
+TEST_F(AdsManagerTest, AQuitDropsTheAdSdkWorkStillWaiting) {
+  for (const bool quit : {false, true}) {
+    SCOPED_TRACE(quit ? "quit" : "still running");
+    test::AdsTestHarness ads;
+    ads.Start();
+    ads.Step(10);
+    AdsManager::ShowInterstitial("a");
+    ads.Step(0.1);
+    ASSERT_TRUE(FullScreenAdScreen::close());
+    ads.Step(0.1);  // hidden: the runtime loads the next interstitial, 0.5 s
+    const double now = ads.h().world().time().unscaledTime;
+    if (quit) ads.h().quit();
+    std::atomic<bool> loaded{false};
+    const int watch = max::MaxSdkCallbacks::Interstitial().OnAdLoadedEvent.Add(
+        [&](const std::string&, const max::AdInfo&) { loaded.store(true); });
+    sdk::SdkWorker::frame(now + 5);
+    EXPECT_EQ(loaded.load(), !quit);
+    max::MaxSdkCallbacks::Interstitial().OnAdLoadedEvent.Remove(watch);
+  }
 }
 
 TEST_F(AdsManagerTest, MaxRewardedRetriesOnceAndAdmobDoesNotRetryAtAll) {

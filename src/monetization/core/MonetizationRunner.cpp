@@ -65,7 +65,11 @@ void MonetizationRunner::onApplicationFocus(bool focused) {
 }
 
 void MonetizationRunner::onApplicationQuit() {
-  // The world hears of the quit before the store's last flush; nothing ticks after it.
+  // The ad SDKs' threads stop first: a task they are running finishes, the rest is dropped, so
+  // nothing of theirs reaches the runtime's ad units while the process winds down, and what they
+  // queued on the dispatcher is all there. The world hears of the quit before the store's last
+  // flush; nothing ticks after it.
+  sdk::SdkWorker::clearAll();
   ThreadDispatcher::GetTickable().Tick();
 }
 

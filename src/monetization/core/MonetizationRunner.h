@@ -11,8 +11,10 @@
 //            the first tickablesCount entries, in order. Allocates nothing.
 //   pause    logged (tag AppCycle).
 //   focus    logged (tag AppCycle), then OnAppFocus(focused).
-//   quit     runs what the SDK threads queued on the dispatcher since the last frame (the
-//            revenue campaign's stored sum among it), so that the store's last flush keeps it.
+//   quit     stops the ad SDKs' threads (sdk::SdkWorker::clearAll: a running task finishes, the
+//            waiting ones are dropped), then runs what the SDK threads queued on the dispatcher
+//            since the last frame (the revenue campaign's stored sum among it), so that the
+//            store's last flush keeps it.
 #include <array>
 #include <functional>
 #include <optional>

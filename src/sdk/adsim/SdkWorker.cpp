@@ -158,6 +158,16 @@ void SdkWorker::frame(double now) {
   }
 }
 
+void SdkWorker::clearAll() {
+  // Copied as in frame(): a worker's clear() waits for its running task, which may start a worker.
+  std::vector<SdkWorker*> workers;
+  {
+    std::lock_guard lock(registryMutex());
+    workers = registry();
+  }
+  for (SdkWorker* worker : workers) worker->clear();
+}
+
 void SdkWorker::addFrameHook(std::function<void()> hook) {
   std::lock_guard lock(registryMutex());
   frameHooks().reserve(8);

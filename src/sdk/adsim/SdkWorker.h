@@ -44,6 +44,9 @@ class SdkWorker {
   // Main thread, every frame: every worker advances to `now` (stepped) and the main-thread queues
   // run. `now`: the world's unscaled seconds.
   static void frame(double now);
+  // Main thread, when the app quits: clear() on every worker, so that no SDK work runs on after
+  // it and what the workers did is the main thread's to see (their running tasks have finished).
+  static void clearAll();
   // `hook` runs on the main thread at the end of every frame() (an SDK watching the platform).
   static void addFrameHook(std::function<void()> hook);
   // Real time for the window; stepped otherwise. Set before the first post.
