@@ -129,11 +129,11 @@ TEST_F(VersusRoundThreads, AWholeRoundOnTheGameLaunchBesideTheSdkThreads) {
     sdk::SdkWorker::setRealTime(c.realTime);
     Reachability::setOverride(NetworkReachability::ViaLocalAreaNetwork);
     TempDir dir("versus-round-threads");
+    EventThreads threads;  // outlives the harness, whose quit ends the SDKs' work
     Harness harness(gameLaunch(dir.path().string()));
 
     // The launch has already reset MAX, its subscribers too; MAX starts only once the privacy
     // panel is accepted, so these see every event of the run.
-    EventThreads threads;
     max::MaxSdkCallbacks::OnSdkInitializedEvent().Add([&](const max::SdkConfiguration&) { threads.seen("sdk started"); });
     max::FullScreenAdEvents& inter = max::MaxSdkCallbacks::Interstitial();
     inter.OnAdLoadedEvent.Add(threads.watcher("interstitial loaded"));
