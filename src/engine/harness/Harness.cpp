@@ -353,9 +353,23 @@ bool Harness::saveScreenshot(const std::string& file, std::string& problem) {
   std::error_code ec;
   const auto parent = std::filesystem::path(file).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out.flush()) return problem = "cannot write " + file, false;
+  // Written beside the target and renamed over it, so that a process killed mid-write leaves the
+  // old picture or the new one under the name, never half of one.
+  const std::string part = file + ".part";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) {
+      out.close();
+      std::filesystem::remove(part, ec);
+      return problem = "cannot write " + file, false;
+    }
+  }
+  std::filesystem::rename(part, file, ec);
+  if (ec) {
+    std::filesystem::remove(part, ec);
+    return problem = "cannot write " + file, false;
+  }
   return true;
 }
 

@@ -175,8 +175,9 @@ class Harness {
   // so reading the screen never gives their views).
   Pixmap captureGameFrame(std::string& problem);
   // Draws the current frame as captureFrame does (overlays included) and writes it as a PNG file
-  // (folders are made). False with `problem` set when no frame can be drawn or the file cannot be
-  // written.
+  // (folders are made), through "<file>.part" renamed over the file: a process killed in the
+  // write leaves the old picture or the new one under the name (and maybe the part file), never
+  // half of one. False with `problem` set when no frame can be drawn or the file cannot be written.
   bool saveScreenshot(const std::string& file, std::string& problem);
 
  private:

@@ -297,6 +297,13 @@ void noteOutput(const ScenarioContext& ctx, const std::filesystem::path& name) {
   if (name.is_relative()) ScenarioOutputs::note(ctx.harness.def().dataDir, name.lexically_normal().generic_string());
 }
 
+// Lists a screenshot the step is about to write, with the part file its write goes through
+// (Harness::saveScreenshot).
+void notePicture(const ScenarioContext& ctx, const std::filesystem::path& name) {
+  noteOutput(ctx, name);
+  noteOutput(ctx, name.string() + ".part");
+}
+
 std::string insideDataFolder(const ScenarioLine& line, const ScenarioSteps&) {
   const std::filesystem::path file = line.arg(0);
   if (file.is_absolute()) return "";
@@ -379,8 +386,9 @@ void addAppSteps(ScenarioSteps& s) {
          .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
            const std::filesystem::path file = inDataFolder(ctx, line.arg(0));
            std::string problem;
+           // Listed before the write: a run killed in it leaves the picture or its part file.
+           notePicture(ctx, line.arg(0));
            if (ctx.harness.saveScreenshot(file.string(), problem)) {
-             noteOutput(ctx, line.arg(0));
              Log::info(LogTag::Scenario, "screenshot written to " + file.string());
              return StepResult::pass();
            }
@@ -419,10 +427,10 @@ void addAppSteps(ScenarioSteps& s) {
              ctx.harness.loadScene(name);
              ctx.harness.stepSeconds(seconds);
              std::string problem;
+             notePicture(ctx, std::filesystem::path(line.arg(0)) / (stem + ".png"));
              if (!ctx.harness.saveScreenshot((folder / (stem + ".png")).string(), problem)) {
                return StepResult::fail("gallery " + quote(line.arg(0)) + ": scene " + quote(name) + ": " + problem);
              }
-             noteOutput(ctx, std::filesystem::path(line.arg(0)) / (stem + ".png"));
              const Vec2 screen = ctx.harness.events().screenSize();
              std::ofstream json(folder / (stem + ".json"), std::ios::binary | std::ios::trunc);
              json << ScreenContents::toJson(ScreenContents::read(ctx.harness.world(), screen), screen,

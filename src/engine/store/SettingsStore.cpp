@@ -247,6 +247,16 @@ std::string SettingsStore::getString(const std::string& key, const std::string& 
 
 bool SettingsStore::hasKey(const std::string& key) const { return find(key) != nullptr; }
 
+std::vector<std::string> SettingsStore::keys() const {
+  std::vector<std::string> names;
+  names.reserve(liveCount_);
+  for (const auto& [key, entry] : entries_) {
+    if (!std::holds_alternative<std::monostate>(entry.value)) names.push_back(key);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 void SettingsStore::deleteKey(const std::string& key) {
   auto it = entries_.find(key);
   if (it == entries_.end() || std::holds_alternative<std::monostate>(it->second.value)) return;

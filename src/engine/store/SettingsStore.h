@@ -91,6 +91,8 @@ class SettingsStore {
   void deleteAll();
   // Number of keys currently held.
   std::size_t size() const { return liveCount_; }
+  // The names of the keys currently held, in name order.
+  std::vector<std::string> keys() const;
 
   // Writes pending changes in one transaction. Returns true when everything set so far is on
   // disk; false when the store runs in memory or the write failed (logged, retried next time).

@@ -422,6 +422,30 @@ TEST(ScenarioRunner, ScreenshotWritesThePngOfTheFrame) {
   EXPECT_NE(blocked.message.find("cannot write"), std::string::npos) << blocked.message;
 }
 
+// A screenshot goes through a part file renamed over the picture: the picture before it stays
+// whole until the new one replaces it, and what a process killed in the write leaves (the part
+// file) is listed as the game's, so --fresh still empties the folder.
+TEST(ScenarioRunner, AScreenshotReplacesItsPictureWholeAndItsPartFileIsTheGames) {
+  namespace fs = std::filesystem;
+  qv::test::TempDir dir("scenario-shot-part");
+  const fs::path data = dir.path() / "data";
+  {
+    Harness h({.dataDir = data.string(), .onLaunch = buildStepUi});
+    ScenarioRunner runner(h);
+    fs::create_directories(data / "shots");
+    std::ofstream(data / "shots" / "menu.png") << "the picture of an earlier run";
+    ASSERT_EQ(runner.runText("frames 1\nscreenshot shots/menu.png", "s.scn").exitCode, 0);
+  }
+  std::ifstream in(data / "shots" / "menu.png", std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(qv::PngCodec::decode(bytes, "menu.png").width(), 1080);
+  EXPECT_FALSE(fs::exists(data / "shots" / "menu.png.part"));
+  std::ofstream(data / "shots" / "menu.png.part") << "half a picture";
+  std::string problem;
+  EXPECT_TRUE(Harness::emptyDataFolder(data.string(), "settings.db", {}, problem)) << problem;
+  EXPECT_FALSE(fs::exists(data));
+}
+
 TEST(ScenarioRunner, PixelStepsReadTheScreenTheCaptureAndPictures) {
   qv::test::TempDir dir("scenario-pixels");
   Harness h({.onLaunch = buildStepUi});

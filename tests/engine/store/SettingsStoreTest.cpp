@@ -380,6 +380,9 @@ TEST(SettingsStore, RandomOperationsMatchAPlainMap) {
     }
     expectSame(key);
     ASSERT_EQ(store.size(), model.size()) << "step " << step;
+    std::vector<std::string> names;
+    for (const auto& entry : model) names.push_back(entry.first);
+    ASSERT_EQ(store.keys(), names) << "step " << step;
   }
   store.close();
   ASSERT_TRUE(store.open(path));
