@@ -80,7 +80,14 @@ class KillCampaign::Worker {
  public:
   Worker(KillCampaign& campaign, int index)
       : c_(campaign), dir_((fs::path(campaign.o_.workDir) / ("game-" + std::to_string(index))).string()),
-        store_((fs::path(dir_) / kStoreFile).string()), rng_(campaign.o_.seed * 7919u + std::uint32_t(index)) {}
+        store_((fs::path(dir_) / kStoreFile).string()), rng_(campaign.o_.seed * 7919u + std::uint32_t(index)),
+        audit_(unledgered(campaign.o_.moments)) {}
+
+  static std::vector<std::string> unledgered(const std::vector<MomentScript>& moments) {
+    std::vector<std::string> keys;
+    for (const MomentScript& m : moments) keys.insert(keys.end(), m.unledgered.begin(), m.unledgered.end());
+    return keys;
+  }
 
   void loop() {
     bool fresh = true;
@@ -131,10 +138,10 @@ class KillCampaign::Worker {
       p.delayMicros = unit(rng_) < 0.5 ? 0 : std::uniform_int_distribution<int>(0, 2000)(rng_);
       counted.onLine = 1;
       // The run may write fewer lines than measured: it is then killed at its measured end.
-      p.afterSeconds = m.seconds * 1.05;
+      p.afterSeconds = m.seconds;
       return p;
     }
-    const double end = m.seconds * 1.05;
+    const double end = m.seconds;
     const double moment = m.ledgerTimes.empty() ? 0.3 * m.seconds : std::max(0.0, m.ledgerTimes.front() - 0.1 * m.seconds);
     p.afterSeconds = unit(rng_) < 0.5 ? std::uniform_real_distribution<double>(0, end)(rng_)
                                       : std::uniform_real_distribution<double>(moment, end)(rng_);
@@ -151,7 +158,12 @@ class KillCampaign::Worker {
       return false;
     }
     MomentCount counted;
-    const KillPlan p = plan(c_.measures_.at(m.name), counted);
+    Measure measured;
+    {
+      std::lock_guard lock(c_.mutex_);
+      measured = c_.measures_.at(m.name);
+    }
+    const KillPlan p = plan(measured, counted);
     const GameRun run = GameProcess::run(gameArgs(c_.o_.game, m.path, dir_, rng_(), false), p);
     if (!run.problem.empty()) {
       c_.violation(m.name, run.problem, {});
@@ -169,7 +181,12 @@ class KillCampaign::Worker {
     } else {
       counted.onLine = 0;
       counted.ranThrough = 1;
-      if (run.exitCode != 0) {
+      if (run.exitCode == 0) {
+        // The moment ran faster than measured (the machine is less busy now): aim at its new length.
+        std::lock_guard lock(c_.mutex_);
+        double& length = c_.measures_.at(m.name).seconds;
+        length = 0.7 * length + 0.3 * run.seconds;
+      } else {
         counted.failed = 1;
         std::ofstream log(fs::path(c_.o_.workDir) / ("failed-" + m.name + ".log"));
         for (const std::string& line : run.lines) log << line << "\n";

@@ -38,7 +38,8 @@ void checkPurchase(const LedgerLine& line, std::vector<std::string>& out) {
 
 }  // namespace
 
-LedgerAudit::LedgerAudit(std::vector<std::string> balanceKeys) : balanceKeys_(std::move(balanceKeys)) {}
+LedgerAudit::LedgerAudit(std::vector<std::string> unledgered, std::vector<std::string> balanceKeys)
+    : unledgered_(std::move(unledgered)), balanceKeys_(std::move(balanceKeys)) {}
 
 std::vector<std::string> LedgerAudit::check(const LedgerRun& run) {
   std::vector<std::string> out;
@@ -48,7 +49,12 @@ std::vector<std::string> LedgerAudit::check(const LedgerRun& run) {
   for (size_t i = 0; i < run.lines.size(); ++i) {
     const LedgerLine& line = run.lines[i];
     if (i + 1 == run.lines.size()) beforeLast = now;
-    checkPurchase(line, out);
+    if (line.repeated) continue;
+    if (!line.refused) checkPurchase(line, out);
+    if (line.negativeAmount) {
+      out.push_back("a change of a negative amount: " + describe(line));
+      continue;
+    }
     if (line.refused) {
       const std::int64_t held = valueOf(now, line.refusedKey);
       if (line.held != held) {
@@ -68,6 +74,7 @@ std::vector<std::string> LedgerAudit::check(const LedgerRun& run) {
       }
     }
     for (const LedgerChange& c : line.changes) {
+      if (std::find(unledgered_.begin(), unledgered_.end(), c.key) != unledgered_.end()) continue;
       named.insert(c.key);
       const std::int64_t held = valueOf(now, c.key);
       if (c.before != held) {
@@ -91,12 +98,25 @@ std::vector<std::string> LedgerAudit::check(const LedgerRun& run) {
   lastUncommitted_ = lastUncommitted;
   if (!offAll.empty() && !lastUncommitted) {
     const LedgerLine* last = run.lines.empty() ? nullptr : &run.lines.back();
+    // Half committed: the keys off are all the last line's, each at its before or its after, some of each.
     bool withinLast = run.killed && last && !offPrevious.empty();
     for (const std::string& key : offAll) withinLast = withinLast && last->find(key);
     for (const std::string& key : offPrevious) withinLast = withinLast && last->find(key);
+    bool atBefore = false, atAfter = false;
     if (withinLast) {
+      for (const LedgerChange& c : last->changes) {
+        if (!named.count(c.key)) continue;
+        const std::int64_t stored = valueOf(run.after, c.key);
+        atBefore = atBefore || (stored == valueOf(beforeLast, c.key) && stored != c.after);
+        atAfter = atAfter || (stored == c.after && stored != valueOf(beforeLast, c.key));
+        withinLast = withinLast && (stored == c.after || stored == valueOf(beforeLast, c.key));
+      }
+    }
+    if (withinLast && atBefore && atAfter) {
       std::string at = "half committed: " + describe(*last) + ", store holds";
-      for (const LedgerChange& c : last->changes) at += " " + c.key + " " + std::to_string(valueOf(run.after, c.key));
+      for (const LedgerChange& c : last->changes) {
+        if (named.count(c.key)) at += " " + c.key + " " + std::to_string(valueOf(run.after, c.key));
+      }
       out.push_back(at);
     } else {
       for (const std::string& key : offAll) {
@@ -117,7 +137,8 @@ std::vector<std::string> LedgerAudit::check(const LedgerRun& run) {
   for (size_t i = 0; i < committed; ++i) {
     for (const LedgerChange& c : run.lines[i].changes) {
       const bool balance = std::find(balanceKeys_.begin(), balanceKeys_.end(), c.key) != balanceKeys_.end();
-      if (!balance && isGuardFlip(c)) spent_[{run.lines[i].reason, c.key}] = c.after;
+      const bool followed = std::find(unledgered_.begin(), unledgered_.end(), c.key) == unledgered_.end();
+      if (!balance && followed && isGuardFlip(c)) spent_[{run.lines[i].reason, c.key}] = c.after;
     }
   }
   return out;

@@ -11,7 +11,7 @@
 //    key that no line names holds its value from before the run (it never changes without a line);
 //  - purchases: a line whose reason starts "buys " lowers TotalCoins and changes its item too; a
 //    line that lowers TotalCoins changes something beside it; a refusal names the value its key
-//    holds, and that value is below the price;
+//    holds, and that value is below the price; an amount below zero is a fault of its caller;
 //  - paid twice: once a line of some reason has flipped a 0/1 guard key (any key but a balance) to its spent value, a
 //    later line of that reason while the key still holds the spent value is a second payment.
 // A missing key reads as 0, as the game reads it. The audit remembers spent guards across runs
@@ -39,7 +39,10 @@ class LedgerAudit {
  public:
   static constexpr const char* kCoins = "TotalCoins";
 
-  explicit LedgerAudit(std::vector<std::string> balanceKeys = {kCoins, "XpAmount", "XplevelNo", "EarnedCoins"});
+  // `unledgered`: keys the game also writes outside the ledger; their chain and stored value are
+  // not followed (the other rules still hold for the lines that name them).
+  explicit LedgerAudit(std::vector<std::string> unledgered = {},
+                       std::vector<std::string> balanceKeys = {kCoins, "XpAmount", "XplevelNo", "EarnedCoins"});
 
   std::vector<std::string> check(const LedgerRun& run);
   void forget() { spent_.clear(); }
@@ -47,6 +50,7 @@ class LedgerAudit {
   bool lastLineUncommitted() const { return lastUncommitted_; }
 
  private:
+  std::vector<std::string> unledgered_;
   std::vector<std::string> balanceKeys_;
   // (reason, guard key) -> the value the reason's line left the key at.
   std::map<std::pair<std::string, std::string>, std::int64_t> spent_;

@@ -59,6 +59,21 @@ std::optional<LedgerLine> LedgerLine::parse(std::string_view text, std::string& 
   line.reason = std::string(rest.substr(0, colon));
   rest = rest.substr(colon + 2);
   std::string why;
+  if (rest == "this change was already committed; nothing changes again") {
+    line.repeated = true;
+    return line;
+  }
+  if (rest.starts_with("refused, the amount ")) {
+    const std::string_view tail = rest.substr(20);
+    const size_t forKey = tail.find(" for ");
+    if (forKey == std::string_view::npos || !tail.ends_with(" is below zero") ||
+        !wholeNumber(tail.substr(0, forKey), line.price)) {
+      return fail("a refusal of an amount without \"<n> for <key> is below zero\"");
+    }
+    line.refused = line.negativeAmount = true;
+    line.refusedKey = std::string(tail.substr(forKey + 5, tail.size() - forKey - 5 - 14));
+    return line;
+  }
   if (rest.starts_with("refused, ")) {
     line.refused = true;
     if (!parseRefusal(rest.substr(9), line, why)) return fail(why);

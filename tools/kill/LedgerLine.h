@@ -3,6 +3,8 @@
 //
 //   [Ledger] <reason>: <key> <before> -> <after>[, <key> <before> -> <after>]...
 //   [Ledger] <reason>: refused, <key> holds <value>, below <price>
+//   [Ledger] <reason>: refused, the amount <n> for <key> is below zero
+//   [Ledger] <reason>: this change was already committed; nothing changes again
 //
 // Keys may hold spaces and '-', never ", " or " -> "; values are whole numbers. The tag may
 // follow a level prefix ("I [Ledger] ..."), as the log echoes it on standard error.
@@ -29,6 +31,8 @@ struct LedgerLine {
   std::string reason;
   std::vector<LedgerChange> changes;  // empty for a refusal
   bool refused = false;
+  bool negativeAmount = false;  // a refusal of an amount below zero (no value or price)
+  bool repeated = false;        // a second commit of one change, which changes nothing
   std::string refusedKey;
   std::int64_t held = 0;
   std::int64_t price = 0;

@@ -33,15 +33,16 @@ MomentScript MomentScript::parse(const std::string& path, const std::string& tex
     words >> verb >> key >> value >> extra;
     std::int64_t n = 0;
     const bool withValue = verb == "set" || verb == "at-least";
-    if (key.empty() || !extra.empty() || (verb == "delete" && !value.empty()) ||
-        (withValue && !wholeNumber(value, n)) || (!withValue && verb != "delete")) {
+    if (key.empty() || !extra.empty() || ((verb == "delete" || verb == "unledgered") && !value.empty()) ||
+        (withValue && !wholeNumber(value, n)) || (!withValue && verb != "delete" && verb != "unledgered")) {
       Log::warning(kTag, path + ":" + std::to_string(number) + ": skipped \"" + line +
-                             "\": a preparation is \"#! set KEY N\", \"#! at-least KEY N\" or \"#! delete KEY\"");
+                             "\": a preparation is \"#! set KEY N\", \"#! at-least KEY N\", \"#! delete KEY\" or \"#! unledgered KEY\"");
       continue;
     }
     if (verb == "set") m.set.emplace_back(key, n);
     else if (verb == "at-least") m.atLeast.emplace_back(key, n);
-    else m.remove.push_back(key);
+    else if (verb == "delete") m.remove.push_back(key);
+    else m.unledgered.push_back(key);
   }
   return m;
 }

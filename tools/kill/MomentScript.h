@@ -5,6 +5,8 @@
 //   #! set KEY N        the key holds N when the run starts
 //   #! at-least KEY N   the key holds at least N (raised to N when lower)
 //   #! delete KEY       the key is missing when the run starts
+//   #! unledgered KEY   the game also writes the key outside the ledger (a timer's start, say),
+//                       so the audit follows neither its chain nor its stored value
 //
 // The scenario runner reads these as comments. A "#!" line that does not follow the form is
 // skipped with one log line naming the file and line.
@@ -23,6 +25,7 @@ struct MomentScript {
   std::vector<std::pair<std::string, std::int64_t>> set;
   std::vector<std::pair<std::string, std::int64_t>> atLeast;
   std::vector<std::string> remove;
+  std::vector<std::string> unledgered;
 
   // Reads the file; false with `problem` when it cannot be read.
   static bool load(const std::string& path, MomentScript& out, std::string& problem);
