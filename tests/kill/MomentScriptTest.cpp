@@ -21,6 +21,9 @@ TEST(MomentScript, ReadsThePreparationOfARun) {
                                              "#! delete A B\n"
                                              "#! raise TotalCoins 5\n"
                                              "#!\n"
+                                             "#! aim 0 170 tap PanelForCapture/Share\n"
+                                             "#! aim 90 40 tap Next\n"
+                                             "#! aim 0 10\n"
                                              "tap Next\n");
   EXPECT_EQ(m.name, "coin-event");
   EXPECT_EQ(m.remove, std::vector<std::string>{"FormalModeLock"});
@@ -28,7 +31,11 @@ TEST(MomentScript, ReadsThePreparationOfARun) {
   using Settings = std::vector<std::pair<std::string, std::int64_t>>;
   EXPECT_EQ(m.settings({{"TotalCoins", 20}}), (Settings{{"AppRate", 1}, {"TotalCoins", 500}}));
   EXPECT_EQ(m.settings({{"TotalCoins", 900}}), (Settings{{"AppRate", 1}}));
-  for (int line : {6, 7, 8, 9}) {
+  ASSERT_EQ(m.aims.size(), 1u);
+  EXPECT_EQ(m.aims[0].fromMs, 0);
+  EXPECT_EQ(m.aims[0].toMs, 170);
+  EXPECT_EQ(m.aims[0].text, "tap PanelForCapture/Share");
+  for (int line : {6, 7, 8, 9, 11, 12}) {
     EXPECT_TRUE(qv::Log::contains("moments/coin-event.scn:" + std::to_string(line) + ": skipped")) << line;
   }
 }

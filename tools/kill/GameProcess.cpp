@@ -70,9 +70,19 @@ GameRun GameProcess::run(const std::vector<std::string>& argv, const KillPlan& p
     size_t from = 0;
     for (size_t nl; (nl = pending.find('\n', from)) != std::string::npos; from = nl + 1) {
       out.lines.emplace_back(pending, from, nl - from);
-      if (out.lines.back().find(LedgerLine::kTag) == std::string::npos) continue;
-      out.ledgerTimes.push_back(elapsed());
-      if (!sent && plan.onLedgerLine > 0 && ++ledgerLines == plan.onLedgerLine) {
+      const std::string& line = out.lines.back();
+      bool mark = false;
+      if (line.find(LedgerLine::kTag) != std::string::npos) {
+        out.ledgerTimes.push_back(elapsed());
+        mark = plan.onLedgerLine > 0 && ++ledgerLines == plan.onLedgerLine;
+      }
+      for (const std::string& aim : plan.aims) {
+        if (line.find(aim) == std::string::npos) continue;
+        ++out.aimLines;
+        mark = mark || out.aimLines == plan.onAimLine;
+        break;
+      }
+      if (!sent && mark) {
         if (plan.delayMicros > 0) std::this_thread::sleep_for(std::chrono::microseconds(plan.delayMicros));
         killNow(true);
       }

@@ -129,11 +129,25 @@ class KillCampaign::Worker {
     return true;
   }
 
-  KillPlan plan(const Measure& m, MomentCount& counted) {
+  KillPlan plan(const MomentScript& moment, const Measure& m, MomentCount& counted) {
     std::uniform_real_distribution<double> unit(0, 1);
     KillPlan p;
     p.timeoutSeconds = std::max(60.0, 20 * m.seconds);
-    if (!m.ledgerTimes.empty() && unit(rng_) < 0.4) {
+    // A share of the kills goes to the aim lines and to the ledger lines, the rest is timed.
+    const double draw = unit(rng_);
+    const bool aims = m.aimLines > 0, ledger = !m.ledgerTimes.empty();
+    const double toAims = aims ? (ledger ? 0.3 : 0.5) : 0, toLedger = ledger ? 0.4 : 0;
+    if (draw < toAims) {
+      // Aim lines name their texts in order of the file; the k-th matching line is the mark.
+      for (const MomentScript::Aim& aim : moment.aims) p.aims.push_back(aim.text);
+      p.onAimLine = std::uniform_int_distribution<int>(1, m.aimLines)(rng_);
+      const MomentScript::Aim& window = aimOf(moment, p.onAimLine, m);
+      p.delayMicros = std::uniform_int_distribution<int>(window.fromMs * 1000, window.toMs * 1000)(rng_);
+      p.afterSeconds = m.seconds;
+      counted.onLine = 1;
+      return p;
+    }
+    if (draw < toAims + toLedger) {
       p.onLedgerLine = std::uniform_int_distribution<int>(1, int(m.ledgerTimes.size()))(rng_);
       p.delayMicros = unit(rng_) < 0.5 ? 0 : std::uniform_int_distribution<int>(0, 2000)(rng_);
       counted.onLine = 1;
@@ -142,10 +156,16 @@ class KillCampaign::Worker {
       return p;
     }
     const double end = m.seconds;
-    const double moment = m.ledgerTimes.empty() ? 0.3 * m.seconds : std::max(0.0, m.ledgerTimes.front() - 0.1 * m.seconds);
+    const double starts = m.ledgerTimes.empty() ? 0.3 * m.seconds : std::max(0.0, m.ledgerTimes.front() - 0.1 * m.seconds);
     p.afterSeconds = unit(rng_) < 0.5 ? std::uniform_real_distribution<double>(0, end)(rng_)
-                                      : std::uniform_real_distribution<double>(moment, end)(rng_);
+                                      : std::uniform_real_distribution<double>(starts, end)(rng_);
     return p;
+  }
+
+  // The aim whose text the k-th aim line of the measured run held.
+  static const MomentScript::Aim& aimOf(const MomentScript& moment, int k, const Measure& m) {
+    const size_t i = size_t(k - 1) < m.aimOrder.size() ? m.aimOrder[size_t(k - 1)] : 0;
+    return moment.aims[std::min(i, moment.aims.size() - 1)];
   }
 
   bool roundOf(const MomentScript& m) {
@@ -163,7 +183,7 @@ class KillCampaign::Worker {
       std::lock_guard lock(c_.mutex_);
       measured = c_.measures_.at(m.name);
     }
-    const KillPlan p = plan(measured, counted);
+    const KillPlan p = plan(m, measured, counted);
     const GameRun run = GameProcess::run(gameArgs(c_.o_.game, m.path, dir_, rng_(), false), p);
     if (!run.problem.empty()) {
       c_.violation(m.name, run.problem, {});
@@ -233,7 +253,9 @@ bool KillCampaign::measure() {
           ok = false;
           continue;
         }
-        const GameRun run = GameProcess::run(gameArgs(o_.game, m.path, dir, o_.seed, false), {});
+        KillPlan uncut;
+        for (const MomentScript::Aim& aim : m.aims) uncut.aims.push_back(aim.text);
+        const GameRun run = GameProcess::run(gameArgs(o_.game, m.path, dir, o_.seed, false), uncut);
         if (run.exitCode != 0) {
           std::fprintf(stderr, "kill: %s: the moment's scenario fails uncut (exit %d):%s\n", m.name.c_str(),
                        run.exitCode, tail(run.lines, 8).c_str());
@@ -241,7 +263,15 @@ bool KillCampaign::measure() {
           continue;
         }
         std::lock_guard lock(mutex_);
-        measures_[m.name] = {run.seconds, run.ledgerTimes};
+        Measure& measured = measures_[m.name];
+        measured = {run.seconds, run.ledgerTimes, run.aimLines, {}};
+        for (const std::string& line : run.lines) {
+          for (size_t a = 0; a < m.aims.size(); ++a) {
+            if (line.find(m.aims[a].text) == std::string::npos) continue;
+            measured.aimOrder.push_back(a);
+            break;
+          }
+        }
         counts_[m.name].measuredSeconds = run.seconds;
       }
     });

@@ -8,7 +8,8 @@
 //   1. the moment's preparation ("#!" lines) is written to the store; its keys then are "before";
 //   2. the moment's scenario runs and is killed as planned: a uniform time within the moment's
 //      measured length (half of the kills within the part after its first [Ledger] line), or
-//      right after one of its ledger lines (at once or up to 2 ms later);
+//      right after one of its ledger lines (at once or up to 2 ms later), or within the window
+//      after one of the moment's aim lines (MomentScript's "#! aim");
 //   3. the store must open; the run's ledger lines and the store pass LedgerAudit; every PNG in
 //      the folder is whole (PictureCheck);
 //   4. the check scenario relaunches the game on the folder: it must reach the hub, and its own
@@ -41,7 +42,7 @@ struct CampaignOptions {
 
 struct MomentCount {
   int kills = 0;
-  int onLine = 0;            // kills aimed at a ledger line
+  int onLine = 0;            // kills aimed at a ledger line or an aim line
   int inMoment = 0;          // kills after the run's first ledger line
   int uncommitted = 0;       // kills that found the last ledger line not committed yet
   int ranThrough = 0;        // runs that ended before their kill
@@ -64,6 +65,8 @@ class KillCampaign {
   struct Measure {
     double seconds = 0;
     std::vector<double> ledgerTimes;
+    int aimLines = 0;
+    std::vector<size_t> aimOrder;  // for each aim line of the measured run, the aim it held
   };
   class Worker;
 

@@ -30,7 +30,19 @@ MomentScript MomentScript::parse(const std::string& path, const std::string& tex
     if (!line.starts_with("#!")) continue;
     std::istringstream words(line.substr(2));
     std::string verb, key, value, extra;
-    words >> verb >> key >> value >> extra;
+    words >> verb >> key >> value;
+    if (verb == "aim") {
+      std::int64_t from = 0, to = 0;
+      std::getline(words >> std::ws, extra);
+      if (!wholeNumber(key, from) || !wholeNumber(value, to) || from < 0 || to < from || extra.empty()) {
+        Log::warning(kTag, path + ":" + std::to_string(number) + ": skipped \"" + line +
+                               "\": an aim is \"#! aim FROM TO TEXT\", milliseconds FROM <= TO");
+        continue;
+      }
+      m.aims.push_back({int(from), int(to), extra});
+      continue;
+    }
+    words >> extra;
     std::int64_t n = 0;
     const bool withValue = verb == "set" || verb == "at-least";
     if (key.empty() || !extra.empty() || ((verb == "delete" || verb == "unledgered") && !value.empty()) ||

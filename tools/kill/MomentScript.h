@@ -7,6 +7,9 @@
 //   #! delete KEY       the key is missing when the run starts
 //   #! unledgered KEY   the game also writes the key outside the ledger (a timer's start, say),
 //                       so the audit follows neither its chain nor its stored value
+//   #! aim FROM TO TEXT some kills land FROM to TO milliseconds after a log line holding TEXT
+//                       (a scenario step's trace, say), where a ledger line gives no mark: the
+//                       writing of a picture
 //
 // The scenario runner reads these as comments. A "#!" line that does not follow the form is
 // skipped with one log line naming the file and line.
@@ -26,6 +29,11 @@ struct MomentScript {
   std::vector<std::pair<std::string, std::int64_t>> atLeast;
   std::vector<std::string> remove;
   std::vector<std::string> unledgered;
+  struct Aim {
+    int fromMs = 0, toMs = 0;
+    std::string text;
+  };
+  std::vector<Aim> aims;
 
   // Reads the file; false with `problem` when it cannot be read.
   static bool load(const std::string& path, MomentScript& out, std::string& problem);
