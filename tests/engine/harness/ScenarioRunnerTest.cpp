@@ -9,6 +9,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
+#include "engine/device/DataFolderNames.h"
 #include "engine/harness/Harness.h"
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
