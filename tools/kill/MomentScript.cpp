@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kTag = "Kill";
 
-bool wholeNumber(const std::string& text, std::int64_t& out) {
+bool isWholeNumber(const std::string& text, std::int64_t& out) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return !text.empty() && ec == std::errc() && end == text.data() + text.size();
 }
@@ -34,7 +34,7 @@ MomentScript MomentScript::parse(const std::string& path, const std::string& tex
     if (verb == "aim") {
       std::int64_t from = 0, to = 0;
       std::getline(words >> std::ws, extra);
-      if (!wholeNumber(key, from) || !wholeNumber(value, to) || from < 0 || to < from || extra.empty()) {
+      if (!isWholeNumber(key, from) || !isWholeNumber(value, to) || from < 0 || to < from || extra.empty()) {
         Log::warning(kTag, path + ":" + std::to_string(number) + ": skipped \"" + line +
                                "\": an aim is \"#! aim FROM TO TEXT\", milliseconds FROM <= TO");
         continue;
@@ -46,7 +46,7 @@ MomentScript MomentScript::parse(const std::string& path, const std::string& tex
     std::int64_t n = 0;
     const bool withValue = verb == "set" || verb == "at-least";
     if (key.empty() || !extra.empty() || ((verb == "delete" || verb == "unledgered") && !value.empty()) ||
-        (withValue && !wholeNumber(value, n)) || (!withValue && verb != "delete" && verb != "unledgered")) {
+        (withValue && !isWholeNumber(value, n)) || (!withValue && verb != "delete" && verb != "unledgered")) {
       Log::warning(kTag, path + ":" + std::to_string(number) + ": skipped \"" + line +
                              "\": a preparation is \"#! set KEY N\", \"#! at-least KEY N\", \"#! delete KEY\" or \"#! unledgered KEY\"");
       continue;
