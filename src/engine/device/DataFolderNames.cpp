@@ -1,20 +1,9 @@
 #include "engine/device/DataFolderNames.h"
 
+#include "engine/core/SlashPath.h"
+
 namespace qv {
 namespace {
-
-std::vector<std::string_view> pathParts(std::string_view path) {
-  std::vector<std::string_view> parts;
-  size_t from = 0;
-  while (from <= path.size()) {
-    const size_t slash = path.find('/', from);
-    const size_t end = slash == std::string_view::npos ? path.size() : slash;
-    parts.push_back(path.substr(from, end - from));
-    if (slash == std::string_view::npos) break;
-    from = slash + 1;
-  }
-  return parts;
-}
 
 // Whether the first parts of `name` match all of `parts`.
 bool leadingPartsMatch(const std::vector<std::string_view>& name, const std::vector<std::string_view>& parts) {
@@ -58,21 +47,21 @@ bool DataFolderNames::partMatches(std::string_view pattern, std::string_view par
 }
 
 bool DataFolderNames::ownsFile(std::string_view relative) const {
-  const auto parts = pathParts(relative);
+  const auto parts = slashParts(relative);
   for (const std::string& name : names_) {
     if (name.empty() || name.back() == '/') continue;
-    const auto nameParts = pathParts(name);
+    const auto nameParts = slashParts(name);
     if (nameParts.size() == parts.size() && leadingPartsMatch(nameParts, parts)) return true;
   }
   return false;
 }
 
 bool DataFolderNames::ownsFolder(std::string_view relative) const {
-  const auto parts = pathParts(relative);
+  const auto parts = slashParts(relative);
   for (std::string_view name : names_) {
     const bool folder = !name.empty() && name.back() == '/';
     if (folder) name.remove_suffix(1);
-    const auto nameParts = pathParts(name);
+    const auto nameParts = slashParts(name);
     // The folder itself, or one on the way to a named file or folder.
     if ((nameParts.size() > parts.size() || (folder && nameParts.size() == parts.size())) &&
         leadingPartsMatch(nameParts, parts)) {

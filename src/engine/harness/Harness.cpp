@@ -17,6 +17,7 @@
 #include "engine/input/InputOverlay.h"
 #include "engine/store/StoreAutoFlush.h"
 #include "engine/core/Log.h"
+#include "engine/core/SlashPath.h"
 #include "engine/resource/PngCodec.h"
 #include "engine/store/Prefs.h"
 #include "engine/device/Reachability.h"
@@ -33,18 +34,6 @@
 
 namespace qv {
 namespace {
-
-std::vector<std::string_view> splitPath(std::string_view path) {
-  std::vector<std::string_view> names;
-  size_t pos = 0;
-  while (pos <= path.size()) {
-    const size_t slash = path.find('/', pos);
-    names.push_back(path.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos));
-    if (slash == std::string_view::npos) break;
-    pos = slash + 1;
-  }
-  return names;
-}
 
 // True when `object`'s name and its ancestors' names end with `names`; with `anchored` the
 // first name must be a root.
@@ -248,7 +237,7 @@ GameObject* Harness::find(std::string_view path, bool includeInactive) const {
   const bool anchored = !path.empty() && path.front() == '/';
   if (anchored) path.remove_prefix(1);
   if (path.empty()) return nullptr;
-  const auto names = splitPath(path);
+  const auto names = slashParts(path);
   for (auto name : names) if (name.empty()) return nullptr;
   GameObject* firstActive = nullptr;
   GameObject* firstInactive = nullptr;
