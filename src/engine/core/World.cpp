@@ -44,6 +44,7 @@ World::~World() {
   for (Behaviour* b : live) {
     if (b && b->awoken_ && !b->destroyed_) {
       b->destroyed_ = true;
+      singletons_.forget(*b);
       b->onDestroy();
     }
   }
@@ -211,6 +212,7 @@ void World::destroyImmediate(GameObject& object) {
     for (auto& c : (*it)->components_) {
       if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_ && !b->destroyed_) {
         b->destroyed_ = true;
+        singletons_.forget(*b);
         b->onDestroy();
       }
     }
@@ -544,6 +546,7 @@ void World::flushDestroyed() {
     componentDestroyQueue_.pop_back();
     GameObject& o = c->gameObject();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
+      singletons_.forget(*b);
       if (b->awoken_) b->onDestroy();
       unregister(*b);
       std::replace(startQueue_.begin(), startQueue_.end(), b, static_cast<Behaviour*>(nullptr));

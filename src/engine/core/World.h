@@ -11,6 +11,7 @@
 //        tween systems, lateUpdate, render systems, GUI (onGUI, GUI systems),
 //        end-of-frame routines, destruction of destroyed objects.
 //   5. systems: engine services (input, tweens, physics, renderer) hook into the frame phases.
+//   The world also keeps the one instance of each class that keeps one (singletons(), Singleton.h).
 //
 // Static facades (Time, Random, Prefs, the scene manager) act on the current world: the one most
 // recently made current (the app's or a test's). Handles resolve in the world that made them
@@ -28,6 +29,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/OpArg.h"
+#include "engine/core/SingletonRegistry.h"
 #include "engine/routine/RoutineScheduler.h"
 
 namespace qv {
@@ -157,6 +159,9 @@ class World {
   void sendQuit();
 
   RoutineScheduler& routines() { return routines_; }
+  // The one instance of each class that keeps one (Singleton.h); it ends with the world.
+  SingletonRegistry& singletons() { return singletons_; }
+  const SingletonRegistry& singletons() const { return singletons_; }
 
   // 5. Systems ---------------------------------------------------------------------------------
   void addSystem(System* system);
@@ -248,6 +253,7 @@ class World {
   std::vector<System*> systems_;
   std::vector<std::unique_ptr<System>> ownedSystems_;
   RoutineScheduler routines_;
+  SingletonRegistry singletons_{*this};
   TimeState time_;
   SteppedClock steppedClock_;
   Clock* clock_ = &steppedClock_;
