@@ -13,27 +13,11 @@
 #include "engine/store/Prefs.h"
 #include "engine/store/SettingsStore.h"
 #include "game/flow/CrossPromotionImages.h"
-#include "game/flow/InAppReview.h"
-#include "game/flow/InitializeFirebase_ZK.h"
-#include "game/flow/MainMenu.h"
 #include "game/flow/PerformanceHandler.h"
-#include "game/flow/PersistAcrossScenes.h"
-#include "game/flow/PlayAnimAfter.h"
-#include "game/flow/PopupHandler_ZK.h"
-#include "game/flow/Splashoading.h"
-#include "game/profile/GetImage_Id.h"
-#include "game/profile/PictureSelection.h"
-#include "game/rewards/AddCoinsAsReward.h"
-#include "game/rewards/Claimed_Controller1.h"
 #include "game/rewards/CoinsGenerator.h"
-#include "game/rewards/GameController.h"
-#include "game/rewards/GiftBoxScript.h"
-#include "game/rewards/TimeControlerAppFlyer.h"
-#include "game/rewards/flying_star.h"
 #include "game/rewards/star_gotopos.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameManager.h"
-#include "game/studio/DressUp.h"
 #include "monetization/core/MonetizationInitializeOnLoad.h"
 #include "sdk/Outbox.h"
 #include "sdk/SdkEnvironment.h"
@@ -52,28 +36,12 @@ void resetForLaunch() {
   GameManager::ResetForLaunch();
   GameConstants::ResetForLaunch();
   CrossPromotionImages::num = 0;
-  // Singletons of the game's scenes.
-  Splashoading::intance = nullptr;
-  PersistAcrossScenes::instance = nullptr;
-  PerformanceHandler::instant = nullptr;
+  // Statics of the game's scenes. Their singletons (Singleton.h) end with the world, as every
+  // launch makes a world of its own.
   PerformanceHandler::resFlag = false;
-  InitializeFirebase_ZK::_Instance = nullptr;
-  MainMenu::instance = nullptr;
-  PopupHandler_ZK::instance = nullptr;
-  PlayAnimAfter::instance = nullptr;
-  InAppReview::Instance = nullptr;
-  DressUp::instance = nullptr;
-  AddCoinsAsReward::instance = nullptr;
   CoinsGenerator::reset();
-  GameController::ins = nullptr;
-  Claimed_Controller1::instance = nullptr;
-  TimeControlerAppFlyer::instance = nullptr;
-  PictureSelection::Instance = nullptr;
-  GetImage_Id::instance = nullptr;
-  GiftBoxScript::instance = nullptr;
   star_gotopos::counter = -1;
   star_gotopos::chk = false;
-  flying_star::instance = nullptr;
   // The runtime and the SDK stand-ins.
   MonetizationInitializeOnLoad::ResetForLaunch();
   playreview::ReviewManager::reset();

@@ -14,8 +14,6 @@ constexpr std::string_view kLogTag = "AdManager";
 constexpr float kBusyButtonSeconds = 15.f;
 }  // namespace
 
-AdManager* AdManager::instance = nullptr;
-
 void AdManager::describe(OpTable<AdManager>& ops) {
   ops.add("StartAdTime", &AdManager::StartAdTime);
   ops.add("StartTime", &AdManager::StartTime);
@@ -27,11 +25,7 @@ void AdManager::describe(OpTable<AdManager>& ops) {
   ops.add("OnClick", &AdManager::OnClick);
 }
 
-void AdManager::start() { instance = this; }
-
-void AdManager::onDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void AdManager::start() { instance.claim(*this); }
 
 void AdManager::remapRefs(const CloneMap& map) {
   loadingAdText.remap(map);

@@ -16,12 +16,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 
 namespace qv {
 
 class AdManager : public Script<AdManager> {
  public:
-  static AdManager* instance;
+  static inline Singleton<AdManager> instance;
   static void describe(OpTable<AdManager>& ops);
 
   Ref<GameObject> loadingAdText;  // carries the countdown's label
@@ -29,7 +30,6 @@ class AdManager : public Script<AdManager> {
   bool timestart = true;
 
   void start() override;
-  void onDestroy() override;
 
   void StartAdTime();
   void StartTime();

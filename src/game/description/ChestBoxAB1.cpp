@@ -4,7 +4,6 @@
 
 namespace qv {
 
-ChestBoxAB1* ChestBoxAB1::instance = nullptr;
 
 void ChestBoxAB1::ChestBoxopenPaly() {
   if (GameObject* box = ChestBox.get()) {

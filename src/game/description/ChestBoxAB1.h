@@ -4,20 +4,18 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 
 namespace qv {
 
 class ChestBoxAB1 : public Script<ChestBoxAB1> {
  public:
-  static ChestBoxAB1* instance;  // set when it starts
+  static inline Singleton<ChestBoxAB1> instance;  // set when it starts
   static void describe(OpTable<ChestBoxAB1>& ops) { ops.add("ChestBoxopenPaly", &ChestBoxAB1::ChestBoxopenPaly); }
 
   Ref<GameObject> ChestBox;  // carries the opening animation
 
-  void start() override { instance = this; }
-  void onDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
+  void start() override { instance.claim(*this); }
   void remapRefs(const CloneMap& map) override { ChestBox.remap(map); }
 
   void ChestBoxopenPaly();

@@ -10,14 +10,12 @@
 
 namespace qv {
 
-MultiDescriptionPanel* MultiDescriptionPanel::instance = nullptr;
-
 void MultiDescriptionPanel::describe(OpTable<MultiDescriptionPanel>& ops) {
   ops.add("BarFillingToshow", &MultiDescriptionPanel::BarFillingToshow);
 }
 
 void MultiDescriptionPanel::onEnable() {
-  instance = this;
+  instance.claim(*this);
   description::showPlayerAvatar();
   if (ui::Image* bar = MyBar.get()) bar->setFillAmount(0);
   description::slideCard(MyPanel, {{-211.4f, -117, 0}, {-1, -205, 0}, {-4, -280, 0}}, 0.5f, Ease::OutBounce);
@@ -26,10 +24,6 @@ void MultiDescriptionPanel::onEnable() {
     description::handOverToSearch();
     if (GameObject* b = badge.get()) Tweens::moveLocal(*b, {0, -149, 0}, 0.5f).setEase(Ease::OutBounce);
   });
-}
-
-void MultiDescriptionPanel::onDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 void MultiDescriptionPanel::remapRefs(const CloneMap& map) {

@@ -7,13 +7,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "engine/ui/Image.h"
 
 namespace qv {
 
 class MultiDescriptionPanel : public Script<MultiDescriptionPanel> {
  public:
-  static MultiDescriptionPanel* instance;  // the enabled panel; nullptr without one
+  static inline Singleton<MultiDescriptionPanel> instance;  // the enabled panel; nullptr without one
   static void describe(OpTable<MultiDescriptionPanel>& ops);
 
   Ref<GameObject> MyPanel, OtherPanel;  // the cards; children 1 and 2 slide in after each
@@ -24,7 +25,6 @@ class MultiDescriptionPanel : public Script<MultiDescriptionPanel> {
   float OtherVlue = 0;
 
   void onEnable() override;
-  void onDestroy() override;
   void remapRefs(const CloneMap& map) override;
 
   void BarFillingToshow();

@@ -6,20 +6,14 @@
 
 namespace qv {
 
-MultiDescriptionPanelABTest* MultiDescriptionPanelABTest::instance = nullptr;
-
 void MultiDescriptionPanelABTest::describe(OpTable<MultiDescriptionPanelABTest>& ops) {
   ops.add("BarFillingToshow", &MultiDescriptionPanelABTest::BarFillingToshow);
 }
 
 void MultiDescriptionPanelABTest::onEnable() {
-  instance = this;
+  instance.claim(*this);
   if (ui::Image* bar = MyBar.get()) bar->setFillAmount(0);
   startRoutine(SlideInAfterDelay());
-}
-
-void MultiDescriptionPanelABTest::onDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 void MultiDescriptionPanelABTest::remapRefs(const CloneMap& map) {

@@ -8,13 +8,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "engine/ui/Image.h"
 
 namespace qv {
 
 class MultiDescriptionPanelABTest : public Script<MultiDescriptionPanelABTest> {
  public:
-  static MultiDescriptionPanelABTest* instance;  // the enabled panel; nullptr without one
+  static inline Singleton<MultiDescriptionPanelABTest> instance;  // the enabled panel; nullptr without one
   static void describe(OpTable<MultiDescriptionPanelABTest>& ops);
 
   Ref<GameObject> MyPanel, OtherPanel;  // the cards; children 1 and 2 slide in after each
@@ -26,7 +27,6 @@ class MultiDescriptionPanelABTest : public Script<MultiDescriptionPanelABTest> {
   float OtherVlue = 0;                  // the opponent's bar value
 
   void onEnable() override;
-  void onDestroy() override;
   void remapRefs(const CloneMap& map) override;
 
   void BarFillingToshow();

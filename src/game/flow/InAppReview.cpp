@@ -2,10 +2,6 @@
 
 namespace qv {
 
-void InAppReview::onDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void InAppReview::ShowInGameRating() { startRoutine(RequestAndLaunch()); }
 
 Routine InAppReview::RequestAndLaunch() {

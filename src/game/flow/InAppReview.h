@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Singleton.h"
 #include "sdk/playreview/ReviewManager.h"
 
 namespace qv {
@@ -16,10 +17,9 @@ class InAppReview : public Script<InAppReview> {
  public:
   static void describe(OpTable<InAppReview>& ops) { ops.add("ShowInGameRating", &InAppReview::ShowInGameRating); }
 
-  static inline InAppReview* Instance = nullptr;
+  static inline Singleton<InAppReview> Instance;
 
-  void awake() override { Instance = this; }
-  void onDestroy() override;
+  void awake() override { Instance.claim(*this); }
 
   void ShowInGameRating();
 

@@ -3,20 +3,18 @@
 // dependencies and, whatever the result, logs "Enabling firebase Analytics" and switches
 // collection on. Without internet it looks again every 60 s of real time.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Singleton.h"
 
 namespace qv {
 
 class InitializeFirebase_ZK : public Script<InitializeFirebase_ZK> {
  public:
-  static inline InitializeFirebase_ZK* _Instance = nullptr;
+  static inline Singleton<InitializeFirebase_ZK> _Instance;
 
   static constexpr float kRetrySeconds = 60.f;
 
-  void awake() override { _Instance = this; }
+  void awake() override { _Instance.claim(*this); }
   void start() override { startRoutine(StartWhenOnline()); }
-  void onDestroy() override {
-    if (_Instance == this) _Instance = nullptr;
-  }
 
  private:
   Routine StartWhenOnline();

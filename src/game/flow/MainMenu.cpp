@@ -41,11 +41,7 @@ void MainMenu::remapRefs(const CloneMap& map) {
 void MainMenu::start() {
   Input::setMultiTouchEnabled(false);
   MonetizationServices::Ads::ShowBanner();
-  instance = this;
-}
-
-void MainMenu::onDestroy() {
-  if (instance == this) instance = nullptr;
+  instance.claim(*this);
 }
 
 void MainMenu::update() {

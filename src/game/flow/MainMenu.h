@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
@@ -25,7 +26,7 @@ class MainMenu : public Script<MainMenu> {
  public:
   static void describe(OpTable<MainMenu>& ops);
 
-  static inline MainMenu* instance = nullptr;
+  static inline Singleton<MainMenu> instance;
 
   std::vector<Ref<GameObject>> PopUps;         // 0: privacy popup, 1: exit popup
   std::vector<Ref<AudioSource>> SoundsArray;   // at least 3 click sounds
@@ -41,7 +42,6 @@ class MainMenu : public Script<MainMenu> {
 
   void start() override;
   void update() override;
-  void onDestroy() override;
   void remapRefs(const CloneMap& map) override;
 
   void Play();

@@ -51,7 +51,7 @@ void MainSelection::remapRefs(const CloneMap& map) {
 
 void MainSelection::start() {
   Check = false;
-  Instance = this;
+  Instance.claim(*this);
   Input::setMultiTouchEnabled(false);
   GameManager& session = GameManager::Instance();
   session.FreeMode = true;
@@ -87,7 +87,6 @@ void MainSelection::start() {
 }
 
 void MainSelection::onDestroy() {
-  if (Instance == this) Instance = nullptr;
   SettingPanel::soundPicture = nullptr;
 }
 

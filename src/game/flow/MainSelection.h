@@ -3,7 +3,7 @@
 // experience and coins; starting the picked event; the coin locks of the mode cards; the wheel,
 // the sound switch and the links. Presses play one of the first three SoundsArray sources.
 //
-//   awake / start       Instance = this; Check = false; multi-touch off; FreeMode = true,
+//   awake / start       Instance.claim(*this); Check = false; multi-touch off; FreeMode = true,
 //                       FromMainSelection = false; MyPic and MyPic2 show Photos["PicNo" - 1] when
 //                       "PicTrue" is 1, else Photos[0]; LevelNo shows "XplevelNo"; fillbar's fill
 //                       tweens to "XpAmount" / 100 over 0.3 s; the settings panel's sound icon
@@ -25,6 +25,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "engine/resource/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -36,7 +37,7 @@ class MainSelection : public Script<MainSelection> {
  public:
   static void describe(OpTable<MainSelection>& ops);
 
-  static inline MainSelection* Instance = nullptr;
+  static inline Singleton<MainSelection> Instance;
 
   std::vector<Ref<AudioSource>> SoundsArray;  // at least 3 click sounds
   Ref<ui::Text> CoinsAre;
@@ -58,7 +59,7 @@ class MainSelection : public Script<MainSelection> {
 
   static constexpr float kFillSeconds = 0.3f;
 
-  void awake() override { Instance = this; }
+  void awake() override { Instance.claim(*this); }
   void start() override;
   void update() override;
   void onDestroy() override;

@@ -12,7 +12,7 @@ namespace qv {
 
 void PerformanceHandler::start() {
   if (!instant) {
-    instant = this;
+    instant.claim(*this);
     world().dontDestroyOnLoad(gameObject());
   } else {
     world().destroy(gameObject());
@@ -32,7 +32,6 @@ void PerformanceHandler::onDisable() {
 
 void PerformanceHandler::onDestroy() {
   onDisable();  // the listener must not outlive the component, however it ends
-  if (instant == this) instant = nullptr;
 }
 
 void PerformanceHandler::OnLowMemory() {

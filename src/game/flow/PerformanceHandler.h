@@ -8,12 +8,13 @@
 //   halving     the largest supported resolution (the list's last entry) times 0.5, floored,
 //               full-screen window.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Singleton.h"
 
 namespace qv {
 
 class PerformanceHandler : public Script<PerformanceHandler> {
  public:
-  static inline PerformanceHandler* instant = nullptr;
+  static inline Singleton<PerformanceHandler> instant;
   static inline bool resFlag = false;
 
   static constexpr int kLowMemoryMb = 3100;

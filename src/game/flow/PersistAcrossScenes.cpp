@@ -9,12 +9,8 @@ void PersistAcrossScenes::awake() {
     world().destroy(gameObject());
     return;
   }
-  instance = this;
+  instance.claim(*this);
   world().dontDestroyOnLoad(gameObject());
-}
-
-void PersistAcrossScenes::onDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 }  // namespace qv

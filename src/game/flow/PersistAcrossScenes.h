@@ -2,14 +2,14 @@
 // Keeps one object alive across scene loads: the first becomes the instance and survives loads,
 // any later copy destroys itself.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Singleton.h"
 
 namespace qv {
 
 class PersistAcrossScenes : public Script<PersistAcrossScenes> {
  public:
-  static inline PersistAcrossScenes* instance = nullptr;
+  static inline Singleton<PersistAcrossScenes> instance;
   void awake() override;
-  void onDestroy() override;
 };
 
 }  // namespace qv

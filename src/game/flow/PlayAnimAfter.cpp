@@ -9,12 +9,8 @@
 namespace qv {
 
 void PlayAnimAfter::start() {
-  instance = this;
+  instance.claim(*this);
   invoke("Wait", kDelay);
-}
-
-void PlayAnimAfter::onDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 void PlayAnimAfter::Wait() {

@@ -1,7 +1,7 @@
 #pragma once
 // Starts the hub's card animation once the rate-us prompt is out of the way.
 //
-//   start           instance = this; "Wait" 0.3 s later
+//   start           instance.claim(*this); "Wait" 0.3 s later
 //   Wait            nothing while the player has not rated and the current rate-us handler shows
 //                   its prompt (the star panel calls PlayAfterPanel when it closes); otherwise
 //                   PlayAfterPanel
@@ -9,6 +9,7 @@
 //                   VelmoranObj): its animator enabled, state "Cards2" played
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 
 namespace qv {
 
@@ -19,7 +20,7 @@ class PlayAnimAfter : public Script<PlayAnimAfter> {
     ops.add("PlayAfterPanel", &PlayAnimAfter::PlayAfterPanel);
   }
 
-  static inline PlayAnimAfter* instance = nullptr;
+  static inline Singleton<PlayAnimAfter> instance;
 
   Ref<GameObject> IndiObj;
   Ref<GameObject> VelmoranObj;
@@ -28,7 +29,6 @@ class PlayAnimAfter : public Script<PlayAnimAfter> {
   static constexpr const char* kCardsState = "Cards2";
 
   void start() override;
-  void onDestroy() override;
   void remapRefs(const CloneMap& map) override {
     IndiObj.remap(map);
     VelmoranObj.remap(map);

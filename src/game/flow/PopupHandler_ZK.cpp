@@ -35,10 +35,6 @@ void PopupHandler_ZK::start() {
   }
 }
 
-void PopupHandler_ZK::onDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void PopupHandler_ZK::RateUs() {
   Application::openURL(GameLinks::appDetailsPage());
   Prefs::setInt(keys::AppRate, 1);

@@ -15,6 +15,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 
 namespace qv {
 
@@ -22,7 +23,7 @@ class PopupHandler_ZK : public Script<PopupHandler_ZK> {
  public:
   static void describe(OpTable<PopupHandler_ZK>& ops) { ops.add("RateUs", &PopupHandler_ZK::RateUs); }
 
-  static inline PopupHandler_ZK* instance = nullptr;
+  static inline Singleton<PopupHandler_ZK> instance;
 
   int ratePopupCount = 0;
   bool showingRatePopup = false;
@@ -30,9 +31,8 @@ class PopupHandler_ZK : public Script<PopupHandler_ZK> {
   int64_t currentDate = 0;  // local ticks
   int64_t oldDate = 0;      // local ticks
 
-  void awake() override { instance = this; }
+  void awake() override { instance.claim(*this); }
   void start() override;
-  void onDestroy() override;
   void remapRefs(const CloneMap& map) override { rateUsPopUp.remap(map); }
 
   void RateUs();

@@ -27,7 +27,7 @@ GameObject* ScrollSnapRect::content() const {
 }
 
 void ScrollSnapRect::start() {
-  instance = this;
+  instance.claim(*this);
   _scrollRectComponent = gameObject().getComponent<ui::ScrollRect>();
   GameObject* pages = content();
   if (!pages) {
@@ -69,10 +69,6 @@ void ScrollSnapRect::start() {
   };
   bind(prevButton.get(), "PreviousScreen");
   bind(nextButton.get(), "NextScreen");
-}
-
-void ScrollSnapRect::onDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 int ScrollSnapRect::ClampPage(int page) const {

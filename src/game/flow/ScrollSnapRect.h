@@ -2,7 +2,7 @@
 // The hub's mode carousel: a pager over the children of the scroll view's content (the ScrollRect
 // on this object), one viewport width apart, with a page indicator and previous/next buttons.
 //
-//   start        instance = this; pages laid out and the content sized to hold them; horizontal
+//   start        instance.claim(*this); pages laid out and the content sized to hold them; horizontal
 //                unless the scroll view is vertical only (both or neither: logged, horizontal);
 //                startingPage shown; the indicator set up (only with both pictures and exactly
 //                one icon per page, else logged); prevButton / nextButton bound
@@ -18,6 +18,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "engine/resource/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvent.h"
@@ -35,7 +36,7 @@ class ScrollSnapRect : public Script<ScrollSnapRect>,
     ops.add("PreviousScreen", &ScrollSnapRect::PreviousScreen);
   }
 
-  static inline ScrollSnapRect* instance = nullptr;
+  static inline Singleton<ScrollSnapRect> instance;
 
   int startingPage = 0;
   float fastSwipeThresholdTime = 0.3f;     // s
@@ -49,7 +50,6 @@ class ScrollSnapRect : public Script<ScrollSnapRect>,
 
   void start() override;
   void update() override;
-  void onDestroy() override;
   void remapRefs(const CloneMap& map) override;
 
   void onBeginDrag(ui::PointerEvent& e) override;

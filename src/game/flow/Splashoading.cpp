@@ -12,7 +12,7 @@
 namespace qv {
 
 void Splashoading::start() {
-  intance = this;
+  intance.claim(*this);
   Screen::setSleepTimeout(Screen::NeverSleep);
   Prefs::setInt(keys::FirstCheck, 0);
   GameManager::Instance().SceneSeq = 0;
@@ -20,10 +20,6 @@ void Splashoading::start() {
   Input::setMultiTouchEnabled(false);
   isOK = false;
   Prefs::setInt(keys::ShowAppOpen, Prefs::hasKey(keys::ShowAppOpen) ? 1 : 0);
-}
-
-void Splashoading::onDestroy() {
-  if (intance == this) intance = nullptr;
 }
 
 void Splashoading::LoadingFill() { StartGameOnIntance(); }

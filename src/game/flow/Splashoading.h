@@ -1,7 +1,7 @@
 #pragma once
 // The animated splash: sets the run's starting values, then fills its bar and opens the hub.
 //
-//   start        intance = this; the screen never sleeps; "FirstCheck" = 0; SceneSeq 0;
+//   start        intance.claim(*this); the screen never sleeps; "FirstCheck" = 0; SceneSeq 0;
 //                SelectionABTest 2; multi-touch off; isOK false; "Show_AppOpen" = 1 when the key
 //                exists, else 0.
 //   LoadingFill  (also SplashAnmation::AnimationEnd) starts the start-game routine on intance:
@@ -9,6 +9,7 @@
 //                "Multi-Indian Princess-AB1" and load "MainSelection-AB1".
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 
 namespace qv {
 
@@ -16,7 +17,7 @@ class Splashoading : public Script<Splashoading> {
  public:
   static void describe(OpTable<Splashoading>& ops) { ops.add("LoadingFill", &Splashoading::LoadingFill); }
 
-  static inline Splashoading* intance = nullptr;
+  static inline Singleton<Splashoading> intance;
 
   bool isOK = false;
   Ref<GameObject> Bar;  // carries the bar's image
@@ -25,7 +26,6 @@ class Splashoading : public Script<Splashoading> {
   static constexpr const char* kHub = "MainSelection-AB1";
 
   void start() override;
-  void onDestroy() override;
   void remapRefs(const CloneMap& map) override { Bar.remap(map); }
 
   void LoadingFill();

@@ -13,11 +13,7 @@ void GetImage_Id::remapRefs(const CloneMap& map) {
 
 void GetImage_Id::start() {
   if (ui::Canvas* c = CanvasEditbtn.get()) c->overrideSorting = true;
-  instance = this;
-}
-
-void GetImage_Id::onDestroy() {
-  if (instance == this) instance = nullptr;
+  instance.claim(*this);
 }
 
 void GetImage_Id::onTriggerEnter2D(Collider2D& other) {

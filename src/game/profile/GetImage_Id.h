@@ -6,20 +6,20 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "engine/ui/Canvas.h"
 
 namespace qv {
 
 class GetImage_Id : public Script<GetImage_Id> {
  public:
-  static inline GetImage_Id* instance = nullptr;
+  static inline Singleton<GetImage_Id> instance;
 
   int CurrentId = 0;
   Ref<ui::Canvas> CanvasEditbtn;
   std::vector<Ref<GameObject>> dot;
 
   void start() override;
-  void onDestroy() override;
   void onTriggerEnter2D(Collider2D& other) override;
   void remapRefs(const CloneMap& map) override;
 };

@@ -20,10 +20,6 @@ void PictureSelection::remapRefs(const CloneMap& map) {
   MyPic.remap(map);
 }
 
-void PictureSelection::onDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
-
 int PictureSelection::ChosenAvatar(int count) {
   if (Prefs::getInt(keys::PicTrue, 0) != 1) return 1;
   const int n = Prefs::getInt(keys::PicNo, 0);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "engine/ui/Image.h"
 
 namespace qv {
@@ -18,15 +19,14 @@ class PictureSelection : public Script<PictureSelection> {
  public:
   static void describe(OpTable<PictureSelection>& ops);
 
-  static inline PictureSelection* Instance = nullptr;
+  static inline Singleton<PictureSelection> Instance;
 
   std::vector<Ref<GameObject>> Ticks;      // one per avatar
   std::vector<Ref<GameObject>> AvtarLocks;  // in unlocking order
   Ref<ui::Image> MyPic;
 
-  void awake() override { Instance = this; }
+  void awake() override { Instance.claim(*this); }
   void onEnable() override;
-  void onDestroy() override;
   void remapRefs(const CloneMap& map) override;
 
   void SelectPic(int picno);

@@ -44,9 +44,6 @@ void AddCoinsAsReward::remapRefs(const CloneMap& map) {
 
 void AddCoinsAsReward::onEnable() { reclaim_ = startRoutine(Reclaim()); }
 void AddCoinsAsReward::onDisable() { stopRoutine(reclaim_); }
-void AddCoinsAsReward::onDestroy() {
-  if (instance == this) instance = nullptr;
-}
 
 Routine AddCoinsAsReward::Reclaim() {
   for (;;) {

@@ -19,6 +19,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -28,7 +29,7 @@ class AddCoinsAsReward : public Script<AddCoinsAsReward> {
  public:
   static void describe(OpTable<AddCoinsAsReward>& ops);
 
-  static inline AddCoinsAsReward* instance = nullptr;
+  static inline Singleton<AddCoinsAsReward> instance;
 
   static constexpr int kCoinsReward = 100;
   static constexpr float kStoppedButtonScale = 0.7617201f;
@@ -42,10 +43,9 @@ class AddCoinsAsReward : public Script<AddCoinsAsReward> {
   Ref<GameObject> SpinLockedbtn;
   int PrizeAmnt = 0;
 
-  void awake() override { instance = this; }
+  void awake() override { instance.claim(*this); }
   void onEnable() override;
   void onDisable() override;
-  void onDestroy() override;
   void remapRefs(const CloneMap& map) override;
 
   void AddCoinsReward();

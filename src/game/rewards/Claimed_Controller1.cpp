@@ -9,10 +9,6 @@ void Claimed_Controller1::describe(OpTable<Claimed_Controller1>& ops) {
   ops.add("StartTimerAgain", &Claimed_Controller1::StartTimerAgain);
 }
 
-void Claimed_Controller1::onDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void Claimed_Controller1::OnPeriodOver() { Log::write(LogLevel::Error, "remaining time <= 0"); }
 
 }  // namespace qv

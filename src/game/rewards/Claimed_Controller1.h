@@ -2,6 +2,7 @@
 // The timed prize gift: a countdown (ClaimedCountdown.h) checked every frame; when it is over
 // "GiftBoxReward" = 1 (and the error log says "remaining time <= 0"). StartTimerAgain, after a
 // prize, runs the countdown on or starts a new period, and locks the button again.
+#include "engine/core/Singleton.h"
 #include "game/rewards/ClaimedCountdown.h"
 
 namespace qv {
@@ -10,13 +11,12 @@ class Claimed_Controller1 : public ClaimedCountdown<Claimed_Controller1> {
  public:
   static void describe(OpTable<Claimed_Controller1>& ops);
 
-  static inline Claimed_Controller1* instance = nullptr;
+  static inline Singleton<Claimed_Controller1> instance;
 
   static constexpr const char* kReadyKey = keys::GiftBoxReward;
   static constexpr bool kCheckEverySecond = false;
 
-  void awake() override { instance = this; }
-  void onDestroy() override;
+  void awake() override { instance.claim(*this); }
   void OnPeriodOver();
   void StartTimerAgain() { Restart(); }
 };

@@ -49,11 +49,7 @@ void GameController::remapRefs(const CloneMap& map) {
 }
 
 void GameController::awake() {
-  if (!ins) ins = this;
-}
-
-void GameController::onDestroy() {
-  if (ins == this) ins = nullptr;
+  ins.claimIfFree(*this);
 }
 
 void GameController::start() {

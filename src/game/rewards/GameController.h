@@ -27,6 +27,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -38,7 +39,7 @@ class GameController : public Script<GameController> {
  public:
   static void describe(OpTable<GameController>& ops);
 
-  static inline GameController* ins = nullptr;
+  static inline Singleton<GameController> ins;
 
   static constexpr int kSectors = 8;
   static constexpr float kCountSeconds = 0.5f;
@@ -84,7 +85,6 @@ class GameController : public Script<GameController> {
   void awake() override;
   void start() override;
   void fixedUpdate() override;
-  void onDestroy() override;
   void remapRefs(const CloneMap& map) override;
 
   void TurnWheel();

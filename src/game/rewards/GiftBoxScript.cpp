@@ -71,10 +71,6 @@ void GiftBoxScript::remapRefs(const CloneMap& map) {
   profileImge.remap(map);
 }
 
-void GiftBoxScript::onDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 int GiftBoxScript::RoundScore() const { return DressUp::instance ? DressUp::instance->Score1 : 0; }
 
 void GiftBoxScript::ShowAvatar() {

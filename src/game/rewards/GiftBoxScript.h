@@ -24,6 +24,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "engine/resource/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -35,7 +36,7 @@ class GiftBoxScript : public Script<GiftBoxScript> {
  public:
   static void describe(OpTable<GiftBoxScript>& ops);
 
-  static inline GiftBoxScript* instance = nullptr;
+  static inline Singleton<GiftBoxScript> instance;
 
   static constexpr float kCoinsArrive = 1.f;
   static constexpr float kXpAfterCoins = 2.8f;
@@ -69,10 +70,9 @@ class GiftBoxScript : public Script<GiftBoxScript> {
   std::vector<SpritePtr> AvatarImgs;   // indexed as profilePics
   Ref<GameObject> AvatarPanel, AvatarImg1, AvatarImg2, AvatarNoThanks;
 
-  void awake() override { instance = this; }
+  void awake() override { instance.claim(*this); }
   void start() override;
   void update() override;
-  void onDestroy() override;
   void remapRefs(const CloneMap& map) override;
 
   void GiveRewardAsScore();

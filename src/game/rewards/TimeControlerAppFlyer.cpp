@@ -11,10 +11,6 @@ void TimeControlerAppFlyer::describe(OpTable<TimeControlerAppFlyer>& ops) {
   ops.add("StartTimerAgain", &TimeControlerAppFlyer::StartTimerAgain);
 }
 
-void TimeControlerAppFlyer::onDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void TimeControlerAppFlyer::start() {
   if (Prefs::getInt(keys::TimeStartFlayer, 0) == 0) StartPeriod();
 }

@@ -3,20 +3,20 @@
 // "TimeForAppFlayer" = 1 (and the error log says "remaining time <= 0"). Started when created
 // unless "TimeStartFlayer" is set; StartTimerAgain checks again, or starts it and sets the flag.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Singleton.h"
 
 namespace qv {
 
 class TimeControlerAppFlyer : public Script<TimeControlerAppFlyer> {
  public:
   static void describe(OpTable<TimeControlerAppFlyer>& ops);
-  static inline TimeControlerAppFlyer* instance = nullptr;
+  static inline Singleton<TimeControlerAppFlyer> instance;
 
   int ID = 3;
   float TotalTimeInHours = 12;
 
-  void awake() override { instance = this; }
+  void awake() override { instance.claim(*this); }
   void start() override;
-  void onDestroy() override;
   void StartTimerAgain();
 
  private:

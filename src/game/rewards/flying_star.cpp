@@ -11,10 +11,6 @@ namespace qv {
 
 void flying_star::describe(OpTable<flying_star>& ops) { ops.add("flyingstar_press", &flying_star::flyingstar_press); }
 
-void flying_star::onDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void flying_star::start() { travel_ = startRoutine(Travel(0)); }
 
 Routine flying_star::Travel(float delay) {

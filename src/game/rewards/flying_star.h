@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 
 namespace qv {
 
@@ -15,7 +16,7 @@ class star_gotopos;
 class flying_star : public Script<flying_star> {
  public:
   static void describe(OpTable<flying_star>& ops);
-  static inline flying_star* instance = nullptr;
+  static inline Singleton<flying_star> instance;
 
   static constexpr float kOffScreenX = -1624.f;
 
@@ -23,9 +24,8 @@ class flying_star : public Script<flying_star> {
   int randomno = 0;
   Ref<GameObject> starSource;  // a star button (star_gotopos) whose flying copy a press makes
 
-  void awake() override { instance = this; }
+  void awake() override { instance.claim(*this); }
   void start() override;
-  void onDestroy() override;
   void remapRefs(const CloneMap& map) override { starSource.remap(map); }
 
   void flyingstar_press();

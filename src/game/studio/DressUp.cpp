@@ -13,8 +13,6 @@
 
 namespace qv {
 
-DressUp* DressUp::instance = nullptr;
-
 void DressUp::describe(OpTable<DressUp>& ops) {
   for (const WardrobeCategoryRow& c : wardrobeCategories()) {
     ops.add(std::string(c.select.name), c.select.run);
@@ -65,14 +63,10 @@ void DressUp::describe(OpTable<DressUp>& ops) {
 }
 
 void DressUp::start() {
-  instance = this;
+  instance.claim(*this);
   resetRound();
   if (versusScene()) startVersusRound();
   DescriptionOpen();
-}
-
-void DressUp::onDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 void DressUp::remapRefs(const CloneMap& map) {

@@ -31,6 +31,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "game/studio/DressUpContest.h"
 #include "game/studio/DressUpEffects.h"
 #include "game/studio/DressUpPieces.h"
@@ -49,7 +50,7 @@ namespace qv {
 class DressUp : public Script<DressUp> {
  public:
   // The running scene's controller, set when it starts; nullptr between dress-up scenes.
-  static DressUp* instance;
+  static inline Singleton<DressUp> instance;
   static void describe(OpTable<DressUp>& ops);
 
   // 1. Scene references and state ----------------------------------------------------------------
@@ -74,7 +75,6 @@ class DressUp : public Script<DressUp> {
 
   void start() override;
   void update() override;
-  void onDestroy() override;
   void remapRefs(const CloneMap& map) override;
 
   // 2. Wardrobe ----------------------------------------------------------------------------------

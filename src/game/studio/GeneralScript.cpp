@@ -44,8 +44,6 @@ std::string momentOfPicture(const fs::path& path) {
 
 }  // namespace
 
-GeneralScript* GeneralScript::_instance = nullptr;
-
 void GeneralScript::describe(OpTable<GeneralScript>& ops) {
   ops.add("ShareImage", &GeneralScript::ShareImage);
   ops.add("ShareAutoImage", &GeneralScript::ShareAutoImage);
@@ -74,13 +72,9 @@ std::string GeneralScript::momentText(const std::tm& t) {
 }
 
 void GeneralScript::start() {
-  if (!_instance) _instance = this;
+  _instance.claimIfFree(*this);
   // The error-report hook-up: its log handler would report nothing, so none is registered.
   isExceptionHandlingSetup = true;
-}
-
-void GeneralScript::onDestroy() {
-  if (_instance == this) _instance = nullptr;
 }
 
 void GeneralScript::SendExceptionEmail(const std::string& exception, const std::string& function) {

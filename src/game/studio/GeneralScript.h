@@ -24,13 +24,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "engine/resource/Sprite.h"
 
 namespace qv {
 
 class GeneralScript : public Script<GeneralScript> {
  public:
-  static GeneralScript* _instance;
+  static inline Singleton<GeneralScript> _instance;
   static void describe(OpTable<GeneralScript>& ops);
   // The local date and time captures are named by; the system's local time unless replaced
   // (tests, scenario runs). Reset with an empty function.
@@ -43,7 +44,6 @@ class GeneralScript : public Script<GeneralScript> {
   bool isExceptionHandlingSetup = false;
 
   void start() override;
-  void onDestroy() override;
 
   void TakeScreenShot(GameObject* objectToTempHide, GameObject* objectToShowOnScreenShot);
   void TakeAutoScreenShot(GameObject* objectToTempHide, GameObject* objectToShowOnScreenShot);

@@ -6,7 +6,7 @@
 namespace qv {
 
 void ScoringScene::start() {
-  instance = this;
+  instance.claim(*this);
   ScoreValue = Prefs::getInt(SceneName, 0);
   Levelcount = Prefs::getInt(LevelPlayed, 0);
   int shown = ScoreValue;
@@ -17,10 +17,6 @@ void ScoringScene::start() {
   }
   ui::Text* text = ScoreText ? ScoreText.get() : gameObject().getComponent<ui::Text>();
   if (text) text->text = std::to_string(shown);
-}
-
-void ScoringScene::onDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "engine/ui/Text.h"
 
 namespace qv {
@@ -13,14 +14,13 @@ namespace qv {
 class ScoringScene : public Script<ScoringScene> {
  public:
   static void describe(OpTable<ScoringScene>&) {}
-  static inline ScoringScene* instance = nullptr;
+  static inline Singleton<ScoringScene> instance;
 
   std::string SceneName, LevelPlayed;  // the stored keys read
   Ref<ui::Text> ScoreText;             // the label; this object's own text when unset
   int ScoreValue = 0, Levelcount = 0, oldscore = 0;
 
   void start() override;
-  void onDestroy() override;
   void remapRefs(const CloneMap& map) override { ScoreText.remap(map); }
 };
 
