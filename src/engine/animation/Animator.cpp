@@ -254,6 +254,23 @@ bool Animator::fireEvents(double from, double to, bool passStart, bool passEnd) 
   return true;
 }
 
+bool Animator::receives(std::string_view operation) const {
+  for (const auto& c : gameObject().components()) {
+    auto* b = dynamic_cast<const Behaviour*>(c.get());
+    if (b && b->hasOperation(operation)) return true;
+  }
+  return false;
+}
+
+void Animator::boundOperations(std::vector<Binding>& out) const {
+  for (const State& s : states_) {
+    if (!s.clip) continue;
+    for (const AnimationClip::Event& e : s.clip->events()) {
+      out.push_back({"event of clip \"" + s.clip->name() + "\"", e.operation, receives(e.operation)});
+    }
+  }
+}
+
 void Animator::send(const AnimationClip::Event& event) {
   // By index: an operation may add components (the list grows; removals wait for the frame end).
   const auto& components = gameObject().components();

@@ -30,10 +30,11 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/BindsOperations.h"
 
 namespace qv {
 
-class Animator : public Script<Animator> {
+class Animator : public Script<Animator>, public BindsOperations {
  public:
   enum class UpdateMode { Normal, UnscaledTime };
   struct Transition {
@@ -79,6 +80,11 @@ class Animator : public Script<Animator> {
 
   void onEnable() override;
   void update() override;
+
+  // Whether an event `operation` reaches a behaviour: one of this object's own has it.
+  bool receives(std::string_view operation) const;
+  // The events of every state's clip, for the names check.
+  void boundOperations(std::vector<Binding>& out) const override;
 
  private:
   struct State {

@@ -24,12 +24,13 @@ class World;
 
 namespace qv::ui {
 
-class BackKeyTarget : public ComponentOf<BackKeyTarget, Behaviour> {
+class BackKeyTarget : public ComponentOf<BackKeyTarget, Behaviour>, public BindsOperations {
  public:
   UiEvent<> onBack;
 
   void onEnable() override;
   void remapRefs(const CloneMap& map) override { onBack.remap(map); }
+  void boundOperations(std::vector<Binding>& out) const override { onBack.boundOperations("onBack", out); }
 
   // The active target shown most recently in `world`, or nullptr.
   static BackKeyTarget* top(const World& world);

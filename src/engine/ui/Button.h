@@ -9,7 +9,7 @@
 
 namespace qv::ui {
 
-class Button : public ComponentOf<Button, Selectable>, public PointerClickHandler {
+class Button : public ComponentOf<Button, Selectable>, public PointerClickHandler, public BindsOperations {
  public:
   UiEvent<> onClick;
 
@@ -20,6 +20,7 @@ class Button : public ComponentOf<Button, Selectable>, public PointerClickHandle
     Selectable::remapRefs(map);
     onClick.remap(map);
   }
+  void boundOperations(std::vector<Binding>& out) const override { onClick.boundOperations("onClick", out); }
 };
 
 }  // namespace qv::ui

@@ -4,29 +4,59 @@
 #include "engine/core/Log.h"
 
 namespace qv::ui {
+namespace {
+
+struct Receiver {
+  Behaviour* chosen = nullptr;
+  bool componentFound = false;  // a behaviour of the named type is there (any, when none is named)
+};
+
+// The one rule of a binding's call, for the call and for the names check alike.
+Receiver receiverOn(const GameObject& t, const std::string& component, const std::string& operation) {
+  Receiver r;
+  for (const auto& c : t.components()) {
+    auto* b = dynamic_cast<Behaviour*>(c.get());
+    if (!b) continue;
+    if (!component.empty() && b->typeName() != component) continue;
+    r.componentFound = true;
+    if (b->hasOperation(operation)) {
+      r.chosen = b;
+      break;
+    }
+  }
+  return r;
+}
+
+GameObject* liveTarget(const Ref<GameObject>& target) {
+  GameObject* t = target.get();
+  return t && !t->destroyPending() ? t : nullptr;
+}
+
+}  // namespace
+
+Behaviour* OpBinding::receiver() const {
+  GameObject* t = liveTarget(target);
+  return t ? receiverOn(*t, component, operation).chosen : nullptr;
+}
+
+BindsOperations::Binding OpBinding::asBound(std::string_view event) const {
+  std::string what = std::string(event) + " on \"" + targetName + "\"";
+  if (!component.empty()) what += " (" + component + ")";
+  return {std::move(what), operation, receiver() != nullptr};
+}
 
 bool OpBinding::invoke(std::string_view who, const OpArg& eventValue) const {
   const std::string head = std::string(who) + ": ";
   const std::string op = "operation \"" + operation + "\"";
-  GameObject* t = target.get();
-  if (!t || t->destroyPending()) {
+  GameObject* t = liveTarget(target);
+  if (!t) {
     Log::error(LogTag::UI, head + "target \"" + targetName + "\" of " + op + " is gone");
     return false;
   }
-  Behaviour* chosen = nullptr;
-  bool componentFound = false;
-  for (const auto& c : t->components()) {
-    auto* b = dynamic_cast<Behaviour*>(c.get());
-    if (!b) continue;
-    if (!component.empty() && b->typeName() != component) continue;
-    componentFound = true;
-    if (b->hasOperation(operation)) {
-      chosen = b;
-      break;
-    }
-  }
+  const Receiver found = receiverOn(*t, component, operation);
+  Behaviour* chosen = found.chosen;
   if (!chosen) {
-    if (!component.empty() && !componentFound) {
+    if (!component.empty() && !found.componentFound) {
       Log::error(LogTag::UI, head + "no " + component + " on \"" + t->name() + "\" for " + op);
     } else {
       Log::error(LogTag::UI, head + "no " + (component.empty() ? std::string("behaviour") : component) + " on \"" +

@@ -12,7 +12,7 @@
 
 namespace qv::ui {
 
-class Slider : public ComponentOf<Slider, Selectable>, public DragHandler {
+class Slider : public ComponentOf<Slider, Selectable>, public DragHandler, public BindsOperations {
  public:
   enum class Direction : unsigned char { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -38,6 +38,7 @@ class Slider : public ComponentOf<Slider, Selectable>, public DragHandler {
   void onPointerDown(PointerEvent& e) override;
   void onDrag(PointerEvent& e) override;
   void remapRefs(const CloneMap& map) override;
+  void boundOperations(std::vector<Binding>& out) const override { onValueChanged.boundOperations("onValueChanged", out); }
 
   // Sizes the fill and places the knob for the current value.
   void updateVisuals();

@@ -11,7 +11,7 @@
 
 namespace qv::ui {
 
-class Toggle : public ComponentOf<Toggle, Selectable>, public PointerClickHandler {
+class Toggle : public ComponentOf<Toggle, Selectable>, public PointerClickHandler, public BindsOperations {
  public:
   Ref<Graphic> graphic;
   UiEvent<bool> onValueChanged;  // after each change, with the new state
@@ -27,6 +27,7 @@ class Toggle : public ComponentOf<Toggle, Selectable>, public PointerClickHandle
     graphic.remap(map);
     onValueChanged.remap(map);
   }
+  void boundOperations(std::vector<Binding>& out) const override { onValueChanged.boundOperations("onValueChanged", out); }
 
  private:
   void set(bool on, bool notify);

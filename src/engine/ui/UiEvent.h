@@ -38,6 +38,10 @@ class UiEvent {
   void addBinding(OpBinding binding) { bindings_.push_back(std::move(binding)); }
   const std::vector<OpBinding>& bindings() const { return bindings_; }
   void clearBindings() { bindings_.clear(); }
+  // The bindings as the names check sees them (BindsOperations.h), bound on `event` ("onClick").
+  void boundOperations(std::string_view event, std::vector<BindsOperations::Binding>& out) const {
+    for (const OpBinding& b : bindings_) out.push_back(b.asBound(event));
+  }
 
   // Returns an id for removeListener.
   int addListener(Listener listener) {
