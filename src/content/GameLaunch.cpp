@@ -10,6 +10,8 @@
 #include "engine/resource/FileLocations.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/resource/Resources.h"
+#include "engine/scene/BoundNamesCheck.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/SettingsStore.h"
 #include "game/flow/CrossPromotionImages.h"
@@ -84,6 +86,8 @@ void launchGame(SceneManager& scenes) {
   StartupHooks::install(scenes);
 
   registerGameScenes(scenes);
+  // Every name a loaded scene binds reaches an operation, or a line says which one does not.
+  scenes.onSceneLoaded([&scenes](const std::string& name, int) { BoundNamesCheck::log(scenes.world(), name); });
 }
 
 }  // namespace qv

@@ -30,6 +30,7 @@
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/BindsOperations.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
 #include "game/studio/DressUpContest.h"
@@ -47,7 +48,7 @@
 
 namespace qv {
 
-class DressUp : public Script<DressUp> {
+class DressUp : public Script<DressUp>, public BindsOperations {
  public:
   // The running scene's controller, set when it starts; nullptr between dress-up scenes.
   static inline Singleton<DressUp> instance;
@@ -232,6 +233,10 @@ class DressUp : public Script<DressUp> {
   // Calls `op` on this controller when it offers it, else on the scene's behaviour that does (the
   // description panel, for example); without one, logs "[DressUp] <op>: no behaviour in this scene offers it".
   void handOver(std::string_view op);
+  // The behaviour handOver(op) calls: this controller, else the first of the scene that offers op.
+  Behaviour* handOverTarget(std::string_view op) const;
+  // The names it hands over (DressUpHandOvers.h), for the names check.
+  void boundOperations(std::vector<Binding>& out) const override;
 
  private:
   // Select: the item fits, the slot shows its picture, then markSelected and the row's animation.

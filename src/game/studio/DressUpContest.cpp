@@ -20,6 +20,7 @@
 #include "game/state/Ledger.h"
 #include "game/state/StoredKeys.h"
 #include "game/studio/DressUp.h"
+#include "game/studio/DressUpHandOvers.h"
 #include "game/studio/SlotOps.h"
 #include "monetization/services/MonetizationServices.h"
 
@@ -310,7 +311,7 @@ void DressUp::SubmitPanelActive() {
     studio::hide(panels.TimerObj);
     if (contest.oppotime > 6) contest.oppotime = Random::range(3, 6);
   }
-  handOver("ShowCharForMultiEvents");
+  handOver(handovers::ShowCharForMultiEvents);
   setSprite(c.OtherIcon, c.Icon_ArrayRound, round.valurofrr);
   const int picNo = Prefs::getInt("PicTrue") == 1 ? Prefs::getInt("PicNo") - 1 : 0;
   setSprite(c.MyIcon, c.MyIcon_ArrayRound, picNo);
@@ -342,8 +343,8 @@ void DressUp::SubmittedPanelFunction() {
     studio::show(c.UndressedPanel);
     return;
   }
-  handOver("ScoringChecking");
-  handOver("OtherCharacterGettingReady");
+  handOver(handovers::ScoringChecking);
+  handOver(handovers::OtherCharacterGettingReady);
   studio::hide(c.FailedPanelOfMulti);
   studio::hide(c.PanelForWait);
   round.SubmitTrue = true;
@@ -355,7 +356,7 @@ void DressUp::SubmittedPanelFunction() {
   studio::show(panels.YourStars);
   studio::show(panels.OtherStars);
   if (!round.GameStart) return;
-  handOver("MovingTags");
+  handOver(handovers::MovingTags);
   round.GameStart = false;
   MonetizationServices::Ads::ShowBanner();
 }
@@ -402,7 +403,7 @@ void DressUp::NextbtnClicked() {
   studio::hide(SubmittingPanel);
   Score1 = round.winingtrue ? 2 * Random::range(100, 150) : 2 * Random::range(50, 100);
   if (round.winingtrue) Ledger::count(keys::TotalWins, "versus round won");
-  handOver("AddXpAmount");
+  handOver(handovers::AddXpAmount);
   AppMetrica_Calling::SendEvent_MainSelection(sceneName(), "Complete");
   Prefs::setInt("FirstCheck", 1);
   Prefs::setInt("FirstCheckPortrait", 1);

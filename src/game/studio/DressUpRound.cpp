@@ -19,6 +19,7 @@
 #include "game/flow/SceneNames.h"
 #include "game/state/GameManager.h"
 #include "game/studio/DressUp.h"
+#include "game/studio/DressUpHandOvers.h"
 #include "game/studio/GeneralScript.h"
 #include "game/studio/SlotOps.h"
 #include "monetization/services/MonetizationServices.h"
@@ -160,9 +161,9 @@ void DressUp::DescriptionCross() {
     openPanelTab();
     if (!versusScene()) return;
     if (round.TimeStart) {
-      handOver("TimeMechanismOfOpponent");
+      handOver(handovers::TimeMechanismOfOpponent);
       studio::show(panels.TimerObj);
-      handOver("TimerStart");
+      handOver(handovers::TimerStart);
       round.TimeStart = false;
     }
     openPanelTab();
@@ -207,7 +208,7 @@ Routine DressUp::IconChange() {
   round.bgno = Random::range(1, 14);
   setSprite(p.OtherBackbgImage, p.OtherBackbg, size_t(round.bgno));
   if (ui::Image* back = p.OtherBackbgImage.get()) back->gameObject().setActive(true);
-  handOver("SetIconImageForScene");
+  handOver(handovers::SetIconImageForScene);
   fillDescriptionBars();
   TaskPlay();
 }
@@ -318,7 +319,7 @@ void DressUp::DoneBtn() {
   studio::show(panels.CoinsPanel);
   setAll({&panels.MainGrid, &panels.Scroller}, false);
   studio::playState(panels.MainCharacter, "CharacterAnimScore");
-  startRoutine(HandOverAfter(1.2f, "ScoringBoardOn"));
+  startRoutine(HandOverAfter(1.2f, std::string(handovers::ScoringBoardOn)));
 }
 
 void DressUp::GoForSS() {
@@ -419,20 +420,26 @@ Routine DressUp::HandOverAfter(float seconds, std::string op) {
   handOver(op);
 }
 
-void DressUp::handOver(std::string_view op) {
-  if (hasOperation(op)) {
-    call(op);
-    return;
-  }
+Behaviour* DressUp::handOverTarget(std::string_view op) const {
+  if (hasOperation(op)) return const_cast<DressUp*>(this);
   for (GameObject* root : world().allRoots()) {
     for (Behaviour* b : root->getComponentsInChildren<Behaviour>(true)) {
-      if (b->hasOperation(op)) {
-        b->call(op);
-        return;
-      }
+      if (b->hasOperation(op)) return b;
     }
   }
+  return nullptr;
+}
+
+void DressUp::handOver(std::string_view op) {
+  if (Behaviour* target = handOverTarget(op)) {
+    target->call(op);
+    return;
+  }
   Log::info(LogTag::DressUp, std::string(op) + ": no behaviour in this scene offers it");
+}
+
+void DressUp::boundOperations(std::vector<Binding>& out) const {
+  for (std::string_view op : handovers::kAll) out.push_back({"hand-over", std::string(op), handOverTarget(op) != nullptr});
 }
 
 }  // namespace qv

@@ -11,7 +11,7 @@
 
 namespace qv {
 
-class RewardedAdAdapter : public Script<RewardedAdAdapter> {
+class RewardedAdAdapter : public Script<RewardedAdAdapter>, public BindsOperations {
  public:
   static void describe(OpTable<RewardedAdAdapter>& ops);
 
@@ -21,6 +21,9 @@ class RewardedAdAdapter : public Script<RewardedAdAdapter> {
   void CallRewardedAd();
   void CallRewardedAd(const std::string& placement, std::function<void()> onComplete);
   void remapRefs(const CloneMap& map) override { OnRewardComplete.remap(map); }
+  void boundOperations(std::vector<Binding>& out) const override {
+    OnRewardComplete.boundOperations("OnRewardComplete", out);
+  }
 };
 
 }  // namespace qv
