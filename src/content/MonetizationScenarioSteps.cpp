@@ -7,6 +7,7 @@
 #include "engine/harness/Harness.h"
 #include "engine/harness/ScenarioSteps.h"
 #include "engine/resource/Resources.h"
+#include "game/ads/AdPlacements.h"
 #include "monetization/analytics/AnalyticsManager.h"
 #include "monetization/configurations/AdUnitIdInfo.h"
 #include "monetization/remote/RemoteConfigManager.h"
@@ -70,7 +71,7 @@ StepResult reportAdRevenue(ScenarioContext&, const ScenarioLine& line) {
   info.AdUnitName = "scenario-unit";
   info.Revenue = revenue;
   info.Currency = "USD";
-  info.AdPlacement = "Sec_InGameAd";
+  info.AdPlacement = placements::SecInGameAd;
   AnalyticsManager::ReportAdRevenue(info);
   return StepResult::pass();
 }

@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/SceneAuthoring.h"
+#include "game/ads/AdPlacements.h"
 #include "game/contest/FailedPanel.h"
 #include "game/contest/TimesUpPanel.h"
 #include "game/contest/VersesPanel.h"
@@ -236,7 +237,7 @@ void buildOffer(World& world, GameObject& c, GameObject& controller, DressUp& d,
   bind(coins, controller, "GetMoreTimes");
   ui::Button& video = videoButton(world, w, {.name = "VideoBtn", .position = {200, -320}, .size = {360, 140}, .sprite = "UI/Button/Purple",
                                              .caption = "FREE", .fontSize = 50, .captionOffset = {40, 0}},
-                                  "Multi_MoreTime");
+                                  placements::MultiMoreTime);
   // The offer's countdown stops while its video plays, so that the round cannot fail under the ad.
   video.onClick.addBinding(dim, "TimesUpPanel", "StopAll");
   videoReward(video).addBinding(controller, "DressUp", "GetTimeByVideo");

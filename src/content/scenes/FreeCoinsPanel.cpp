@@ -7,6 +7,7 @@
 #include "content/scenes/SceneSounds.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneAuthoring.h"
+#include "game/ads/AdPlacements.h"
 #include "game/effects/ScaleObject.h"
 #include "game/flow/SceneNames.h"
 #include "game/rewards/AddCoinsAsReward.h"
@@ -83,11 +84,11 @@ GameObject& addFreeCoinsPanel(World& world, GameObject& c) {
   };
 
   ui::Button& get = videoButton(world, content, {.name = "Get100", .position = {0, -60}, .size = {560, 140}, .sprite = "UI/Button/Green", .caption = "Get 100", .fontSize = type::kButton, .captionOffset = {40, 0}},
-                                "FreeCoins_Reward");
+                                placements::FreeCoinsReward);
   videoReward(get).addBinding(rewardsObject, "AddCoinsAsReward", "AddCoinsReward");
   videoReward(get).addListener(showNotice);
   ui::Button& twice = videoButton(world, content, {.name = "GetDouble", .position = {0, -230}, .size = {560, 140}, .sprite = "UI/Button/Orange", .caption = "Double it", .fontSize = type::kButton, .captionOffset = {40, 0}},
-                                  "FreeCoins_DoubleReward");
+                                  placements::FreeCoinsDoubleReward);
   videoReward(twice).addBinding(rewardsObject, "AddCoinsAsReward", "DoubleREward");
   videoReward(twice).addListener(showNotice);
   twice.gameObject().addComponent<ScaleObject>();

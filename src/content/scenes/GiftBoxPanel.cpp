@@ -11,6 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/SceneAuthoring.h"
+#include "game/ads/AdPlacements.h"
 #include "game/contest/Congo.h"
 #include "game/profile/CongoAvtar.h"
 #include "game/effects/ScaleObject.h"
@@ -123,7 +124,7 @@ GameObject& addGiftBoxPanel(World& world, GameObject& c) {
   gift.LevelUpTextAnimated = &label(world, window, {.name = "LevelUpText", .position = {-330, -265}, .size = {200, 60}, .fontSize = type::kBody, .color = Color::rgb(0xEC407A), .bold = true});
 
   ui::Button& twice = videoButton(world, window, {.name = "DoubleReward", .position = {0, -470}, .size = {560, 140}, .sprite = "UI/Button/Green", .caption = "Double coins", .fontSize = type::kButton, .captionOffset = {40, 0}},
-                                  "LevelEnd_DoubleReward");
+                                  placements::LevelEndDoubleReward);
   videoReward(twice).addBinding(window, "GiftBoxScript", "DoubleRewardFun");
   twice.gameObject().addComponent<ScaleObject>();
   twice.gameObject().setActive(false);
@@ -149,7 +150,7 @@ GameObject& addGiftBoxPanel(World& world, GameObject& c) {
   gift.AvatarImg1 = &one;
   gift.AvatarImg2 = &two;
   ui::Button& unlock = videoButton(world, offerWindow, {.name = "Unlock", .position = {0, -200}, .size = {560, 140}, .sprite = "UI/Button/Green", .caption = "Unlock", .fontSize = type::kButton},
-                                   "Avatar_Unlock");
+                                   placements::AvatarUnlock);
   videoReward(unlock).addBinding(rewardsObject, "AddCoinsAsReward", "Unlock_Avartar_VideoWatch");
   videoReward(unlock).addBinding(window, "GiftBoxScript", "ApplyAvatarImg");
   ui::Button& noThanks = button(world, offerWindow, {.name = "NoThanks", .position = {0, -360}, .size = {360, 100}, .color = Color{1, 1, 1, 0}, .caption = "No, thanks", .fontSize = type::kBody, .captionColor = kPlum});

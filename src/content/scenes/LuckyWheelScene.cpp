@@ -18,6 +18,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/SceneAuthoring.h"
+#include "game/ads/AdPlacements.h"
 #include "game/effects/ScaleObject.h"
 #include "game/effects/Z.h"
 #include "game/rewards/AddCoinsAsReward.h"
@@ -90,7 +91,7 @@ void prizePopup(World& world, GameObject& c, GameObject& controller, GameControl
   wheel.rewardImagePopup = &box(world, window, {.name = "PrizeIcon", .position = {0, 110}, .size = {220, 220}, .sprite = "UI/Coin", .raycastTarget = false});
   wheel.rewardTextPopup = &label(world, window, {.name = "PrizeAmount", .position = {0, -60}, .size = {500, 110}, .fontSize = type::kDisplay, .color = kPlum, .bold = true});
   ui::Button& twice = videoButton(world, window, {.name = "DoubleClaim", .position = {0, -210}, .size = {560, 140}, .sprite = "UI/Button/Green", .caption = "Claim x2", .fontSize = type::kButton},
-                                  "LuckyWheel_DoubleReward");
+                                  placements::LuckyWheelDoubleReward);
   videoReward(twice).addBinding(controller, "GameController", "DoubleReward");
   twice.gameObject().addComponent<ScaleObject>();
   button(world, window, {.name = "Claim", .position = {0, -360}, .size = {420, 150}, .sprite = "UI/Button/Pink", .caption = "Claim", .fontSize = type::kButton})
@@ -133,7 +134,7 @@ GameObject& prizePanel(World& world, GameObject& c, GameObject& rewards) {
     prizes.FlipCards.push_back(&card.gameObject());
   }
   ui::Button& video = videoButton(world, window, {.name = "WatchVideo", .position = {0, -440}, .size = {600, 140}, .sprite = "UI/Button/Green", .caption = "Open with a video", .fontSize = type::kButton, .captionOffset = {40, 0}},
-                                  "PrizeCard_Reward");
+                                  placements::PrizeCardReward);
   videoReward(video).addBinding(rewards, "AddCoinsAsReward", "AddPrizesReward");
   videoReward(video).addListener([panel = Ref<GameObject>(dim)] {
     if (GameObject* p = panel.get()) p->setActive(false);
@@ -255,7 +256,7 @@ void buildLuckyWheelScene(World& world) {
   auto& reward = rewards.addComponent<AddCoinsAsReward>();
   reward.CoinSound = &soundSource(world, c, "CoinSound", "Sounds/Coin");
   ui::Button& lock = videoButton(world, spin.gameObject(), {.name = "SpinLock", .size = {520, 160}, .sprite = "UI/Button/Purple", .caption = "Free spin", .fontSize = type::kTitle, .captionOffset = {30, 0}},
-                                 "LuckyWheel_Spin");
+                                 placements::LuckyWheelSpin);
   videoReward(lock).addBinding(rewards, "AddCoinsAsReward", "AddSpinWheelMove");
   box(world, lock.gameObject(), {.name = "Lock", .position = {220, 50}, .size = {80, 80}, .sprite = "UI/Lock", .raycastTarget = false});
   wheel.Spinlockbtn = &lock.gameObject();

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdPlacements.h"
 #include "game/state/GameConstants.h"
 #include "monetization/ads/AdsSettings.h"
 #include "monetization/services/MonetizationServices.h"
@@ -77,7 +78,7 @@ Routine AdManager::Timer() {
     if (!timestart) co_return;
     if (GameConstants::hastoshowAd) GameConstants::timeElapsed += Time::deltaTime();
     if (GameConstants::timeElapsed >= static_cast<float>(AdsSettings::Current().InGameAd)) {
-      StartLoadingAdText("Sec_InGameAd");
+      StartLoadingAdText(placements::SecInGameAd);
       timestart = false;
       co_return;
     }

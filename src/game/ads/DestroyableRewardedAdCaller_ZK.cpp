@@ -11,6 +11,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdPlacements.h"
 #include "game/studio/GeneralScript.h"
 #include "game/state/Ledger.h"
 #include "monetization/ads/AdsManager.h"
@@ -69,7 +70,7 @@ void DestroyableRewardedAdCaller_ZK::CallRewardedVideo() {
       return;
     }
     Ref<DestroyableRewardedAdCaller_ZK> self(*this);
-    AdsManager::ShowRewarded("SubGrid_ItemUnlock", [self] {
+    AdsManager::ShowRewarded(placements::SubGridItemUnlock, [self] {
       if (auto* caller = self.get()) caller->OnRewarded();
     });
   });

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdPlacements.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/services/MonetizationServices.h"
 
@@ -21,11 +22,11 @@ void TestAds::describe(OpTable<TestAds>& ops) {
   ops.add("ReloadScene", &TestAds::ReloadScene);
 }
 
-void TestAds::ShowInterstitial() { MonetizationServices::Ads::ShowInterstitial("test_ads"); }
+void TestAds::ShowInterstitial() { MonetizationServices::Ads::ShowInterstitial(placements::TestAdsInterstitial); }
 
 void TestAds::ShowRewarded() {
   Ref<TestAds> self(*this);
-  AdsManager::ShowRewarded("TestAds_Count", [self] {
+  AdsManager::ShowRewarded(placements::TestAdsRewarded, [self] {
     TestAds* panel = self.get();
     if (!panel) return;
     ++panel->rewardCount;

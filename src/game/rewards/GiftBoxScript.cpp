@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/AdPlacements.h"
 #include "game/flow/InAppReview.h"
 #include "game/flow/MainSelection.h"
 #include "game/flow/SceneNames.h"
@@ -85,7 +86,7 @@ void GiftBoxScript::ShowLevelAndBar() {
 
 void GiftBoxScript::start() {
   if (AdManager* ads = AdManager::instance) {
-    ads->StartLoadingAdText("LevelEnd_Ad");
+    ads->StartLoadingAdText(placements::LevelEndAd);
     ads->StopTime();
   }
   ShowAvatar();

@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/GameLogTag.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/AdPlacements.h"
 #include "game/analytics/AppMetrica_Calling.h"
 #include "game/flow/SceneNames.h"
 #include "game/state/GameManager.h"
@@ -279,7 +280,7 @@ void DressUp::SubmitPanelActive() {
   studio::show(SubmittingPanel);
   studio::hide(c.TimesUpPanel);
   SoundsPlay();
-  if (AdManager* ads = AdManager::instance) ads->StartLoadingAdText("JudgeScene_Ad");
+  if (AdManager* ads = AdManager::instance) ads->StartLoadingAdText(placements::JudgeSceneAd);
   stopAdTimer();
   const bool dressed = worn.DressTrue || worn.Toptrue || worn.MexiTrue || worn.ShortFrokTrue;
   if (contest.minute < 0 || contest.second < 1) {

@@ -9,6 +9,7 @@
 #include "monetization/ads/AdsConsentTarget.h"
 #include "monetization/ads/AdsSettings.h"
 #include "monetization/ads/AppOpenAdUnit.h"
+#include "monetization/ads/AppOpenPlacements.h"
 #include "monetization/ads/BannerAdUnit.h"
 #include "monetization/ads/IntersitialAdUnit.h"
 #include "monetization/ads/MRecAdUnit.h"
@@ -195,7 +196,7 @@ void AdsManager::ShowAppOpen() {
   ExtendAppOpenTime();
   eachUnit<AppOpenAdUnit>(true, [](AppOpenAdUnit& unit, size_t) {
     if (!unit.HasAppOpen(true)) return false;
-    unit.ShowAppOpen("on_app_pause");
+    unit.ShowAppOpen(placements::AppOpenOnAppPause);
     return true;
   });
 }

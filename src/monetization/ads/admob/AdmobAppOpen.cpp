@@ -1,6 +1,7 @@
 #include "monetization/ads/admob/AdmobAppOpen.h"
 
 #include "monetization/ads/AdsManager.h"
+#include "monetization/ads/AppOpenPlacements.h"
 #include "monetization/ads/admob/AdmobRevenue.h"
 #include "monetization/core/MonetizationConstants.h"
 #include "monetization/logger/Message.h"
@@ -67,7 +68,7 @@ void AdmobAppOpen::OnLoaded(std::shared_ptr<admob::AppOpenAd> ad) {
   if (!showAppOpenOnLoad.load()) return;
   AdsManager::ShowAppOpenOnLoad(false);
   AdsManager::ExtendAppOpenTime();
-  ShowAppOpen("on_first_load");
+  ShowAppOpen(placements::AppOpenOnFirstLoad);
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include "monetization/ads/AdPlatforms.h"
 #include "monetization/ads/AdsManager.h"
+#include "monetization/ads/AppOpenPlacements.h"
 #include "monetization/logger/Message.h"
 #include "sdk/max/MaxSdkCallbacks.h"
 
@@ -15,7 +16,7 @@ void ApplovinAppopen::Initialize(const std::string& id) {
     if (unit != AdUnitId() || !showAppOpenOnLoad.load()) return;
     AdsManager::ShowAppOpenOnLoad(false);
     AdsManager::ExtendAppOpenTime();
-    ShowAppOpen("on_first_load");
+    ShowAppOpen(placements::AppOpenOnFirstLoad);
   });
   events.OnAdDisplayedEvent.Add([this](const std::string& unit, const max::AdInfo&) {
     if (unit == AdUnitId()) isAppOpenVisible.store(true);
