@@ -7,7 +7,7 @@
 namespace qv {
 namespace {
 
-void visit(const GameObject& o, const std::string& path, std::string_view scene,
+void collectBindings(const GameObject& o, const std::string& path, std::string_view scene,
            std::vector<BindsOperations::Binding>& scratch, std::vector<BoundNamesCheck::Entry>& out) {
   for (const auto& c : o.components()) {
     const auto* binder = dynamic_cast<const BindsOperations*>(c.get());
@@ -20,7 +20,7 @@ void visit(const GameObject& o, const std::string& path, std::string_view scene,
   }
   for (const Transform* child : o.transform().children()) {
     const GameObject& c = child->gameObject();
-    visit(c, path + "/" + c.name(), scene, scratch, out);
+    collectBindings(c, path + "/" + c.name(), scene, scratch, out);
   }
 }
 
@@ -36,7 +36,7 @@ std::vector<BoundNamesCheck::Entry> BoundNamesCheck::bindings(const World& world
   std::vector<BindsOperations::Binding> scratch;
   for (const GameObject* root : world.allRoots()) {
     if (root->destroyPending()) continue;
-    visit(*root, root->name(), scene, scratch, out);
+    collectBindings(*root, root->name(), scene, scratch, out);
   }
   return out;
 }

@@ -6,14 +6,14 @@
 namespace qv::ui {
 namespace {
 
-struct Receiver {
+struct BindingReceiver {
   Behaviour* chosen = nullptr;
   bool componentFound = false;  // a behaviour of the named type is there (any, when none is named)
 };
 
 // The one rule of a binding's call, for the call and for the names check alike.
-Receiver receiverOn(const GameObject& t, const std::string& component, const std::string& operation) {
-  Receiver r;
+BindingReceiver receiverOn(const GameObject& t, const std::string& component, const std::string& operation) {
+  BindingReceiver r;
   for (const auto& c : t.components()) {
     auto* b = dynamic_cast<Behaviour*>(c.get());
     if (!b) continue;
@@ -53,7 +53,7 @@ bool OpBinding::invoke(std::string_view who, const OpArg& eventValue) const {
     Log::error(LogTag::UI, head + "target \"" + targetName + "\" of " + op + " is gone");
     return false;
   }
-  const Receiver found = receiverOn(*t, component, operation);
+  const BindingReceiver found = receiverOn(*t, component, operation);
   Behaviour* chosen = found.chosen;
   if (!chosen) {
     if (!component.empty() && !found.componentFound) {
