@@ -270,6 +270,17 @@ void addStoreSteps(ScenarioSteps& s) {
                "a log line of this launch containing " + quote(line.arg(0)),
                lines.empty() ? "no log lines since the launch" : "last line " + quote(lines.back()));
          }});
+  s.add({.name = "expect-no-log",
+         .params = {text("TEXT")},
+         .run = [](ScenarioContext& ctx, const ScenarioLine& line) {
+           for (const std::string& l : ctx.harness.logLines()) {
+             if (l.find(line.arg(0)) != std::string::npos) {
+               return StepResult::expected("no log line of this launch containing " + quote(line.arg(0)),
+                                           "the line " + quote(l));
+             }
+           }
+           return StepResult::pass();
+         }});
 }
 
 // ---- application ---------------------------------------------------------------------------------
