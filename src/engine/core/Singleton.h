@@ -9,9 +9,10 @@
 //   if (MainMenu* menu = MainMenu::instance) menu->NoExit();
 //
 // The accessor holds nothing: the place lives in the current world's SingletonRegistry, so it
-// reads nullptr once the instance's onDestroy has run or the component is freed, once its world
-// has ended, and in a world where no instance claimed it. Nothing needs clearing by hand, at a
-// launch or in onDestroy.
+// reads nullptr from the holder's onDestroy on (the world empties the place just before that hook,
+// where classes used to clear it themselves) or once the component is freed, once its world has
+// ended, and in a world where no instance claimed it. Nothing needs clearing by hand, at a launch
+// or in onDestroy.
 //
 // Who holds the place when there are two is the class's rule, by the call it makes:
 //   claim(t)        the latest claimant holds it (an earlier one keeps nothing, even after the
