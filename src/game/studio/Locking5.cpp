@@ -19,7 +19,8 @@ using L = Locking5;
 using C = WardrobeCategory;
 
 // clang-format off
-const std::array<L::Group, 17> L::kLockGroups{{
+// In WardrobeLockGroup order.
+const std::array<L::Group, kWardrobeLockGroupCount> L::kLockGroups{{
     {"UnlockDressUpItemPurchased", &L::AllLockedDress, &L::AllDressLockedimages, &L::UnlockDressUpItemPurchased, true},
     {"AllSkirtsUnlocked", &L::AllLockedSkirts, &L::AllLockedSkirtImage, &L::AllSkirtsUnlocked, true},
     {"AllTopsUnlock", &L::AllLockedTops, &L::AllLockedTopImage, &L::AllTopsUnlock, true},
@@ -40,28 +41,7 @@ const std::array<L::Group, 17> L::kLockGroups{{
 }};
 // clang-format on
 
-const L::Group& L::groupOf(WardrobeCategory category) {
-  switch (category) {
-    case C::Dress: case C::Background: return kLockGroups[0];
-    case C::Mexi: case C::ShortDress: return kLockGroups[1];
-    case C::Top: return kLockGroups[2];
-    case C::Shoes: return kLockGroups[3];
-    case C::Necklace: case C::Mala: case C::Mangalsutra: return kLockGroups[4];
-    case C::Earrings: return kLockGroups[5];
-    case C::Bracelet: case C::BangleLatkan: return kLockGroups[6];
-    case C::Skin: return kLockGroups[7];
-    case C::Blush: return kLockGroups[8];
-    case C::EyeShade: return kLockGroups[9];
-    case C::Lips: return kLockGroups[10];
-    case C::Hair: return kLockGroups[11];
-    case C::Bags: return kLockGroups[12];
-    case C::Crown: return kLockGroups[13];
-    case C::Dupatta: return kLockGroups[14];
-    case C::Gloves: case C::Shrug: return kLockGroups[15];
-    case C::Bouquet: return kLockGroups[16];
-  }
-  return kLockGroups[0];
-}
+const L::Group& L::groupOf(WardrobeCategory category) { return kLockGroups[size_t(categoryRow(category).lockGroup)]; }
 
 void L::describe(OpTable<Locking5>& ops) {
   ops.add("LockedItems", &L::LockedItems);

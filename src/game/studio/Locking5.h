@@ -7,7 +7,7 @@
 // destroy theirs); it never puts the item on.
 //
 //   groups        17 pairs of index-aligned arrays (item k is covered by overlay k), listed in
-//                 kLockGroups in restore order; each wardrobe category has its group (groupOf).
+//                 kLockGroups in restore order; each wardrobe category has its group (its row's lockGroup).
 //   start         restores the groups marked so (every one but the jackets and the sticks):
 //                 an overlay whose stored int is 1 opens; any other value (0, a video count in
 //                 progress) leaves the lock as built.
@@ -81,7 +81,7 @@ class Locking5 : public Script<Locking5> {
     void (Locking5::*run)();
     bool atStart;  // restored when the scene starts
   };
-  static const std::array<Group, 17> kLockGroups;
+  static const std::array<Group, kWardrobeLockGroupCount> kLockGroups;
   // The group that holds a category's locks.
   static const Group& groupOf(WardrobeCategory category);
 

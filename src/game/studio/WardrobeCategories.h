@@ -5,9 +5,11 @@
 // common steps from the row, the scene builder fills the pictures and markers and binds the
 // buttons from it, and later rules (item locks, scoring by worn category) look categories up here.
 //
-// Adding a plain accessory category: a row here, a member in each of DressUpSlots, DressUpPictures
-// and DressUpMarkers; in the content, its slot in the character's drawing order, its pictures and
-// the themes that offer it. A category with steps of its own names its own DressUp operations in
+// Adding a plain accessory category: its value in WardrobeCategory and its row (WardrobeCategories.cpp:
+// operations, members, tab caption, panel, lock group), a member in each of DressUpSlots,
+// DressUpPictures and DressUpMarkers; in the content, its slot in the character's drawing order
+// (DressUpSceneBuilder.cpp), its art (ArtCatalogue.cpp) and the themes that offer it
+// (DressUpThemeTables.cpp). A category with steps of its own names its own DressUp operations in
 // the row; every other row binds DressUp's common steps (wearItem, takeOffItem, resetMarkersOf).
 #include <cstddef>
 #include <span>
@@ -32,8 +34,18 @@ enum class WardrobeCategory {
   Background, Dress, Top, Mexi, ShortDress, Gloves, Shrug, Mala, Mangalsutra, Hair, Necklace, Bracelet,
   Earrings, Skin, Blush, EyeShade, Lips, Crown, Shoes, Bags, Bouquet, BangleLatkan, Dupatta,
 };
-inline constexpr size_t kWardrobeCategoryCount = 23;
-static_assert(size_t(WardrobeCategory::Dupatta) + 1 == kWardrobeCategoryCount);
+inline constexpr size_t kWardrobeCategoryCount = size_t(WardrobeCategory::Dupatta) + 1;  // the last one
+
+// The panel whose tab bar holds a category's tab.
+enum class WardrobePanel { Dress, MakeUp };
+
+// The item-lock groups (Locking5), in their restore order: a category's locked items are restored,
+// and bought whole, with its group.
+enum class WardrobeLockGroup {
+  Dresses, Skirts, Tops, Shoes, Necklaces, Earrings, Bracelets, SkinTones, Blushes, EyeShades, Lipsticks, Wigs,
+  Bags, Crowns, Veils, Jackets, Sticks,
+};
+inline constexpr size_t kWardrobeLockGroupCount = size_t(WardrobeLockGroup::Sticks) + 1;
 
 // What a select does with its slot's Animator.
 enum class SlotAnimation {
@@ -65,6 +77,9 @@ struct WardrobeCategoryRow {
   // A slot that stays shown (the eye shade, the lips): the select changes its picture only and the
   // remove puts this one back. nullptr: the select shows the slot and the remove hides it.
   SpritePtr DressUpPictures::*removedPicture;
+  std::string_view tab;  // the tab's caption, a word a player knows ("Bangles"); a theme may name it its own way
+  WardrobePanel panel;
+  WardrobeLockGroup lockGroup;
 };
 
 // Every category, in WardrobeCategory order.
