@@ -35,6 +35,9 @@ inline EventTheme eventTheme(std::string_view word) {
   return {word, word, 300};
 }
 
+// The theme's card picture, on the hub, the event lists and the round's description: "UI/Card/Egyption".
+inline std::string cardPicture(std::string_view word) { return "UI/Card/" + std::string(word); }
+
 // What players read for a theme's princess: "Egyptian Princess".
 inline std::string princessTitle(std::string_view word) { return std::string(eventTheme(word).title) + " Princess"; }
 

@@ -64,7 +64,9 @@ void buildOpponentFigure(World& world, DressUp& d, const DressUpThemeTable& t) {
   fig.setActive(false);
   d.panels.OtherCharacter = fig;
 
-  const bool indian = t.name == "Indian", velmoran = t.name == "Velmoran";
+  // The arm layers follow the steps that dress the figure (DressUpOpponent.cpp).
+  const OpponentSteps steps = t.rules().opponent;
+  const bool indian = steps == OpponentSteps::Indian, velmoran = steps == OpponentSteps::Velmoran;
   auto part = [&](Ref<GameObject>& ref, const char* name, SpritePtr sprite = nullptr, bool shown = false) -> GameObject& {
     GameObject& g = content::figureLayer(world, fig, name, std::move(sprite), shown);
     ref = g;

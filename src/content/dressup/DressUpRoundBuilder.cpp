@@ -88,7 +88,7 @@ void buildFreeDescription(World& world, GameObject& card, GameObject& controller
   label(world, card, {.name = "Title", .position = {0, 420}, .size = {860, 110}, .text = content::princessTitle(t.name),
                       .fontSize = 64, .color = kInk, .bold = true});
   box(world, card, {.name = "Picture", .position = {0, 80}, .size = {400, 560},
-                    .sprite = ("UI/Card/" + std::string(t.name)).c_str(), .raycastTarget = false});
+                    .sprite = content::cardPicture(t.name).c_str(), .raycastTarget = false});
   label(world, card, {.name = "Text", .position = {0, -290}, .size = {760, 130},
                       .text = "Pick a dress, jewels and make-up,\nthen press OK to see the look!", .fontSize = 40,
                       .color = kInk});

@@ -154,19 +154,19 @@ void buildCharacter(World& world, GameObject& canvasObject, DressUp& d, const Dr
   }
   slot(s.Char, "Char", pic("Charcters/1"), true);
   slot(s.LeftHand, "LeftHand", pic("handleft/ch1"), true);
-  slot(s.HandLeftPart, "HandLeftPart", pic("Arms/LeftPart/1"), t.leftArmPart);
-  slot(s.HandLeftFront, "HandLeftFront", pic("handsRightVelmoran/1"), t.frontArm);
+  slot(s.HandLeftPart, "HandLeftPart", pic("Arms/LeftPart/1"), t.rules().leftArmPart);
+  slot(s.HandLeftFront, "HandLeftFront", pic("handsRightVelmoran/1"), t.rules().frontArm);
   // The right arm, cut from the shoulder by the fill amount the garment sets. Like every body
   // layer it lies under everything the princess wears: sleeves, gloves and dupattas cover it.
   ui::Image* hand = slot(s.HandRightPart, "HandRightPart", pic("Arms/RightPart/1"), true).getComponent<ui::Image>();
   hand->type = ui::Image::Type::Filled;
   hand->fillMethod = ui::Image::FillMethod::Vertical;
   hand->fillOrigin = ui::Image::FillOrigin::Bottom;
-  slot(s.RightHandpart3, "RightHandpart3", pic("handFroks/1"), t.frockHand);
+  slot(s.RightHandpart3, "RightHandpart3", pic("handFroks/1"), t.rules().frockHand);
   slot(s.Shoes, "Shoes", nullptr, false);
   slot(s.DefaultBlouse, "DefaultBlouse", pic("Princess/DefaultBlouse"), true);
   std::vector<AnimationClipPtr> dressStates = {wearClip("DressIn")};
-  if (t.name == "Velmoran") {
+  if (t.rules().dress == DressKind::Pictures) {  // the dress picture's own animation
     dressStates.push_back(
         wearClip("VelmoranFormalDress", {{0, "VelmoranDressPartInstart", {}}, {0.45f, "VelmoranDressPartCall", {}}}));
   }
@@ -302,11 +302,7 @@ void firstTimeHint(World& world, GameObject& grid, const DressUpThemeTable& t, c
   item.getComponent<ui::Button>()->onClick.addBinding(grid, "Indications", "SetValueOne");
 }
 
-// The make-up panel's categories; every other one is on the dress panel.
-bool onMakeUpPanel(WardrobeCategory c) {
-  using C = WardrobeCategory;
-  return c == C::Hair || c == C::Skin || c == C::Blush || c == C::EyeShade || c == C::Lips;
-}
+bool onMakeUpPanel(WardrobeCategory c) { return categoryRow(c).panel == WardrobePanel::MakeUp; }
 
 // Tab numbers in the theme's category order: the dress panel's first tab is 16, the make-up
 // panel's first is 7, the others count from 0 past those two.

@@ -7,14 +7,16 @@
 namespace qv::dressup {
 
 const std::vector<DressUpSceneEntry>& dressUpScenes() {
-  static const std::vector<DressUpSceneEntry> all = {
-      {"Multi-Indian Princess-AB1", &indianTable},   {"Multi-Velmoran Princess-AB1", &velmoranTable},
-      {"Multi-Formal Princess-AB1", &formalTable},   {"Multi-Egyption Princess-AB1", &egyptionTable},
-      {"Multi-Arabic Princess-AB1", &arabicTable},   {"Multi-Indian Princess", &indianTable},
-      {"Indian Princess", &indianTable},             {"Velmoran Princess", &velmoranTable},
-      {"Formal Princess", &formalTable},             {"Egyption Princess", &egyptionTable},
-      {"Arabic Princess", &arabicTable},             {"HighSchool Princess", &highSchoolTable},
-  };
+  static const std::vector<DressUpSceneEntry> all = [] {
+    std::vector<DressUpSceneEntry> scenes;
+    for (const DressUpThemeRow& r : kDressUpThemes) scenes.push_back({r.versusScene, r.theme});
+    for (const DressUpThemeRow& r : kDressUpThemes) {
+      if (r.plainVersusScene) scenes.push_back({r.plainVersusScene, r.theme});
+    }
+    for (const DressUpThemeRow& r : kDressUpThemes) scenes.push_back({r.freeScene, r.theme});
+    scenes.push_back({sceneNames::HighSchoolPrincess, DressUpTheme::None});
+    return scenes;
+  }();
   return all;
 }
 

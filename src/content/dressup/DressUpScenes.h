@@ -1,9 +1,8 @@
 #pragma once
-// The dress-up scenes of the game and their themes:
-//   versus   "Multi-Indian Princess-AB1", "Multi-Velmoran Princess-AB1", "Multi-Formal Princess-AB1",
-//            "Multi-Egyption Princess-AB1", "Multi-Arabic Princess-AB1", "Multi-Indian Princess"
-//   free     "Indian Princess", "Velmoran Princess", "Formal Princess", "Egyption Princess",
-//            "Arabic Princess", "HighSchool Princess" (the scene without a theme word)
+// The dress-up scenes of the game, from the theme rows (game/studio/DressUpTheme.h), in this order:
+//   versus   every theme's "Multi-<word> Princess-AB1", then "Multi-Indian Princess"
+//   free     every theme's "<word> Princess", then "HighSchool Princess" (the scene without a
+//            theme word)
 #include <string_view>
 #include <vector>
 
@@ -18,7 +17,9 @@ namespace qv::dressup {
 
 struct DressUpSceneEntry {
   std::string_view name;
-  const DressUpThemeTable& (*table)();
+  DressUpTheme theme;  // None: the high-school scene
+
+  const DressUpThemeTable& table() const { return tableOf(theme); }
 
   // Builds this scene (its theme; versus when the name says "Multi").
   void build(World& world) const;

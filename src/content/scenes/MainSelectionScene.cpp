@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/AdSpace.h"
 #include "content/ContentPalette.h"
@@ -31,6 +32,7 @@
 #include "game/flow/MultiResolution.h"
 #include "game/flow/PlayAnimAfter.h"
 #include "game/flow/ScrollSnapRect.h"
+#include "game/studio/DressUpTheme.h"
 #include "game/flow/SelectionContent.h"
 #include "game/effects/ScaleObject.h"
 #include "game/effects/Z.h"
@@ -45,22 +47,27 @@ namespace {
 
 using namespace palette;
 
-// The hub's events in carousel order; the last three carry coin locks named like their keys, priced
-// and named as the theme's entry says (content/EventThemes.h).
+// The hub's events in carousel order, one card per theme row (game/studio/DressUpTheme.h): a
+// locked theme's card carries the coin lock named like its key, priced and named as the theme's
+// entry says (content/EventThemes.h).
 struct HubCard {
-  const char* scene;
-  const char* card;
-  const char* picture;
-  const char* theme;
+  std::string scene;
+  std::string card;     // "IndianCard"
+  std::string picture;  // "UI/Card/Indian"
+  std::string theme;
   const char* lock;  // nullptr: open
 };
-constexpr HubCard kHubCards[] = {
-    {"Multi-Indian Princess-AB1", "IndianCard", "UI/Card/Indian", "Indian", nullptr},
-    {"Multi-Velmoran Princess-AB1", "VelmoranCard", "UI/Card/Velmoran", "Velmoran", nullptr},
-    {"Multi-Formal Princess-AB1", "FormalCard", "UI/Card/Formal", "Formal", "FormalModeLock"},
-    {"Multi-Egyption Princess-AB1", "EgyptionCard", "UI/Card/Egyption", "Egyption", "EgyptionModeLock"},
-    {"Multi-Arabic Princess-AB1", "ArabicCard", "UI/Card/Arabic", "Arabic", "Arabiclock"},
-};
+const std::vector<HubCard>& hubCards() {
+  static const std::vector<HubCard> cards = [] {
+    std::vector<HubCard> all;
+    for (const DressUpThemeRow& r : kDressUpThemes) {
+      const std::string word(r.word);
+      all.push_back({r.versusScene, word + "Card", content::cardPicture(r.word), word, r.hubLock});
+    }
+    return all;
+  }();
+  return cards;
+}
 // The hub from the bottom up: the banner's strip (content/AdSpace.h), the links with their captions
 // under them, the mode buttons, then the carousel (or the surprise box beside the card shuffle)
 // under the title.
@@ -100,7 +107,7 @@ void topBar(World& world, GameObject& c, MainSelection& hub) {
 
 // A card of the carousel: its picture takes the press; a lock over it buys it open.
 void hubCard(World& world, GameObject& page, GameObject& hubObject, const HubCard& def) {
-  ui::Button& card = button(world, page, {.name = def.card, .size = {560, 784}, .sprite = def.picture});
+  ui::Button& card = button(world, page, {.name = def.card, .size = {560, 784}, .sprite = def.picture.c_str()});
   card.onClick.addBinding(hubObject, "MainSelection", "LoadSelectedScene");
   box(world, card.gameObject(), {.name = "Banner", .position = {0, -300}, .size = {520, 120}, .color = Color{1, 1, 1, 0.85f}, .raycastTarget = false});
   label(world, card.gameObject(), {.name = "Caption", .position = {0, -282}, .size = {520, 60}, .text = content::princessTitle(def.theme), .fontSize = type::kButton, .color = kPlum, .bold = true});
@@ -136,13 +143,13 @@ void carousel(World& world, GameObject& c, GameObject& hubObject) {
   // Pages one viewport apart from the content's left edge, as the pager lays them out.
   GameObject& content = world.create("Content", &viewport);
   content.transform().setPivot({0, 0.5f});
-  content.transform().setSize({kViewport.x * static_cast<float>(std::size(kHubCards)), kViewport.y});
+  content.transform().setSize({kViewport.x * static_cast<float>(hubCards().size()), kViewport.y});
   content.transform().setLocalPosition({-kViewport.x / 2, 0, 0});
-  for (size_t i = 0; i < std::size(kHubCards); ++i) {
+  for (size_t i = 0; i < hubCards().size(); ++i) {
     GameObject& page = world.create("Page" + std::to_string(i + 1), &content);
     page.transform().setSize(kViewport);
     page.transform().setLocalPosition({kViewport.x * (static_cast<float>(i) + 0.5f), 0, 0});
-    hubCard(world, page, hubObject, kHubCards[i]);
+    hubCard(world, page, hubObject, hubCards()[i]);
   }
   // The slide-in moves the viewport; this mask keeps the cards inside the carousel's place meanwhile.
   view.addComponent<ui::RectMask>();
@@ -164,7 +171,7 @@ void carousel(World& world, GameObject& c, GameObject& hubObject) {
   pager.unselectedPage = Resources::sprite("UI/Dot");
   GameObject& icons = world.create("PageIcons", &c);
   icons.transform().setLocalPosition({0, kPageIconsY, 0});
-  for (size_t i = 0; i < std::size(kHubCards); ++i) {
+  for (size_t i = 0; i < hubCards().size(); ++i) {
     const float x = (static_cast<float>(i) - 2.f) * 70.f;
     box(world, icons, {.name = "Icon" + std::to_string(i + 1), .position = {x, 0}, .size = {44, 44}, .sprite = "UI/Dot", .raycastTarget = false});
   }
@@ -193,9 +200,9 @@ void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
   appear->addScale("Gift", {{0, {0.1f, 0.1f, 1}}, {0.6f, {1.15f, 1.15f, 1}}, {0.8f, {0.95f, 0.95f, 1}}, {1.f, Vec3::one()}});
   appear->addEvent(1.f, "PlaySelectedSceneAnim");
   animator.addState("BoxAppear", appear);
-  for (size_t i = 0; i < std::size(kHubCards); ++i) {
+  for (size_t i = 0; i < hubCards().size(); ++i) {
     const std::string card = "Card" + std::to_string(i + 1);
-    box(world, boxObject, {.name = card, .position = {0, 120}, .size = {300, 420}, .sprite = kHubCards[i].picture, .raycastTarget = false})
+    box(world, boxObject, {.name = card, .position = {0, 120}, .size = {300, 420}, .sprite = hubCards()[i].picture.c_str(), .raycastTarget = false})
         .gameObject()
         .setActive(false);
     auto lift = std::make_shared<AnimationClip>("Scene" + std::to_string(i + 1), 1.f);
@@ -206,18 +213,18 @@ void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
     lift->addEvent(1.f, "StartBtnAppear");
     animator.addState(lift->name(), lift);
     picker.SceneClip.push_back(lift->name());
-    picker.LevelsNameToBeAssigned.push_back(kHubCards[i].scene);
+    picker.LevelsNameToBeAssigned.push_back(hubCards()[i].scene);
   }
   animator.setEnabled(false);
   picker.BoxSelection = &boxObject;
 
-  for (size_t i = 0; i < std::size(kHubCards); ++i) {
+  for (size_t i = 0; i < hubCards().size(); ++i) {
     // A column of choices along the panel's left edge, each taking a finger.
     const Vec2 at{-435.f, 415.f - 158.f * static_cast<float>(i)};
     ui::Image& glow = box(world, c, {.name = "Glow" + std::to_string(i + 1), .position = at, .size = {146, 166}, .color = kGold, .raycastTarget = false});
     glow.gameObject().setActive(false);
     picker.SelectedSceneGlow.push_back(&glow.gameObject());
-    ui::Button& change = button(world, c, {.name = "Change" + std::to_string(i + 1), .position = at, .size = {130, 150}, .sprite = kHubCards[i].picture});
+    ui::Button& change = button(world, c, {.name = "Change" + std::to_string(i + 1), .position = at, .size = {130, 150}, .sprite = hubCards()[i].picture.c_str()});
     change.gameObject().getComponent<ui::Image>()->preserveAspect = true;
     change.onClick.addBinding(boxObject, "BoxAnimSelection", "ChangeSceneCard", static_cast<int>(i + 1));
     change.onClick.addBinding(boxObject, "BoxAnimSelection", "GiveRewardOfScene");
@@ -247,12 +254,12 @@ void cardShuffle(World& world, GameObject& c, GameObject& hubObject, MainSelecti
     deal.Position_Card_Array[static_cast<size_t>(i)] = slot;
   }
   auto& picker = shuffleObject.addComponent<CardsShuffle>();
-  for (const HubCard& e : kHubCards) {
+  for (const HubCard& e : hubCards()) {
     picker.Cards.push_back(Resources::sprite(e.picture));
     picker.LevelsNameToBeAssigned.push_back(e.scene);
   }
-  picker.LastCard = &box(world, shuffleObject, {.name = "LastCard", .position = {185, 300}, .size = {90, 126}, .sprite = kHubCards[0].picture, .raycastTarget = false});
-  ui::Button& dealt = button(world, shuffleObject, {.name = "CardBtn", .position = {0, 20}, .size = {300, 420}, .sprite = kHubCards[0].picture});
+  picker.LastCard = &box(world, shuffleObject, {.name = "LastCard", .position = {185, 300}, .size = {90, 126}, .sprite = hubCards()[0].picture.c_str(), .raycastTarget = false});
+  ui::Button& dealt = button(world, shuffleObject, {.name = "CardBtn", .position = {0, 20}, .size = {300, 420}, .sprite = hubCards()[0].picture.c_str()});
   dealt.gameObject().addComponent<LoadPreviousLevel>();
   dealt.onClick.addBinding(shuffleObject, "CardsShuffle", "PickDealtEvent");  // the dealt event, not the box's
   dealt.onClick.addBinding(dealt.gameObject(), "LoadPreviousLevel", "LoadButton");
@@ -316,7 +323,7 @@ void buildHub(World& world, bool carouselLayout) {
   auto& hub = hubObject.addComponent<MainSelection>();
   hub.SoundsArray = clickSounds(world, c);
   for (int n = 1; n <= 12; ++n) hub.Photos.push_back(Resources::sprite("Avatars/" + std::to_string(n)));
-  for (const HubCard& e : kHubCards) hub.LevelsNameToBeAssigned.push_back(e.scene);
+  for (const HubCard& e : hubCards()) hub.LevelsNameToBeAssigned.push_back(e.scene);
 
   topBar(world, c, hub);
   if (carouselLayout) {

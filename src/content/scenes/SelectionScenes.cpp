@@ -2,6 +2,8 @@
 
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/AdSpace.h"
 #include "content/ContentPalette.h"
@@ -19,6 +21,7 @@
 #include "game/flow/SelectionScene.h"
 #include "game/flow/UnlockMultiplayerChar.h"
 #include "game/flow/UnlockThemeGirls.h"
+#include "game/studio/DressUpTheme.h"
 
 namespace qv {
 
@@ -28,30 +31,46 @@ namespace {
 
 using namespace palette;
 
-// The lists' events; the first two of each list carry no lock, every other one a coin lock named
-// like its level key, a purchase of its own priced as its theme's hub card (content/EventThemes.h).
+// The lists' events, one per theme row (game/studio/DressUpTheme.h) in the rows' order, the free
+// list closing with the high-school scene; the first two of each list carry no lock, every other
+// one a coin lock named like its level key ("FreeEvent3", "ChallengeEvent3"), a purchase of its
+// own priced as its theme's hub card (content/EventThemes.h).
 struct ListEvent {
-  const char* scene;
-  const char* levelKey;
-  const char* picture;
-  const char* theme;
+  std::string scene;
+  std::string levelKey;
+  std::string picture;
+  std::string theme;
   bool locked;
 };
-constexpr ListEvent kFreeEvents[] = {
-    {"Indian Princess", "FreeEvent1", "UI/Card/Indian", "Indian", false},
-    {"Velmoran Princess", "FreeEvent2", "UI/Card/Velmoran", "Velmoran", false},
-    {"Formal Princess", "FreeEvent3", "UI/Card/Formal", "Formal", true},
-    {"Egyption Princess", "FreeEvent4", "UI/Card/Egyption", "Egyption", true},
-    {"Arabic Princess", "FreeEvent5", "UI/Card/Arabic", "Arabic", true},
-    {"HighSchool Princess", "FreeEvent6", "UI/Card/HighSchool", "HighSchool", true},
-};
-constexpr ListEvent kChallengeEvents[] = {
-    {"Multi-Indian Princess-AB1", "ChallengeEvent1", "UI/Card/Indian", "Indian", false},
-    {"Multi-Velmoran Princess-AB1", "ChallengeEvent2", "UI/Card/Velmoran", "Velmoran", false},
-    {"Multi-Formal Princess-AB1", "ChallengeEvent3", "UI/Card/Formal", "Formal", true},
-    {"Multi-Egyption Princess-AB1", "ChallengeEvent4", "UI/Card/Egyption", "Egyption", true},
-    {"Multi-Arabic Princess-AB1", "ChallengeEvent5", "UI/Card/Arabic", "Arabic", true},
-};
+constexpr size_t kOpenEvents = 2;
+
+std::vector<ListEvent> listOf(const char* keyPrefix, std::vector<std::pair<std::string, std::string>> scenes) {
+  std::vector<ListEvent> events;
+  for (auto& [scene, theme] : scenes) {
+    const size_t n = events.size() + 1;
+    events.push_back({scene, keyPrefix + std::to_string(n), content::cardPicture(theme), theme, n > kOpenEvents});
+  }
+  return events;
+}
+
+const std::vector<ListEvent>& freeEvents() {
+  static const std::vector<ListEvent> events = [] {
+    std::vector<std::pair<std::string, std::string>> scenes;
+    for (const DressUpThemeRow& r : kDressUpThemes) scenes.emplace_back(r.freeScene, r.word);
+    scenes.emplace_back(sceneNames::HighSchoolPrincess, "HighSchool");
+    return listOf("FreeEvent", std::move(scenes));
+  }();
+  return events;
+}
+
+const std::vector<ListEvent>& challengeEvents() {
+  static const std::vector<ListEvent> events = [] {
+    std::vector<std::pair<std::string, std::string>> scenes;
+    for (const DressUpThemeRow& r : kDressUpThemes) scenes.emplace_back(r.versusScene, r.word);
+    return listOf("ChallengeEvent", std::move(scenes));
+  }();
+  return events;
+}
 
 // The list's scroll view: its rect is where the list ends up after sliding in (the controller's
 // fixed end position), centred on the canvas a little below the middle.
@@ -64,9 +83,9 @@ constexpr float kRowY = 310;
 
 GameObject& eventCard(World& world, GameObject& row, GameObject& controller, const ListEvent& e, int number, float x,
                       SelectionScene& list, bool freeMode) {
-  ui::Button& card = button(world, row, {.name = e.scene, .position = {x, 0}, .size = kCardSize, .sprite = e.picture});
+  ui::Button& card = button(world, row, {.name = e.scene, .position = {x, 0}, .size = kCardSize, .sprite = e.picture.c_str()});
   card.onClick.addBinding(controller, "SelectionScene", "EventSelection", number);
-  card.onClick.addBinding(controller, "SelectionScene", "EventName", std::string(e.scene));
+  card.onClick.addBinding(controller, "SelectionScene", "EventName", e.scene);
   box(world, card.gameObject(), {.name = "Banner", .position = {0, -180}, .size = {430, 90}, .color = Color{1, 1, 1, 0.85f}, .raycastTarget = false});
   label(world, card.gameObject(), {.name = "Caption", .position = {0, -180}, .size = {430, 80}, .text = std::string(content::eventTheme(e.theme).title), .fontSize = type::kButton, .color = kPlum, .bold = true});
   GameObject* overlay = nullptr;
@@ -197,9 +216,9 @@ void buildList(World& world, const char* canvasName, const char* title, std::spa
 
 }  // namespace
 
-void buildSelectionFreeModeScene(World& world) { buildList(world, "SelectionCanvas", "Free Style", kFreeEvents, true); }
-void buildSelectionMultiEventsScene(World& world) { buildList(world, "SelectionCanvas", "Contests", kChallengeEvents, false); }
-void buildEventSelectionAB1Scene(World& world) { buildList(world, "EventSelectionCanvas", "Contests", kChallengeEvents, false); }
-void buildEventSelectionScene(World& world) { buildList(world, "EventSelectionCanvas", "Contests", kChallengeEvents, false); }
+void buildSelectionFreeModeScene(World& world) { buildList(world, "SelectionCanvas", "Free Style", freeEvents(), true); }
+void buildSelectionMultiEventsScene(World& world) { buildList(world, "SelectionCanvas", "Contests", challengeEvents(), false); }
+void buildEventSelectionAB1Scene(World& world) { buildList(world, "EventSelectionCanvas", "Contests", challengeEvents(), false); }
+void buildEventSelectionScene(World& world) { buildList(world, "EventSelectionCanvas", "Contests", challengeEvents(), false); }
 
 }  // namespace qv

@@ -3,21 +3,12 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "game/studio/DressUpTheme.h"
 #include "monetization/services/MonetizationServicesAnalytics.h"
 
 namespace qv {
 
 namespace {
-
-struct VersusTheme {
-  std::string_view scene;
-  const char* theme;
-};
-constexpr VersusTheme kVersusThemes[] = {
-    {"Multi-Velmoran Princess-AB1", "Velmoran"}, {"Multi-Egyption Princess-AB1", "Egyption"},
-    {"Multi-Arabic Princess-AB1", "Arabic"},     {"Multi-Indian Princess-AB1", "Indian"},
-    {"Multi-Formal Princess-AB1", "Formal"},
-};
 
 void sendThroughFacade(const std::string& eventName, const EventParameters& parameters) {
   MonetizationServices::Analytics::SendEvent(eventName, parameters);
@@ -33,8 +24,8 @@ AppMetrica_Calling::Sender& AppMetrica_Calling::sender() {
 void AppMetrica_Calling::setSender(Sender s) { sender() = s ? std::move(s) : Sender(sendThroughFacade); }
 
 std::optional<std::string> AppMetrica_Calling::ThemeOf(std::string_view sceneName) {
-  for (const VersusTheme& v : kVersusThemes) {
-    if (v.scene == sceneName) return std::string(v.theme);
+  for (const DressUpThemeRow& t : kDressUpThemes) {
+    if (t.versusScene == sceneName) return std::string(t.analyticsName);
   }
   return std::nullopt;
 }

@@ -2,8 +2,8 @@
 // The game's analytics events, sent through MonetizationServices::Analytics.
 //
 //   SendEvent_MainSelection(scene, status)  "GamePlay" with one parameter {theme: status} for the
-//       five versus scenes ("Multi-Velmoran Princess-AB1" -> "Velmoran", ... "Multi-Indian
-//       Princess-AB1" -> "Indian"); any other scene sends nothing. A failure while sending is
+//       themes' versus scenes, keyed by the theme row's analytics name ("Multi-Velmoran
+//       Princess-AB1" -> "Velmoran", studio/DressUpTheme.h); any other scene sends nothing. A failure while sending is
 //       logged as "Analytics SendEvent_MainSelection Error: <text>" and dropped.
 //
 // `sender` is where the events go: the facade's SendEvent, or an observer in tests.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -10,8 +11,10 @@
 #include "engine/ui/Button.h"
 #include "game/flow/MainSelection.h"
 #include "game/flow/SceneNames.h"
+#include "game/studio/DressUpTheme.h"
 #include "game/state/GameManager.h"
 #include "game/state/StoredKeys.h"
+#include "game/studio/DressUpTheme.h"
 
 namespace qv {
 
@@ -189,16 +192,11 @@ void ScrollSnapRect::SetPageSelection(int page) {
 }
 
 std::string ScrollSnapRect::EventForPage(int page, const std::vector<std::string>& levels) {
-  struct LockedPage {
-    int page;
-    const char* key;
-  };
-  static constexpr LockedPage kLocked[] = {
-      {2, keys::FormalModeLock}, {3, keys::EgyptionModeLock}, {4, keys::Arabiclock}};
+  // A theme's page is its place in the theme table; a locked one counts once its lock is bought.
   int chosen = 0;
   if (page == 1) chosen = 1;
-  for (const LockedPage& l : kLocked) {
-    if (page == l.page && Prefs::getInt(l.key, 0) == 1) chosen = page;
+  if (page >= 0 && size_t(page) < std::size(kDressUpThemes)) {
+    if (const char* lock = kDressUpThemes[size_t(page)].hubLock; lock && Prefs::getInt(lock, 0) == 1) chosen = page;
   }
   if (chosen >= static_cast<int>(levels.size())) {
     Log::write(LogLevel::Warning, "ScrollSnapRect: LevelsNameToBeAssigned has no event for page " +

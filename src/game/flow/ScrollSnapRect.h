@@ -63,7 +63,7 @@ class ScrollSnapRect : public Script<ScrollSnapRect>,
   int currentPage() const { return _currentPage; }
   bool lerping() const { return _lerp; }
 
-  // The event of page `page`, from the hub's list and the mode-card lock keys.
+  // The event of page `page`, from the hub's list and the themes' hub locks (DressUpTheme.h).
   static std::string EventForPage(int page, const std::vector<std::string>& levels);
 
  private:

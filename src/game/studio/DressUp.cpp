@@ -91,6 +91,15 @@ std::string DressUp::sceneName() const {
 
 DressUpTheme DressUp::theme() const { return themeOfScene(sceneName()); }
 
+const DressUpThemeRow& DressUp::themeRules() const { return themeRowOfScene(sceneName()); }
+
+std::array<std::vector<Ref<GameObject>>*, 3> DressUp::garmentCollections() {
+  const DressUpThemeRow& rules = themeRules();
+  const bool wholeDresses = rules.dress == DressKind::Lehengas || rules.dress == DressKind::GarmentObjects;
+  return {rules.mexi == MexiKind::Saris ? &pieces.Sari_Collection : nullptr, wholeDresses ? &pieces.Dresses_Obj : nullptr,
+          rules.dress == DressKind::Lehengas ? &pieces.Lehngy_Doptas : nullptr};
+}
+
 bool DressUp::versusScene() const { return isVersusScene(sceneName()); }
 
 bool DressUp::itemFits(std::string_view op, int i, std::initializer_list<size_t> sizes) const {

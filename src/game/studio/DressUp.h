@@ -22,12 +22,14 @@
 // DressUpScoring.cpp (scoring and the round's end), DressUpOpponent.cpp (the opponent's figure),
 // DressUpContest.cpp (the versus clocks, submission and results).
 //
-// Theme: a handler that branches on the theme reads the active scene's name (DressUpTheme.h).
+// Theme: a handler that differs by theme reads the row of the active scene's theme (DressUpTheme.h).
 // An item number outside the arrays a select indexes does nothing and logs one line:
 //   [DressUp] NecklaceChange: no item 11 (this scene has 10)
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/BindsOperations.h"
@@ -229,6 +231,8 @@ class DressUp : public Script<DressUp>, public BindsOperations {
   void WinningCheck();  // Winner with probability 7 in 9
 
   DressUpTheme theme() const;
+  // The rules of the active scene's theme (kNoThemeWord without a theme word).
+  const DressUpThemeRow& themeRules() const;
   bool versusScene() const;
   // Calls `op` on this controller when it offers it, else on the scene's behaviour that does (the
   // description panel, for example); without one, logs "[DressUp] <op>: no behaviour in this scene offers it".
@@ -268,6 +272,9 @@ class DressUp : public Script<DressUp>, public BindsOperations {
   void drawReward(int lowest, int highest);
   void drawStyle(int lowest, int highest);
   void scoreSection(int section);
+  // The theme's whole-garment collections: the saris, the dresses, the lehengas' dupattas
+  // (nullptr where the theme has none).
+  std::array<std::vector<Ref<GameObject>>*, 3> garmentCollections();
   // Tab 16 or 7 by DressGridCheck.
   void openPanelTab();
   void leaveTo(const std::string& scene, bool withSound);

@@ -28,25 +28,23 @@ constexpr float kFrockHand = 0.528f;
 }  // namespace
 
 void DressUp::DressChange(int i) {
-  const DressUpTheme t = theme();
+  const DressKind kind = themeRules().dress;
   const MarkerArray& marks = markers.DressGlow;
   // The lehengas without a dupatta; every other lehenga shows its own.
   const bool noDupatta = oneOf(i, {3, 4, 7, 11, 15, 21, 23, 26});
-  switch (t) {
-    case DressUpTheme::Indian:
+  switch (kind) {
+    case DressKind::Lehengas:
       if (!itemFits("DressChange", i,
                     {marks.size(), pieces.Dresses_Obj.size(), noDupatta ? SIZE_MAX : pieces.Lehngy_Doptas.size()}))
         return;
       break;
-    case DressUpTheme::Velmoran:
+    case DressKind::Pictures:
       if (!itemFits("DressChange", i, {marks.size(), pictures.DressesAssign.size()})) return;
       break;
-    case DressUpTheme::Formal:
-    case DressUpTheme::Egyption:
-    case DressUpTheme::Arabic:
+    case DressKind::GarmentObjects:
       if (!itemFits("DressChange", i, {marks.size(), pieces.Dresses_Obj.size()})) return;
       break;
-    case DressUpTheme::None:
+    case DressKind::ScenePicture:
       if (!itemFits("DressChange", i, {marks.size()})) return;
       break;
   }
@@ -62,8 +60,8 @@ void DressUp::DressChange(int i) {
   restartAnimation(slots.Dress);
 
   const size_t at = size_t(i - 1);
-  switch (t) {
-    case DressUpTheme::Indian:  // the dress is a lehenga
+  switch (kind) {
+    case DressKind::Lehengas:
       hideAll(pieces.Dresses_Obj);
       hide(slots.Dress);
       show(pieces.Dresses_Obj[at]);
@@ -75,26 +73,24 @@ void DressUp::DressChange(int i) {
         show(pieces.Lehngy_Doptas[at]);
       }
       break;
-    case DressUpTheme::Velmoran:
+    case DressKind::Pictures:
       setPicture(slots.Dress, pictures.DressesAssign[at]);
       enableAnimation(slots.Dress);
       playState(slots.Dress, "VelmoranFormalDress");
       break;
-    case DressUpTheme::Formal:
-    case DressUpTheme::Egyption:
-    case DressUpTheme::Arabic:
+    case DressKind::GarmentObjects:
       hideAll(pieces.Dresses_Obj);
       hide(slots.Dress);
       show(pieces.Dresses_Obj[at]);
       break;
-    case DressUpTheme::None:  // the Dress slot stays shown with the picture it has
+    case DressKind::ScenePicture:  // the Dress slot stays shown with the picture it has
       break;
   }
 }
 
 void DressUp::DeleteDress() {
   hide(slots.Dress);
-  if (theme() == DressUpTheme::Indian) {
+  if (themeRules().dress == DressKind::Lehengas) {
     if (!showing(pieces.SariDopata)) {
       RemoveAllBacks();
       show(slots.DefaultBlouse);
@@ -110,9 +106,9 @@ void DressUp::DeleteDress() {
 }
 
 void DressUp::MexiChange(int i) {
-  const DressUpTheme t = theme();
+  const MexiKind kind = themeRules().mexi;
   const MarkerArray& marks = markers.MexiGlow;
-  if (t == DressUpTheme::Indian) {
+  if (kind == MexiKind::Saris) {
     if (!itemFits("MexiChange", i, {marks.size(), pictures.MexiAssign.size(), pieces.Sari_Collection.size()})) return;
   } else if (!itemFits("MexiChange", i, {marks.size(), pictures.MexiAssign.size()})) {
     return;
@@ -126,14 +122,14 @@ void DressUp::MexiChange(int i) {
   setPicture(slots.Mexi, pictures.MexiAssign[size_t(i - 1)]);
   RemoveAllBacks();
 
-  switch (t) {
-    case DressUpTheme::Indian:  // the mexi is a sari
+  switch (kind) {
+    case MexiKind::Saris:
       hideAll(pieces.Sari_Collection);
       hide(slots.Mexi);
       show(pieces.Sari_Collection[size_t(i - 1)]);
       setFill(slots.HandRightPart, kSariHand);
       break;
-    case DressUpTheme::Velmoran:  // the mexi is a frock; its animation's event shows the hand again
+    case MexiKind::Frocks:  // its animation's event shows the hand again
       show(slots.Mexi);
       restartAnimation(slots.Mexi);
       playState(slots.Mexi, "Velmoranfrok");
@@ -141,16 +137,16 @@ void DressUp::MexiChange(int i) {
       frockHidesHand = true;
       setFill(slots.HandRightPart, oneOf(i, {7, 12, 18, 23}) ? kLongFrockHand : kFrockHand);
       break;
-    default:  // the Mexi slot keeps its visibility
+    case MexiKind::Pictures:  // the Mexi slot keeps its visibility
       break;
   }
 }
 
 void DressUp::DeleteMexi() {
-  const DressUpTheme t = theme();
+  const MexiKind kind = themeRules().mexi;
   hide(slots.Mexi);
   markRemoved(categoryRow(C::Mexi));
-  if (t == DressUpTheme::Indian) {
+  if (kind == MexiKind::Saris) {
     if (!showing(pieces.LehngaDopata)) {
       RemoveAllBacks();
       setFill(slots.HandRightPart, kFullHand);
@@ -162,7 +158,7 @@ void DressUp::DeleteMexi() {
     RemoveAllBacks();
     show(slots.DefaultBlouse);
   }
-  if (t == DressUpTheme::Velmoran) setFill(slots.HandRightPart, kFullHand);
+  if (kind == MexiKind::Frocks) setFill(slots.HandRightPart, kFullHand);
   giveBackFrockHand();
 }
 
@@ -194,26 +190,12 @@ void DressUp::TopChange(int i) {
   markSelected(categoryRow(C::Top), i);
   show(slots.Top);
   setPicture(slots.Top, pictures.TopAssign[size_t(i - 1)]);
-  // A top alone counts as dressed only in Velmoran scenes and scenes without a theme word.
-  switch (theme()) {
-    case DressUpTheme::Formal:
-      hide(slots.Crown);
-      worn.Toptrue = false;
-      restartAnimation(slots.Top);
-      break;
-    case DressUpTheme::Egyption:
-      hide(slots.Bag);
-      restartAnimation(slots.Top);
-      worn.Toptrue = false;
-      break;
-    case DressUpTheme::Arabic:
-    case DressUpTheme::Indian:
-      worn.Toptrue = false;
-      restartAnimation(slots.Top);
-      break;
-    case DressUpTheme::Velmoran:
-    case DressUpTheme::None:
-      break;
+  // Where a top alone does not count as dressed, the top also plays its animation.
+  const DressUpThemeRow& rules = themeRules();
+  if (rules.topHides) hide(slots.*rules.topHides);
+  if (!rules.topAloneDresses) {
+    worn.Toptrue = false;
+    restartAnimation(slots.Top);
   }
 }
 
@@ -224,74 +206,18 @@ void DressUp::DeleteTop() {
 
 void DressUp::RemoveAllBacks() {
   for (Ref<GameObject>* extra : pieces.extras()) hide(*extra);
-  switch (theme()) {
-    case DressUpTheme::Indian:
-      hideAll(pieces.Sari_Collection);
-      hideAll(pieces.Dresses_Obj);
-      hideAll(pieces.Lehngy_Doptas);
-      break;
-    case DressUpTheme::Egyption:
-    case DressUpTheme::Formal:
-    case DressUpTheme::Arabic:
-      hideAll(pieces.Dresses_Obj);
-      break;
-    case DressUpTheme::Velmoran:
-    case DressUpTheme::None:
-      break;
+  for (std::vector<Ref<GameObject>>* garments : garmentCollections()) {
+    if (garments) hideAll(*garments);
   }
 }
 
 void DressUp::DressPartOnAfterWearing() {
-  DressUpPieces& l = pieces;
-  using Pieces = std::initializer_list<Ref<GameObject>*>;
-  // Reveals by DressNo; numbers past the tables reveal nothing.
-  auto reveal = [&](Pieces shown) {
-    for (Ref<GameObject>* p : shown) show(*p);
-  };
-  const int n = worn.DressNo;
-  switch (theme()) {
-    case DressUpTheme::Velmoran:
-      if (n == 2) show(l.DressPart7);
-      break;
-    case DressUpTheme::Egyption:
-      switch (n) {
-        case 1: reveal({&l.Dpta9Part, &l.D1front}); break;
-        case 2: reveal({&l.DressPart10}); break;
-        case 3: reveal({&l.DressPart3, &l.D3front}); break;
-        case 4: reveal({&l.DressPart7, &l.D4Front}); break;
-        case 5: reveal({&l.Sari14part}); break;
-        case 6: reveal({&l.Dpta8Part}); break;
-        case 7: reveal({&l.DressBack7, &l.D7frontEgypt}); break;
-        case 8: reveal({&l.DressPart13}); break;
-        case 10: reveal({&l.LehngaDopata}); break;
-        case 12: reveal({&l.DressBack12}); break;
-        case 14: reveal({&l.DressBack14}); break;
-        case 16: reveal({&l.DressBack16}); break;
-        case 19: reveal({&l.DressBack19}); break;
-        case 20: reveal({&l.DressBack20}); break;
-        default: break;
-      }
-      break;
-    case DressUpTheme::Arabic:
-      switch (n) {
-        case 1: reveal({&l.DressPart10}); break;
-        case 2: reveal({&l.DressPart13}); break;
-        case 3: reveal({&l.Dpta8Part}); break;
-        case 4: reveal({&l.Dpta9Part}); break;
-        case 5: reveal({&l.DressPart7}); break;
-        case 6: reveal({&l.Sari14part, &l.D4Front}); break;
-        case 7: reveal({&l.DressPart5}); break;
-        case 8: reveal({&l.DressPart3}); break;
-        case 9: reveal({&l.DressBack7}); break;
-        case 11: reveal({&l.DressBack16}); break;
-        case 12: reveal({&l.DressBack12, &l.D7frontEgypt}); break;
-        case 13: reveal({&l.DressBack19}); break;
-        case 15: reveal({&l.DressBack14, &l.DressBack20}); break;
-        default: break;
-      }
-      break;
-    default:
-      break;
+  // Reveals by DressNo; numbers past the theme's table reveal nothing.
+  for (const DressReveal& r : themeRules().dressReveals) {
+    if (r.dressNo != worn.DressNo) continue;
+    for (Ref<GameObject> DressUpPieces::*piece : r.pieces) {
+      if (piece) show(pieces.*piece);
+    }
   }
 }
 

@@ -79,35 +79,18 @@ bool isOneOf(size_t d, std::initializer_list<size_t> values) { return std::find(
 
 SpritePtr byPath(std::string_view folder, int k) { return Resources::sprite(std::string(folder) + std::to_string(k)); }
 
-enum class Opponent { Indian, Velmoran, Formal, Egyption, Arabic, None };
-
-// The theme by the scene's exact name, or the same with "-AB1".
-Opponent opponentOf(std::string_view scene) {
-  constexpr std::string_view kSuffix = "-AB1";
-  if (scene.size() > kSuffix.size() && scene.substr(scene.size() - kSuffix.size()) == kSuffix) {
-    scene.remove_suffix(kSuffix.size());
-  }
-  if (scene == "Multi-Indian Princess") return Opponent::Indian;
-  if (scene == "Multi-Velmoran Princess") return Opponent::Velmoran;
-  if (scene == "Multi-Formal Princess") return Opponent::Formal;
-  if (scene == "Multi-Egyption Princess") return Opponent::Egyption;
-  if (scene == "Multi-Arabic Princess") return Opponent::Arabic;
-  return Opponent::None;
-}
-
 // Dresses one figure; the steps of each theme in their order.
 class Dressing {
  public:
   explicit Dressing(DressUp& d) : pics_(d.pictures), o_(d.opponent), dresses_(d.pieces.Dresses_Obj) {}
 
-  void run(Opponent theme) {
-    switch (theme) {
-      case Opponent::Indian: indian(); break;
-      case Opponent::Velmoran: velmoran(); break;
-      case Opponent::Formal: formal(); break;
-      case Opponent::Egyption: egyption(); break;
-      case Opponent::Arabic: arabic(); break;
-      case Opponent::None: break;
+  void run(OpponentSteps steps) {
+    switch (steps) {
+      case OpponentSteps::Indian: indian(); break;
+      case OpponentSteps::Velmoran: velmoran(); break;
+      case OpponentSteps::Formal: formal(); break;
+      case OpponentSteps::Egyption: egyption(); break;
+      case OpponentSteps::Arabic: arabic(); break;
     }
   }
 
@@ -269,23 +252,16 @@ void DressUp::describeOpponent(OpTable<DressUp>& ops) {
 void DressUp::OtherCharacterGettingReady() {
   if (!round.GamePlay1st) return;
   TaskPlay();
-  const Opponent theme = opponentOf(sceneName());
-  if (theme != Opponent::None) {
+  if (const DressUpThemeRow* theme = versusThemeOfScene(sceneName())) {
     studio::show(panels.OtherCharacter);
-    Dressing(*this).run(theme);
+    Dressing(*this).run(theme->opponent);
   }
   round.GamePlay1st = false;
 }
 
 void DressUp::ShowCharForMultiEvents() {
-  switch (theme()) {
-    case DressUpTheme::Indian:
-      for (auto* list : {&pieces.Sari_Collection, &pieces.Dresses_Obj, &pieces.Lehngy_Doptas}) stopDressEffects(*list);
-      break;
-    case DressUpTheme::Egyption:
-    case DressUpTheme::Formal:
-    case DressUpTheme::Arabic: stopDressEffects(pieces.Dresses_Obj); break;
-    default: break;
+  for (std::vector<Ref<GameObject>>* garments : garmentCollections()) {
+    if (garments) stopDressEffects(*garments);
   }
   GameObject* original = panels.MyChar.get();
   GameObject* panel = SubmittingPanel.get();

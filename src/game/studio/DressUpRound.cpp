@@ -108,13 +108,9 @@ void DressUp::startVersusRound() {
     setText(p.MyId, p.MyId_Array[size_t(r)]);
     Prefs::setString("MyId", p.MyId_Array[size_t(r)]);
   }
-  const std::string name = sceneName();
-  const GameManager& gm = GameManager::Instance();
-  int counter = -1;
-  if (name.find("Multi-Indian Princess") != std::string::npos) counter = gm.BgCounterIndian;
-  if (name.find("Multi-Velmoran Princess") != std::string::npos) counter = gm.BgCounterVelmoran;
-  if (name.find("Multi-Egyption Princess") != std::string::npos) counter = gm.BgCounterEgypt;
-  if (name.find("Multi-Arabic Princess") != std::string::npos) counter = gm.BgCounterArabic;
+  const DressUpThemeRow& rules = themeRules();
+  if (!rules.backgroundCounter || !rules.versusRestoresBackground) return;
+  const int counter = GameManager::Instance().*rules.backgroundCounter;
   if (counter < 0 || size_t(counter) >= p.BgAssign.size()) return;
   studio::setPicture(slots.Bg, p.BgAssign[size_t(counter)]);
   if (GameObject* backdrop = childOf(SubmittingPanel, 0)) {
@@ -325,7 +321,7 @@ void DressUp::DoneBtn() {
 void DressUp::GoForSS() {
   SoundsPlay();
   setAll({&panels.MainGrid, &panels.SemiFinalGrid, &panels.CoinsPanel}, false);
-  if (sceneName() == "Multi-Indian Princess") setAll({&panels.SceneOtherIcon, &panels.TimerObj}, false);
+  if (sceneName() == sceneNames::MultiIndianPrincess) setAll({&panels.SceneOtherIcon, &panels.TimerObj}, false);
   PicTake();
 }
 

@@ -1,49 +1,32 @@
 #include "game/studio/DressUpTheme.h"
 
-#include "game/state/GameManager.h"
-
 namespace qv {
-namespace {
 
-struct ThemeRow {
-  DressUpTheme theme;
-  std::string_view word;
-  std::string_view folder;
-  int GameManager::*counter;
-};
-
-constexpr ThemeRow kThemes[] = {
-    {DressUpTheme::Velmoran, "Velmoran", "Velmoranbgs/", &GameManager::BgCounterVelmoran},
-    {DressUpTheme::Formal, "Formal", "FormalBg/", &GameManager::BgCounterFormal},
-    {DressUpTheme::Indian, "Indian", "bag/", &GameManager::BgCounterIndian},
-    {DressUpTheme::Egyption, "Egyption", "egyptionBg/", &GameManager::BgCounterEgypt},
-    {DressUpTheme::Arabic, "Arabic", "ArabicBg/", &GameManager::BgCounterArabic},
-};
-
-const ThemeRow* rowOf(DressUpTheme theme) {
-  for (const auto& row : kThemes) if (row.theme == theme) return &row;
-  return nullptr;
+const DressUpThemeRow& themeRowOfScene(std::string_view sceneName) {
+  for (const DressUpThemeRow& r : kDressUpThemes) {
+    if (sceneName.find(r.word) != std::string_view::npos) return r;
+  }
+  return kNoThemeWord;
 }
 
-}  // namespace
+DressUpTheme themeOfScene(std::string_view sceneName) { return themeRowOfScene(sceneName).theme; }
 
-DressUpTheme themeOfScene(std::string_view sceneName) {
-  for (const auto& row : kThemes) {
-    if (sceneName.find(row.word) != std::string_view::npos) return row.theme;
+const DressUpThemeRow* versusThemeOfScene(std::string_view sceneName) {
+  constexpr std::string_view kSuffix = "-AB1";
+  for (const DressUpThemeRow& r : kDressUpThemes) {
+    const std::string_view versus = r.versusScene;
+    if (sceneName == versus || sceneName == versus.substr(0, versus.size() - kSuffix.size())) return &r;
   }
-  return DressUpTheme::None;
+  return nullptr;
 }
 
 bool isVersusScene(std::string_view sceneName) { return sceneName.find("Multi") != std::string_view::npos; }
 
-std::string_view backgroundFolder(DressUpTheme theme) {
-  const ThemeRow* row = rowOf(theme);
-  return row ? row->folder : std::string_view();
-}
+std::string_view backgroundFolder(DressUpTheme theme) { return themeRow(theme).backgroundFolder; }
 
 int* backgroundCounter(GameManager& session, DressUpTheme theme) {
-  const ThemeRow* row = rowOf(theme);
-  return row ? &(session.*(row->counter)) : nullptr;
+  const DressUpThemeRow& r = themeRow(theme);
+  return r.backgroundCounter ? &(session.*(r.backgroundCounter)) : nullptr;
 }
 
 }  // namespace qv

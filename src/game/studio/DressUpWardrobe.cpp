@@ -11,7 +11,7 @@ using C = WardrobeCategory;
 void DressUp::HairChange(int i) {
   if (!wear(categoryRow(C::Hair), i)) return;
   hide(slots.OldHair);
-  if (theme() == DressUpTheme::Arabic) {
+  if (themeRules().hijab) {
     hide(slots.Crown);
     hide(slots.HijabPart);
   }
@@ -25,24 +25,19 @@ void DressUp::Deletewig() {
 // Hiding another category's slot here leaves that category's flag and markers as they are.
 void DressUp::CrownChange(int i) {
   if (!wear(categoryRow(C::Crown), i)) return;
-  switch (theme()) {
-    case DressUpTheme::Velmoran:
-      hide(slots.Top);
-      break;
-    case DressUpTheme::Arabic:
-      hide(slots.HijabPart);
-      hide(slots.HairNew);
-      hide(slots.OldHair);
-      if (i == 4) show(slots.HijabPart);  // the hijab crown
-      break;
-    default:
-      break;
+  const DressUpThemeRow& rules = themeRules();
+  if (rules.crownHidesTop) hide(slots.Top);
+  if (rules.hijab) {
+    hide(slots.HijabPart);
+    hide(slots.HairNew);
+    hide(slots.OldHair);
+    if (i == 4) show(slots.HijabPart);  // the hijab crown
   }
 }
 
 void DressUp::DeleteCROWN() {
   takeOff(categoryRow(C::Crown));
-  if (theme() == DressUpTheme::Arabic) {
+  if (themeRules().hijab) {
     hide(slots.HijabPart);
     show(slots.OldHair);
   }
@@ -50,7 +45,7 @@ void DressUp::DeleteCROWN() {
 
 void DressUp::BagsChange(int i) {
   if (!wear(categoryRow(C::Bags), i)) return;
-  if (theme() == DressUpTheme::Egyption) hide(slots.Top);
+  if (themeRules().bagHidesTop) hide(slots.Top);
 }
 
 }  // namespace qv
