@@ -43,8 +43,8 @@ std::vector<Need> needsOf(const DressUp& d) {
       {"HandRightParts", p.HandRightParts.size(), 9}, {"HandLeftParts", p.HandLeftParts.size(), 9},
   };
   auto add = [&](std::initializer_list<Need> more) { needs.insert(needs.end(), more); };
-  switch (d.theme()) {
-    case DressUpTheme::Indian:
+  switch (d.themeRules().opponent) {
+    case OpponentSteps::Indian:
       add({{"Dresses_Obj", dresses, 2}, {"OtherDresses_Collection", o.OtherDresses_Collection.size(), dresses - 1},
            {"OtherLehnga_Collection", o.OtherLehnga_Collection.size(), dresses - 1},
            {"OtherSari_Collection", o.OtherSari_Collection.size(), 2}, {"CrownAssign", p.CrownAssign.size(), 2},
@@ -55,23 +55,23 @@ std::vector<Need> needsOf(const DressUp& d) {
            {"LeftHandpart3Collection", o.LeftHandpart3Collection.size(), 9},
            {"RightHandpart3Collection", o.RightHandpart3Collection.size(), 9}});
       break;
-    case DressUpTheme::Velmoran:
+    case OpponentSteps::Velmoran:
       add({{"MexiAssign", p.MexiAssign.size(), 2}, {"CrownAssign", p.CrownAssign.size(), 2},
            {"BagsAssign", p.BagsAssign.size(), 2}});
       break;
-    case DressUpTheme::Formal:
-    case DressUpTheme::Egyption:
+    case OpponentSteps::Formal:
+    case OpponentSteps::Egyption:
       add({{"Dresses_Obj", dresses, 2}, {"OtherDresses_Collection", o.OtherDresses_Collection.size(), dresses - 1},
            {"TopAssign", p.TopAssign.size(), 2}, {"CrownAssign", p.CrownAssign.size(), 2},
            {"BagsAssign", p.BagsAssign.size(), 2}});
       break;
-    case DressUpTheme::Arabic:
+    case OpponentSteps::Arabic:
       // The crown is drawn from 3 to count - 2.
       add({{"Dresses_Obj", dresses, 2}, {"OtherDresses_Collection", o.OtherDresses_Collection.size(), dresses - 1},
            {"TopAssign", p.TopAssign.size(), 2}, {"CrownAssign", p.CrownAssign.size(), 5}});
       break;
-    case DressUpTheme::None: ADD_FAILURE() << "a versus scene without a theme"; break;
   }
+  if (d.theme() == DressUpTheme::None) ADD_FAILURE() << "a versus scene without a theme";
   return needs;
 }
 
@@ -113,7 +113,9 @@ TEST(VersusScenesContent, EveryOpponentListIsLongEnoughForItsDraws) {
     EXPECT_EQ(p.OtherCharacter->transform().parent(), &d.SubmittingPanel->transform());
     for (Ref<GameObject>* part : d.opponent.parts()) EXPECT_TRUE(*part) << "every part of the figure is set";
   }
-  EXPECT_EQ(versus, 6);
+  int expected = 0;
+  for (const DressUpThemeRow& t : kDressUpThemes) expected += t.plainVersusScene ? 2 : 1;
+  EXPECT_EQ(versus, expected);
 }
 
 TEST(VersusScenesContent, TheFiguresByPathPicturesExistForEverySkinTone) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/harness/Harness.h"
+#include "game/studio/DressUpTheme.h"
 
 namespace qv::dressup {
 
@@ -26,7 +27,7 @@ struct VersusRoundDraws {
 };
 
 struct VersusRoundPlan {
-  std::string scene = "Multi-Velmoran Princess-AB1";
+  std::string scene = sceneNames::MultiVelmoranPrincessAB1;
   double submitAt = 118;  // seconds of the contest clock run when the player submits (0..120)
 };
 

@@ -2,7 +2,7 @@
 // The hub's surprise box: it picks the event for the player. On the object of the box's animator
 // (its animation events call PlaySelectedSceneAnim and StartBtnAppear).
 //
-//   start                  SceneNo = a draw from 1 to 5 when "FirstCheck" is 1, else 1;
+//   start                  SceneNo = a draw from 1 to kEvents (5) when "FirstCheck" is 1, else 1;
 //                          EventSelected = LevelsNameToBeAssigned[SceneNo - 1] (logged
 //                          "Scene is   <name>"); the animator enabled, "BoxAppear" played
 //   PlaySelectedSceneAnim  (the box opens) plays SceneClip[SceneNo - 1]
@@ -15,11 +15,13 @@
 //                          so the card shuffle beside the box, which writes EventSelected too when it
 //                          deals, never changes what that button starts
 // Numbers outside the lists are refused with one log line.
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/studio/DressUpTheme.h"
 
 namespace qv {
 
@@ -37,7 +39,7 @@ class BoxAnimSelection : public Script<BoxAnimSelection> {
   std::vector<std::string> LevelsNameToBeAssigned;
 
   static constexpr const char* kAppearState = "BoxAppear";
-  static constexpr int kEvents = 5;
+  static constexpr int kEvents = int(std::size(kDressUpThemes));  // one per theme
 
   void start() override;
   void remapRefs(const CloneMap& map) override;

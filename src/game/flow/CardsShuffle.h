@@ -3,7 +3,7 @@
 // On the object of its own animator (the shuffle's end event calls ShufflingComplete).
 //
 //   start              ChangeBtn shown only when "FirstCheck" is 1
-//   ShufflingComplete  "FirstCheck" 1: SceneSeq + 1 (5 wraps to 0), EventSelected =
+//   ShufflingComplete  "FirstCheck" 1: SceneSeq + 1 (kRotation, 5, wraps to 0), EventSelected =
 //                      LevelsNameToBeAssigned[SceneSeq], LastCard and CardBtn show Cards[SceneSeq],
 //                      ChangeBtn interactive; otherwise entry 0 and Cards[0]. Then CardBtn, the
 //                      hub's StartBtn and Startbtn are shown
@@ -15,6 +15,7 @@
 //                      they start
 // So the events come 1, 2, 3, 4, 0, 1, ... within a run, and entry 0 until a versus round has been
 // finished. Lists shorter than five are refused with one log line.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "engine/core/Ref.h"
 #include "engine/resource/Sprite.h"
 #include "engine/ui/Image.h"
+#include "game/studio/DressUpTheme.h"
 
 namespace qv {
 
@@ -36,7 +38,7 @@ class CardsShuffle : public Script<CardsShuffle> {
   std::vector<SpritePtr> Cards;  // one per event
   std::vector<std::string> LevelsNameToBeAssigned;
 
-  static constexpr int kRotation = 5;
+  static constexpr int kRotation = int(std::size(kDressUpThemes));  // one per theme
   static constexpr const char* kShuffleState = "Cards2";
 
   void start() override;

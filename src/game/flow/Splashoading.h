@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
+#include "game/studio/DressUpTheme.h"
 
 namespace qv {
 
@@ -22,7 +23,7 @@ class Splashoading : public Script<Splashoading> {
   bool isOK = false;
   Ref<GameObject> Bar;  // carries the bar's image
 
-  static constexpr const char* kDefaultEvent = "Multi-Indian Princess-AB1";
+  static constexpr const char* kDefaultEvent = sceneNames::MultiIndianPrincessAB1;
   static constexpr const char* kHub = "MainSelection-AB1";
 
   void start() override;

@@ -1,5 +1,7 @@
 #include "game/state/GameManager.h"
 
+#include "game/studio/DressUpTheme.h"
+
 namespace qv {
 
 GameManager* GameManager::instance = nullptr;
@@ -8,6 +10,8 @@ GameManager& GameManager::Instance() {
   if (!instance) instance = new GameManager();
   return *instance;
 }
+
+GameManager::GameManager() : EventSelected(sceneNames::IndianPrincess) {}
 
 void GameManager::ResetForLaunch() {
   delete instance;

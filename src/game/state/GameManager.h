@@ -17,7 +17,7 @@ class GameManager {
 
   bool SoundOn = true;                        // false mutes the global listener volume
   std::string ScenetoLoad = "MainMenu";       // the scene the next load step opens
-  std::string EventSelected = "Indian Princess";  // the picked event, as its dress-up scene name
+  std::string EventSelected;                  // the picked event, as its dress-up scene name: "Indian Princess"
   int RightCounter = 0;
   int LeftCounter = 0;
   bool PopOnHandler = false;                  // a mode or event was picked in this run
@@ -45,7 +45,7 @@ class GameManager {
   int BgCounter = 0;
 
  private:
-  GameManager() = default;
+  GameManager();
   static GameManager* instance;
 };
 

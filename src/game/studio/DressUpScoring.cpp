@@ -35,7 +35,7 @@ namespace {
 constexpr int kRewardDraws = 20;
 constexpr int kSections = 3;
 constexpr int kLadderRounds = 7;
-constexpr const char* kIndianVersusScene = "Multi-Indian Princess";
+constexpr const char* kIndianVersusScene = sceneNames::MultiIndianPrincess;
 
 // Uniform in lowest..highest, both ends included.
 int drawBetween(int lowest, int highest) { return Random::range(lowest, highest + 1); }

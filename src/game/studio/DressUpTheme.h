@@ -22,7 +22,7 @@
 // counter in GameManager, its content table (content/dressup/DressUpThemeTables.cpp, where the
 // compiler asks for it), its art (content/art/ArtCatalogue.cpp) and, when players read another
 // title or pay another price than the default, its entry in content/EventThemes.h.
-// tests/game/studio/DressUpThemeRowsTest.cpp builds and plays every row.
+// tests/content/DressUpThemeRowsTest.cpp builds and plays every row.
 #include <array>
 #include <span>
 #include <string_view>

@@ -9,6 +9,7 @@
 #include "game/flow/CardsShuffle.h"
 #include "game/flow/DemoPosition.h"
 #include "game/flow/FlowTestBuild.h"
+#include "game/studio/DressUpTheme.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,12 @@ namespace {
 
 using namespace qv;
 
-const std::vector<std::string> kEvents = {"Multi-Indian Princess-AB1", "Multi-Velmoran Princess-AB1",
-                                          "Multi-Formal Princess-AB1", "Multi-Egyption Princess-AB1",
-                                          "Multi-Arabic Princess-AB1"};
+// The hub's events: every theme's versus scene, in the theme table's order.
+const std::vector<std::string> kEvents = [] {
+  std::vector<std::string> events;
+  for (const DressUpThemeRow& t : kDressUpThemes) events.emplace_back(t.versusScene);
+  return events;
+}();
 
 // The flow build with empty stand-ins for the events' dress-up scenes.
 HarnessDef pickersBuild(const std::string& dir) {
@@ -73,17 +77,18 @@ TEST_F(HubPickers, BeforeAVersusRoundIsFinishedTheBoxAndTheShufflePickTheFirstEv
 }
 
 TEST_F(HubPickers, AfterAVersusRoundTheBoxDrawsOneToFive) {
+  const int events = int(kEvents.size());
   std::set<int> drawn;
   for (int visit = 0; visit < 40; ++visit) {
     open(1);
     const int sceneNo = harness.find("BoxSelection")->getComponent<BoxAnimSelection>()->SceneNo;
     ASSERT_GE(sceneNo, 1);
-    ASSERT_LE(sceneNo, 5);
+    ASSERT_LE(sceneNo, events);
     drawn.insert(sceneNo);
     EXPECT_TRUE(shown(("BoxSelection/Card" + std::to_string(sceneNo)).c_str()));
     EXPECT_TRUE(Log::contains("Scene is   " + kEvents[static_cast<size_t>(sceneNo - 1)]));
   }
-  EXPECT_EQ(drawn.size(), 5u);
+  EXPECT_EQ(drawn.size(), kEvents.size());
 }
 
 TEST_F(HubPickers, AfterAVersusRoundTheShuffleRotatesOneToFourThenZero) {
@@ -91,14 +96,17 @@ TEST_F(HubPickers, AfterAVersusRoundTheShuffleRotatesOneToFourThenZero) {
   open(1);
   dealt.push_back(entryOf(GameManager::Instance().EventSelected));
   EXPECT_TRUE(shown("ShuffleAgain"));
-  for (int again = 0; again < 5; ++again) {
+  const int events = int(kEvents.size());
+  for (int again = 0; again < events; ++again) {
     ASSERT_TRUE(harness.press("ShuffleAgain").ok());
     EXPECT_FALSE(harness.find("ShuffleAgain")->getComponent<ui::Button>()->interactable());
     harness.stepSeconds(1.3);
     dealt.push_back(entryOf(GameManager::Instance().EventSelected));
     EXPECT_EQ(picture("CardShuffle/CardBtn"), picture("CardShuffle/LastCard"));
   }
-  EXPECT_EQ(dealt, (std::vector<int>{1, 2, 3, 4, 0, 1}));
+  std::vector<int> rotation;  // 1, 2, 3, 4, 0, 1 for five events
+  for (int k = 0; k <= events; ++k) rotation.push_back((k + 1) % events);
+  EXPECT_EQ(dealt, rotation);
   open(1);  // the rotation lasts for the run
   EXPECT_EQ(entryOf(GameManager::Instance().EventSelected), 2);
 }

@@ -1,3 +1,4 @@
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/flow/MainSelection.h"
 #include "game/flow/ScrollSnapRect.h"
 #include "game/flow/SettingPanel.h"
+#include "game/studio/DressUpTheme.h"
 #include "sdk/android/Vibrator.h"
 #include "support/TempDir.h"
 
@@ -134,7 +136,7 @@ TEST_F(Hub, EveryPagePicksItsEventOnlyWhenItsLockIsBought) {
     settle();
     EXPECT_EQ(pager().currentPage(), c.page);
     EXPECT_EQ(GameManager::Instance().EventSelected, c.event) << c.page << " " << (c.boughtKey ? c.boughtKey : "");
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= int(std::size(kDressUpThemes)); ++n) {  // a page per theme
       const std::string icon = "PageIcons/Icon" + std::to_string(n);
       EXPECT_EQ(picture(icon.c_str()), n - 1 == c.page ? "UI/Dot/Selected" : "UI/Dot") << icon;
     }
@@ -143,10 +145,11 @@ TEST_F(Hub, EveryPagePicksItsEventOnlyWhenItsLockIsBought) {
 
 TEST_F(Hub, PagesClampAtBothEnds) {
   open();
-  for (int i = 0; i < 8; ++i) harness.press("Next");
+  const int pages = int(std::size(kDressUpThemes));
+  for (int i = 0; i < pages + 3; ++i) harness.press("Next");
   settle();
-  EXPECT_EQ(pager().currentPage(), 4);
-  for (int i = 0; i < 8; ++i) harness.press("Prev");
+  EXPECT_EQ(pager().currentPage(), pages - 1);
+  for (int i = 0; i < pages + 3; ++i) harness.press("Prev");
   settle();
   EXPECT_EQ(pager().currentPage(), 0);
   EXPECT_EQ(GameManager::Instance().EventSelected, "Multi-Indian Princess-AB1");

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
 #include <set>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -110,8 +111,9 @@ TEST_F(LockTest, ACoinBoughtItemStaysOpenAfterReEntry) {
 
 TEST_F(LockTest, EveryCategoryLocksAboutAThirdFromTheFourthItemWithUniqueNames) {
   std::set<std::string> names;
-  for (const auto* table : {&dressup::indianTable(), &dressup::velmoranTable(), &dressup::formalTable(),
-                            &dressup::egyptionTable(), &dressup::arabicTable(), &dressup::highSchoolTable()}) {
+  std::vector<const dressup::DressUpThemeTable*> tables{&dressup::tableOf(DressUpTheme::None)};
+  for (const DressUpThemeRow& r : kDressUpThemes) tables.push_back(&dressup::tableOf(r.theme));
+  for (const auto* table : tables) {
     for (size_t i = 0; i < table->categories.size(); ++i) {
       const auto& c = table->categories[i];
       const auto locks = dressup::locksOf(*table, i);
