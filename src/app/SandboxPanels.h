@@ -13,12 +13,12 @@
 namespace qv::app::sandbox {
 
 // Palette: the game's own (content/ContentPalette.h), with two colours of the sandbox only.
-inline const Color kBackdrop = palette::kNight;
-inline const Color kInk = palette::kPlum;            // texts on panels
-inline const Color kPink = palette::kPink;
-inline const Color kBlue = Color::rgb(0x42A5F5);
-inline const Color kGold = Color::rgb(0xFFD54F);
-inline const Color kTrack = Color::rgb(0xF3E5F5);    // the light bars things run along
+inline constexpr Color kBackdrop = palette::kNight;
+inline constexpr Color kInk = palette::kPlum;            // texts on panels
+inline constexpr Color kPink = palette::kPink;
+inline constexpr Color kBlue = Color::rgb(0x42A5F5);
+inline constexpr Color kGold = Color::rgb(0xFFD54F);
+inline constexpr Color kTrack = Color::rgb(0xF3E5F5);    // the light bars things run along
 
 // Sprite paths of the art library the sandbox uses.
 inline constexpr const char* kPanelSprite = "UI/Panel";

@@ -9,15 +9,15 @@
 
 namespace qv::palette {
 
-inline const Color kRose = Color::rgb(0xF7C6D9);    // page backgrounds
-inline const Color kCream = Color::rgb(0xFFF3F8);   // windows and cards
-inline const Color kLilac = Color::rgb(0xEAD7F3);   // second page background
-inline const Color kPlum = Color::rgb(0x7A2E5C);    // headings and body text, top bars
-inline const Color kInk = Color::rgb(0x4A148C);     // text on light panels of the dress-up scenes
-inline const Color kPink = Color::rgb(0xD81B60);    // main buttons and highlights
-inline const Color kPurple = Color::rgb(0x8E24AA);  // second buttons
-inline const Color kNight = Color::rgb(0x3B2652);   // dark backdrops (the sandbox's)
-inline const Color kGold = Color::rgb(0xFFC107);    // coins, stars and prizes
+inline constexpr Color kRose = Color::rgb(0xF7C6D9);    // page backgrounds
+inline constexpr Color kCream = Color::rgb(0xFFF3F8);   // windows and cards
+inline constexpr Color kLilac = Color::rgb(0xEAD7F3);   // second page background
+inline constexpr Color kPlum = Color::rgb(0x7A2E5C);    // headings and body text, top bars
+inline constexpr Color kInk = Color::rgb(0x4A148C);     // text on light panels of the dress-up scenes
+inline constexpr Color kPink = Color::rgb(0xD81B60);    // main buttons and highlights
+inline constexpr Color kPurple = Color::rgb(0x8E24AA);  // second buttons
+inline constexpr Color kNight = Color::rgb(0x3B2652);   // dark backdrops (the sandbox's)
+inline constexpr Color kGold = Color::rgb(0xFFC107);    // coins, stars and prizes
 
 // Type scale, in reference pixels of the 1080 x 1920 canvas (large text from 65, or 50 bold).
 namespace type {

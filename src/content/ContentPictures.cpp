@@ -36,4 +36,24 @@ ParticleSystem& confettiBurst(World& world, GameObject& parent, const std::strin
   return p;
 }
 
+ParticleSystem& sparkleBurst(World& world, GameObject& parent, const std::string& name, const SparkleBurst& def) {
+  GameObject& o = world.create(name, &parent);
+  auto& p = o.addComponent<ParticleSystem>();
+  p.playOnAwake = false;
+  p.loop = false;
+  p.duration = def.seconds;
+  p.rateOverTime = 0;
+  p.bursts = {{0, def.count}};
+  p.startLifetime = def.lifetime;
+  p.startSpeed = def.speed;
+  p.startSize = def.size;
+  p.spread = 180;
+  p.gravity = {0, -def.fall};
+  p.shapeRadius = def.radius;
+  p.startColor = def.colour;
+  p.endColor = Color{def.colour.r, def.colour.g, def.colour.b, 0};
+  p.sprite = Resources::sprite("UI/Sparkle");
+  return p;
+}
+
 }  // namespace qv::content

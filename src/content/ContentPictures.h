@@ -26,4 +26,15 @@ GameObject& figureLayer(World& world, GameObject& parent, const std::string& nam
 // played on demand.
 ParticleSystem& confettiBurst(World& world, GameObject& parent, const std::string& sprite);
 
+// A one-shot burst of "UI/Sparkle" all around its centre, in `colour` fading out, played on demand.
+struct SparkleBurst {
+  int count;
+  float seconds;  // the burst's cycle
+  ParticleSystem::Range lifetime, speed, size;
+  float fall;    // gravity, downwards
+  float radius;  // births spread over a disc of this radius
+  Color colour;
+};
+ParticleSystem& sparkleBurst(World& world, GameObject& parent, const std::string& name, const SparkleBurst& def);
+
 }  // namespace qv::content

@@ -28,8 +28,8 @@ namespace {
 using namespace scenes;
 using namespace palette;
 
-const Color kGold = Color::rgb(0xFFC107);
-const Color kPlate = Color::rgb(0x4A148C, 0.9f);  // white text on it
+constexpr Color kGold = Color::rgb(0xFFC107);
+constexpr Color kPlate = Color::rgb(0x4A148C, 0.9f);  // white text on it
 constexpr int kOpponents = 14;
 
 using content::pic;

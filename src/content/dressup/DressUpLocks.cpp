@@ -20,9 +20,9 @@ namespace {
 using namespace scenes;
 
 constexpr float kCover = 136;
-const Color kVeil = Color::rgb(0x2A0A3C, 0.55f);
-const Color kLockGold = Color::rgb(0xFFD54F);
-const Color kLockPlate = Color::rgb(0x2A0A3C);  // under the price and the count: 8:1 for the gold, 16:1 for white
+constexpr Color kVeil = Color::rgb(0x2A0A3C, 0.55f);
+constexpr Color kLockGold = Color::rgb(0xFFD54F);
+constexpr Color kLockPlate = Color::rgb(0x2A0A3C);  // under the price and the count: 8:1 for the gold, 16:1 for white
 
 // The dark plate that carries an overlay's price or count, so its text reads over any item picture.
 void plate(World& world, GameObject& overlay) {

@@ -31,7 +31,7 @@ namespace {
 using namespace scenes;
 
 using namespace palette;
-const Color kDim{0, 0, 0, 0.55f};
+constexpr Color kDim{0, 0, 0, 0.55f};
 
 using content::pic;
 using content::num;

@@ -43,8 +43,8 @@ namespace {
 
 using namespace scenes;
 
-const Color kPanel = Color::rgb(0xFFF3F8, 0.92f);
-const Color kInk = Color::rgb(0x4A148C);  // captions: 10:1 and more on the white faces they sit on
+constexpr Color kPanel = Color::rgb(0xFFF3F8, 0.92f);
+constexpr Color kInk = Color::rgb(0x4A148C);  // captions: 10:1 and more on the white faces they sit on
 
 // The screen from the top: the coins, the clock and home, the princess (the tab bar's top row over
 // her feet), the tab bar's two rows, clear of the item grid's four rows, then the bottom banner's strip (content/AdSpace.h),
@@ -113,23 +113,9 @@ std::vector<Ref<GameObject>> collection(World& world, GameObject& character, con
 }
 
 ParticleSystem& sparkle(World& world, GameObject& parent, const char* name, Color colour) {
-  GameObject& o = world.create(name, &parent);
-  auto& p = o.addComponent<ParticleSystem>();
-  p.playOnAwake = false;
-  p.loop = false;
-  p.duration = 0.6f;
-  p.rateOverTime = 0;
-  p.bursts = {{0, 28}};
-  p.startLifetime = {0.6f, 1.0f};
-  p.startSpeed = {220, 480};
-  p.startSize = {16, 30};
-  p.spread = 180;
-  p.gravity = {0, -260};
-  p.shapeRadius = 120;
-  p.startColor = colour;
-  p.endColor = Color{colour.r, colour.g, colour.b, 0};
-  p.sprite = pic("UI/Sparkle");
-  return p;
+  return content::sparkleBurst(world, parent, name,
+                               {.count = 28, .seconds = 0.6f, .lifetime = {0.6f, 1.0f}, .speed = {220, 480},
+                                .size = {16, 30}, .fall = 260, .radius = 120, .colour = colour});
 }
 
 // The character, bottom slot first, with the controller's references set.

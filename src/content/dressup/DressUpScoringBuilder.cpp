@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/ContentPalette.h"
+#include "content/ContentPictures.h"
 #include "content/scenes/GiftBoxPanel.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -22,9 +23,9 @@ namespace {
 using namespace scenes;
 using namespace palette;
 
-const Color kBoardPlate = Color::rgb(0x4A148C, 0.88f);  // white text on it
-const Color kBoardGold = Color::rgb(0xFFC107);
-const Color kHeading = Color::rgb(0x2A0A4A);  // dark enough over the board's pink header
+constexpr Color kBoardPlate = Color::rgb(0x4A148C, 0.88f);  // white text on it
+constexpr Color kBoardGold = Color::rgb(0xFFC107);
+constexpr Color kHeading = Color::rgb(0x2A0A4A);  // dark enough over the board's pink header
 
 constexpr float kTopY = 620;  // under the contest clock
 constexpr Vec2 kTagStart{-1100, 160};  // off screen to the left; MovingTags brings a tag to (0, 160)
@@ -78,23 +79,10 @@ GameObject& sectionTag(World& world, GameObject& parent, const char* name, const
 }
 
 ParticleSystem& sparkles(World& world, GameObject& parent) {
-  GameObject& o = world.create("Sparkles", &parent);
-  auto& p = o.addComponent<ParticleSystem>();
-  p.playOnAwake = false;
-  p.loop = false;
-  p.duration = 0.8f;
-  p.rateOverTime = 0;
-  p.bursts = {{0, 40}};
-  p.startLifetime = {0.6f, 1.1f};
-  p.startSpeed = {200, 520};
-  p.startSize = {18, 34};
-  p.spread = 180;
-  p.gravity = {0, -300};
-  p.shapeRadius = 200;
-  p.startColor = kBoardGold;
-  p.endColor = Color{kBoardGold.r, kBoardGold.g, kBoardGold.b, 0};
-  p.sprite = Resources::sprite("UI/Sparkle");
-  o.setActive(false);
+  ParticleSystem& p = content::sparkleBurst(world, parent, "Sparkles",
+                                            {.count = 40, .seconds = 0.8f, .lifetime = {0.6f, 1.1f}, .speed = {200, 520},
+                                             .size = {18, 34}, .fall = 300, .radius = 200, .colour = kBoardGold});
+  p.gameObject().setActive(false);
   return p;
 }
 

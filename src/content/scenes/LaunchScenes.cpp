@@ -25,8 +25,8 @@ using namespace scenes;
 namespace {
 
 using namespace palette;
-const Color kLetterGold = Color::rgb(0xF2B84B);  // the publisher's letters
-const Color kIntroNight = Color::rgb(0x1A237E);  // behind the publisher's blue backdrop
+constexpr Color kLetterGold = Color::rgb(0xF2B84B);  // the publisher's letters
+constexpr Color kIntroNight = Color::rgb(0x1A237E);  // behind the publisher's blue backdrop
 
 }  // namespace
 

@@ -23,7 +23,7 @@ using namespace scenes;
 namespace {
 
 using namespace palette;
-const Color kGreen = Color::rgb(0x43A047);
+constexpr Color kGreen = Color::rgb(0x43A047);
 
 // The badges of the seven style tags, in tag order.
 constexpr const char* kTagBadges[] = {"UI/Heart", "UI/Star", "UI/Sparkle", "UI/Icon/Dress", "UI/Icon/Makeup", "UI/Icon/Trophy", "UI/Versus"};

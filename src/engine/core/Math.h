@@ -27,11 +27,11 @@ struct Vec3 {
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   friend bool operator==(Color a, Color b) = default;
-  static Color white() { return {1, 1, 1, 1}; }
-  static Color black() { return {0, 0, 0, 1}; }
-  static Color clear() { return {0, 0, 0, 0}; }
-  // 0xRRGGBB or 0xRRGGBBAA style helper: rgb(0xff8800).
-  static Color rgb(unsigned hex, float alpha = 1) {
+  static constexpr Color white() { return {1, 1, 1, 1}; }
+  static constexpr Color black() { return {0, 0, 0, 1}; }
+  static constexpr Color clear() { return {0, 0, 0, 0}; }
+  // 0xRRGGBB with an alpha: rgb(0xff8800). Constant-evaluated, so palettes are constexpr.
+  static constexpr Color rgb(unsigned hex, float alpha = 1) {
     return {((hex >> 16) & 0xff) / 255.f, ((hex >> 8) & 0xff) / 255.f, (hex & 0xff) / 255.f, alpha};
   }
 };

@@ -22,7 +22,7 @@
 namespace qv {
 namespace {
 
-const Color kMarker{1, 0, 1, 1};
+constexpr Color kMarker{1, 0, 1, 1};
 constexpr int kMarkerTolerance = 24;   // summed channel distance (0..765) still read as the marker
 constexpr int kMinVisiblePixels = 6;   // fewer: the text is treated as not visible
 constexpr float kShareThatMustPass = 0.9f;
