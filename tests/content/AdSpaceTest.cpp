@@ -15,6 +15,7 @@
 #include "content/GameAssets.h"
 #include "content/GameLaunch.h"
 #include "content/GameScenes.h"
+#include "content/dressup/DressUpScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/harness/Harness.h"
 #include "engine/render/Renderer.h"
@@ -45,7 +46,8 @@ struct SceneCase {
 };
 
 const std::vector<SceneCase>& sceneCases() {
-  static const std::vector<SceneCase> cases = {
+  static const std::vector<SceneCase> cases = [] {
+    std::vector<SceneCase> all = {
       {"Launch", false},
       {"MainMenu", true},
       {"LogoIntro", false},
@@ -60,19 +62,11 @@ const std::vector<SceneCase>& sceneCases() {
       {"Loading2", true, {"ContinuePill"}},
       {"LuckyWheel", true},
       {"TestAds", true},
-      {"Multi-Indian Princess-AB1", true},
-      {"Multi-Velmoran Princess-AB1", true},
-      {"Multi-Formal Princess-AB1", true},
-      {"Multi-Egyption Princess-AB1", true},
-      {"Multi-Arabic Princess-AB1", true},
-      {"Multi-Indian Princess", true},
-      {"Indian Princess", true},
-      {"Velmoran Princess", true},
-      {"Formal Princess", true},
-      {"Egyption Princess", true},
-      {"Arabic Princess", true},
-      {"HighSchool Princess", true},
-  };
+    };
+    // Every dress-up scene, of every theme, shows the banner.
+    for (const dressup::DressUpSceneEntry& e : dressup::dressUpScenes()) all.push_back({e.name.data(), true});
+    return all;
+  }();
   return cases;
 }
 

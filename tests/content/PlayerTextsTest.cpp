@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <set>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "content/GameAssets.h"
 #include "content/GameLaunch.h"
 #include "content/GameScenes.h"
+#include "game/studio/DressUpTheme.h"
 #include "engine/core/GameObject.h"
 #include "engine/harness/Harness.h"
 #include "engine/render/Painter.h"
@@ -185,7 +187,10 @@ TEST(PlayerTexts, AThemeCostsTheSameOnTheHubAndInTheEventLists) {
       EXPECT_FALSE(hubKeys.contains(l.key)) << l.key;
     }
   }
-  EXPECT_EQ(listLocks, 4 + 3 * 3);  // Formal, Egyption, Arabic, High School; three in each contest list
+  // Every event but the first two of a list: the free list's themes and the high-school scene, and
+  // the themes of each of the three contest lists (4 + 3 * 3 for five themes).
+  const int themes = int(std::size(kDressUpThemes));
+  EXPECT_EQ(listLocks, (themes + 1 - 2) + 3 * (themes - 2));
 }
 
 TEST(PlayerTexts, ALineBrokenByHandNeverWrapsAgain) {

@@ -1,5 +1,6 @@
 #include "content/scenes/MainSelectionScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +89,10 @@ constexpr float kPanelHeadingY = kContentTop - 55;
 constexpr float kBoxX = -195;
 constexpr float kPanelStartY = -290;
 constexpr float kMarkSeconds = 2.f;  // the not-enough mark blinks, then hides
+// The surprise box's column of choices: the first one's centre, the step down, a choice's size
+// and the glow around the chosen one.
+constexpr float kChoiceTop = 415, kChoiceStep = 158, kChoiceGlowMargin = 8;
+constexpr Vec2 kChoice{130, 150};
 
 // The top bar: avatar, level star, experience bar and the coin counter.
 void topBar(World& world, GameObject& c, MainSelection& hub) {
@@ -218,13 +223,19 @@ void surpriseBox(World& world, GameObject& c, GameObject& hubObject) {
   animator.setEnabled(false);
   picker.BoxSelection = &boxObject;
 
-  for (size_t i = 0; i < hubCards().size(); ++i) {
-    // A column of choices along the panel's left edge, each taking a finger.
-    const Vec2 at{-435.f, 415.f - 158.f * static_cast<float>(i)};
-    ui::Image& glow = box(world, c, {.name = "Glow" + std::to_string(i + 1), .position = at, .size = {146, 166}, .color = kGold, .raycastTarget = false});
+  // A column of choices along the panel's left edge, each taking a finger, above the mode buttons:
+  // with more themes than five they stand closer and lower, never below a finger's 130.
+  const size_t choices = hubCards().size();
+  const float room = kChoiceTop - (kContentBottom + kChoiceGlowMargin + kChoice.y / 2);
+  const float step = choices > 1 ? std::min(kChoiceStep, room / static_cast<float>(choices - 1)) : kChoiceStep;
+  const Vec2 choice{kChoice.x, std::clamp(step - 8, kChoice.x, kChoice.y)};
+  const Vec2 choiceGlow{choice.x + 2 * kChoiceGlowMargin, choice.y + 2 * kChoiceGlowMargin};
+  for (size_t i = 0; i < choices; ++i) {
+    const Vec2 at{-435.f, kChoiceTop - step * static_cast<float>(i)};
+    ui::Image& glow = box(world, c, {.name = "Glow" + std::to_string(i + 1), .position = at, .size = choiceGlow, .color = kGold, .raycastTarget = false});
     glow.gameObject().setActive(false);
     picker.SelectedSceneGlow.push_back(&glow.gameObject());
-    ui::Button& change = button(world, c, {.name = "Change" + std::to_string(i + 1), .position = at, .size = {130, 150}, .sprite = hubCards()[i].picture.c_str()});
+    ui::Button& change = button(world, c, {.name = "Change" + std::to_string(i + 1), .position = at, .size = choice, .sprite = hubCards()[i].picture.c_str()});
     change.gameObject().getComponent<ui::Image>()->preserveAspect = true;
     change.onClick.addBinding(boxObject, "BoxAnimSelection", "ChangeSceneCard", static_cast<int>(i + 1));
     change.onClick.addBinding(boxObject, "BoxAnimSelection", "GiveRewardOfScene");

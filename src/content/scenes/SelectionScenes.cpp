@@ -32,7 +32,7 @@ namespace {
 using namespace palette;
 
 // The lists' events, one per theme row (game/studio/DressUpTheme.h) in the rows' order, the free
-// list closing with the high-school scene; the first two of each list carry no lock, every other
+// list with the high-school scene sixth; the first two of each list carry no lock, every other
 // one a coin lock named like its level key ("FreeEvent3", "ChallengeEvent3"), a purchase of its
 // own priced as its theme's hub card (content/EventThemes.h).
 struct ListEvent {
@@ -53,11 +53,18 @@ std::vector<ListEvent> listOf(const char* keyPrefix, std::vector<std::pair<std::
   return events;
 }
 
+// The high-school scene is the sixth free event: players who bought it hold "FreeEvent6", so a
+// theme added after the first five follows it in the free list.
+constexpr size_t kThemesBeforeHighSchool = 5;
+
 const std::vector<ListEvent>& freeEvents() {
   static const std::vector<ListEvent> events = [] {
     std::vector<std::pair<std::string, std::string>> scenes;
-    for (const DressUpThemeRow& r : kDressUpThemes) scenes.emplace_back(r.freeScene, r.word);
-    scenes.emplace_back(sceneNames::HighSchoolPrincess, "HighSchool");
+    for (const DressUpThemeRow& r : kDressUpThemes) {
+      if (scenes.size() == kThemesBeforeHighSchool) scenes.emplace_back(sceneNames::HighSchoolPrincess, "HighSchool");
+      scenes.emplace_back(r.freeScene, r.word);
+    }
+    if (scenes.size() <= kThemesBeforeHighSchool) scenes.emplace_back(sceneNames::HighSchoolPrincess, "HighSchool");
     return listOf("FreeEvent", std::move(scenes));
   }();
   return events;
