@@ -9,7 +9,9 @@
 // operations, members, tab caption, panel, lock group), a member in each of DressUpSlots,
 // DressUpPictures and DressUpMarkers; in the content, its slot in the character's drawing order
 // (DressUpSceneBuilder.cpp), its art (ArtCatalogue.cpp) and the themes that offer it
-// (DressUpThemeTables.cpp). A category with steps of its own names its own DressUp operations in
+// (DressUpThemeTables.cpp). The compiler asks for the row and its members; the content tests for
+// the slot (WardrobeTest.EveryOfferedItemGivesALookOfItsOwn) and the art (GameScenes, ArtLibrary).
+// A category with steps of its own names its own DressUp operations in
 // the row; every other row binds DressUp's common steps (wearItem, takeOffItem, resetMarkersOf).
 #include <cstddef>
 #include <span>
