@@ -43,6 +43,8 @@ LaunchOptions LaunchOptions::parse(std::span<const std::string_view> args) {
       flag(o.demo);
     } else if (arg == "--sandbox") {
       flag(o.sandbox);
+    } else if (arg == "--measure-startup") {
+      flag(o.measureStartup);
     } else if (arg == "--verbose") {
       flag(o.verbose);
     } else if (arg == "--help" || arg == "-h") {
@@ -106,6 +108,8 @@ std::string LaunchOptions::usage() {
          "  --ad-profile FILE  what the ad SDK stand-ins do (fill, failures, revenue), instead of\n"
          "                     data/AdSdkProfiles.json\n"
          "  --sandbox          the engine sandbox scene instead of the game\n"
+         "  --measure-startup  print the milliseconds from the process's start to the first frame\n"
+         "                     on screen, then quit (the window only)\n"
          "  --verbose          echo every log line and scenario step\n"
          "  --help             this text\n";
 }

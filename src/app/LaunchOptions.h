@@ -2,7 +2,8 @@
 // The game executable's command line.
 //
 //   princess [--headless] [--scenario FILE] [--data-dir DIR] [--fresh] [--files-dir DIR] [--seed N]
-//            [--fps N] [--demo] [--screenshot FILE] [--ad-profile FILE] [--sandbox] [--verbose] [--help]
+//            [--fps N] [--demo] [--screenshot FILE] [--ad-profile FILE] [--sandbox] [--measure-startup]
+//            [--verbose] [--help]
 //
 // Values follow their option as the next word or after '=' ("--fps 30", "--fps=30"). A later
 // option of the same name wins. Bad input (an unknown option, a missing or malformed value, a
@@ -30,6 +31,7 @@ struct LaunchOptions {
   std::string screenshot{};  // PNG written at the end of the demo
   std::string adProfile{};   // the ad SDK stand-ins' profile file; "" for the shipped one
   bool sandbox = false;      // the engine sandbox scene instead of the game
+  bool measureStartup = false;  // print the milliseconds to the window's first frame, then quit
   bool verbose = false;      // echo info log lines and scenario steps
   bool help = false;
   std::string error{};       // non-empty when the command line is bad

@@ -12,7 +12,9 @@
 #include "content/GameLaunch.h"
 #include "content/GameScenes.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/device/Application.h"
 #include "engine/device/DataFolderNames.h"
+#include "engine/device/ProcessClock.h"
 #include "engine/harness/Harness.h"
 #include "engine/platform/SdlAudioBackend.h"
 #include "engine/platform/SdlWindow.h"
@@ -85,8 +87,22 @@ int runDemo(Harness& harness, const LaunchOptions& options) {
   return finished ? 0 : 1;
 }
 
+// Logs how long the first picture took to reach the screen, counted from the process's start;
+// `measureOnly` prints it and ends the game there.
+void reportFirstFrame(bool measureOnly) {
+  const double ms = ProcessClock::millisecondsSinceStart();
+  char figure[32];
+  std::snprintf(figure, sizeof figure, "%.1f", ms);
+  Log::info(LogTag::App, std::string("first frame on screen ") + figure + " ms after the process started");
+  if (!measureOnly) return;
+  std::printf("startup: %s ms from the process's start to the first frame on screen\n", figure);
+  std::fflush(stdout);
+  Application::quit();
+}
+
 // Plays in the desktop window until it is closed.
-void runWindow(Harness& harness, platform::SdlWindow& window) {
+void runWindow(Harness& harness, platform::SdlWindow& window, const LaunchOptions& options) {
+  window.afterNextPresent([measureOnly = options.measureStartup] { reportFirstFrame(measureOnly); });
   platform::SdlAudioBackend audio;
   if (audio.open()) AudioListener::setBackend(&audio);
   sdk::SdkWorker::setRealTime(true);  // the ad SDKs' threads keep real time beside the window
@@ -128,6 +144,10 @@ int main(int argc, char** argv) {
   // scenario, the demo, a start without a display) that names no folder plays on a scratch one.
   const bool wantsWindow = options.scenario.empty() && !options.headless && !options.demo;
   std::unique_ptr<platform::SdlWindow> window = wantsWindow ? platform::SdlWindow::open({}) : nullptr;
+  if (options.measureStartup && !window) {
+    std::fprintf(stderr, "princess: --measure-startup: %s\n", wantsWindow ? "no display" : "the window only");
+    return 2;
+  }
   if (wantsWindow && !window) Log::info(LogTag::App, "no display: running the headless demo instead");
   std::string dataDir = options.dataDir, scratch;
   if (dataDir.empty() && window) dataDir = defaultDataDir();
@@ -151,7 +171,7 @@ int main(int argc, char** argv) {
   if (!options.scenario.empty()) {
     code = runScenario(harness, options);
   } else if (window) {
-    runWindow(harness, *window);
+    runWindow(harness, *window, options);
   } else {
     code = runDemo(harness, options);
   }

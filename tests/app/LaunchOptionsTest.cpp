@@ -15,7 +15,8 @@ LaunchOptions parse(std::vector<std::string_view> args) { return LaunchOptions::
 TEST(LaunchOptions, ReadsEveryOption) {
   const LaunchOptions o =
       parse({"--headless", "--scenario", "a b.scn", "--data-dir=/tmp/d", "--fresh", "--files-dir", "/opt/pd", "--seed",
-             "7", "--fps", "30", "--demo", "--screenshot", "s.png", "--sandbox", "--verbose", "--ad-profile", "ads.json"});
+             "7", "--fps", "30", "--demo", "--screenshot", "s.png", "--sandbox", "--verbose", "--ad-profile", "ads.json",
+             "--measure-startup"});
   EXPECT_EQ(o.error, "");
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.scenario, "a b.scn");
@@ -30,6 +31,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
   EXPECT_EQ(o.adProfile, "ads.json");
   EXPECT_TRUE(o.sandbox);
   EXPECT_TRUE(o.verbose);
+  EXPECT_TRUE(o.measureStartup);
   EXPECT_FALSE(o.help);
 
   const LaunchOptions d = parse({});
@@ -61,6 +63,7 @@ TEST(LaunchOptions, RejectsBadInput) {
       {{"--fps", "nan"}, "--fps needs a number"},
       {{"--fps", "1e9"}, "--fps needs a number"},
       {{"--headless=yes"}, "--headless takes no value"},
+      {{"--measure-startup=1"}, "--measure-startup takes no value"},
   };
   for (const auto& c : cases) {
     const LaunchOptions o = parse(c.args);

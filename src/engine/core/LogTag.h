@@ -30,6 +30,7 @@ inline constexpr std::string_view UI = "UI";
 // device, platform
 inline constexpr std::string_view Application = "Application";
 inline constexpr std::string_view Capture = "Capture";
+inline constexpr std::string_view ProcessClock = "ProcessClock";
 inline constexpr std::string_view RemoteSettings = "RemoteSettings";
 inline constexpr std::string_view Screen = "Screen";
 inline constexpr std::string_view SystemInfo = "SystemInfo";

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
@@ -273,6 +274,7 @@ void SdlWindow::onPhase(FramePhase phase) {
     }
     if (overlay_) drawOverlay();
     SDL_RenderPresent(sdlRenderer_);
+    if (afterPresent_) std::exchange(afterPresent_, nullptr)();
   }
 }
 

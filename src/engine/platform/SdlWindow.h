@@ -19,6 +19,7 @@
 // (60 where it is unknown), idling in between, so a loop without vertical sync does not spin.
 // F3 toggles a debug overlay in the picture's top-left corner: frames a second and frame times
 // (drawn on the window only, not in captures).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,9 @@ class SdlWindow : public System {
   SDL_Window* sdl() const { return window_; }
   const FramePacer& pacer() const { return pacer_; }
   bool debugOverlay() const { return overlay_; }
+  // Runs `hook` once, right after the next frame is presented (set before the first frame: when
+  // the first picture is on screen). A later call replaces a hook that has not run yet.
+  void afterNextPresent(std::function<void()> hook) { afterPresent_ = std::move(hook); }
 
   void onPhase(FramePhase phase) override;
 
@@ -84,6 +88,7 @@ class SdlWindow : public System {
   SDL_Texture* frame_ = nullptr;  // the frame at the resolution set; nullptr: drawn straight into the view
   int frameWidth_ = 0, frameHeight_ = 0;
   uint64_t lastCounter_ = 0;
+  std::function<void()> afterPresent_;
 };
 
 }  // namespace qv::platform
