@@ -63,9 +63,17 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  // SDL's software renderer, drawing into the window's own surface (shared memory on X11) with no
+  // OpenGL context behind it: the renderer of the headless frames, so both draw the same pixels.
+  // Loading a GL driver costs a tenth of a second and some 90 MB before the first frame, and a
+  // software GL draws this game's frames no faster. SDL_RENDER_DRIVER may name another renderer.
+  const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool software = !named || !*named || SDL_strcasecmp(named, "software") == 0;
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const Uint32 flags = software ? SDL_RENDERER_SOFTWARE
+                                : SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, flags);
-  if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl && !software) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl) {
     Log::warning(LogTag::Window, std::string("cannot draw in the window: ") + SDL_GetError());
     SDL_DestroyWindow(window);

@@ -1,6 +1,8 @@
 #pragma once
 // The desktop window: a portrait phone screen (540 x 960 by default, resizable, the 9:16 picture
-// kept and letterboxed), drawn by the same Renderer as the headless frames.
+// kept and letterboxed), drawn by the same Renderer as the headless frames, through the same SDL
+// software renderer (into the window's own surface) unless SDL_RENDER_DRIVER names another one
+// ("opengl": the accelerated renderer, with vertical sync when Options::vsync).
 //
 // The frame: the picture's size, until the game sets a resolution (Screen::setResolution, for
 // example a low-memory device's halved one). From then on the world is drawn at that resolution
