@@ -16,6 +16,7 @@
 #include "engine/device/DataFolderNames.h"
 #include "engine/device/ProcessClock.h"
 #include "engine/harness/Harness.h"
+#include "engine/platform/AudioDeviceStart.h"
 #include "engine/platform/SdlAudioBackend.h"
 #include "engine/platform/SdlWindow.h"
 #include "app/LaunchOptions.h"
@@ -104,10 +105,14 @@ void reportFirstFrame(bool measureOnly) {
 void runWindow(Harness& harness, platform::SdlWindow& window, const LaunchOptions& options) {
   window.afterNextPresent([measureOnly = options.measureStartup] { reportFirstFrame(measureOnly); });
   platform::SdlAudioBackend audio;
-  if (audio.open()) AudioListener::setBackend(&audio);
   sdk::SdkWorker::setRealTime(true);  // the ad SDKs' threads keep real time beside the window
   window.attach(harness.world());
-  while (window.frame()) {
+  {
+    // The sound device opens beside the first frames; the game is silent until it is open.
+    platform::AudioDeviceStart audioStart([&audio] { return audio.open(); });
+    while (window.frame()) {
+      if (audioStart.poll()) AudioListener::setBackend(&audio);
+    }
   }
   window.detach();
   AudioListener::setBackend(nullptr);
