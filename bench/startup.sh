@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Start-up time of the game in a window: from the process's start to its first frame on screen,
 # as the game measures it itself (princess --measure-startup). Runs the release game RUNS times in
-# a window on a virtual X display of its own (Xvfb), each run on a fresh data folder (a first
-# launch: the privacy panel), after one warm-up run that is not counted; prints each run and the
-# median.
+# a window on a virtual X display of its own (bench/with-xvfb.sh), each run on a fresh data folder
+# (a first launch: the privacy panel), after one warm-up run that is not counted; prints each run,
+# the median and the machine's load (the figure grows with it).
 #
 #   bench/startup.sh [RUNS] [PRINCESS]     (15 runs of build/release/princess by default)
 set -euo pipefail
@@ -12,22 +12,13 @@ runs="${1:-15}"
 game="${2:-$root/build/release/princess}"
 [[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "startup.sh: RUNS must be a whole number above 0, got \"$runs\"" >&2; exit 2; }
 [[ -x "$game" ]] || { echo "startup.sh: no game at $game (cmake --preset release && cmake --build --preset release)" >&2; exit 2; }
-command -v Xvfb >/dev/null || { echo "startup.sh: Xvfb is not installed (tools/setup.sh)" >&2; exit 2; }
+
+if [[ -z "${QV_STARTUP_DISPLAY_READY:-}" ]]; then
+  QV_STARTUP_DISPLAY_READY=1 exec "$root/bench/with-xvfb.sh" "$0" "$runs" "$game"
+fi
 
 scratch="$(mktemp -d)"
-xvfb=""
-cleanup() {
-  [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-# A display of its own: Xvfb writes the number it found free.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [[ -s "$scratch/display" ]] && break; sleep 0.05; done
-[[ -s "$scratch/display" ]] || { echo "startup.sh: Xvfb did not start:" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$scratch/display")"
+trap 'rm -rf "$scratch"' EXIT
 
 # One run: the milliseconds the game printed.
 measure() {
@@ -46,6 +37,7 @@ for i in $(seq "$runs"); do
   figures+=("$ms")
   echo "run $i: $ms ms"
 done
-printf '%s\n' "${figures[@]}" | sort -g | awk '{ v[NR] = $1 } END {
+printf '%s\n' "${figures[@]}" | sort -g | awk -v load="$(cut -d' ' -f1-3 /proc/loadavg)" '{ v[NR] = $1 } END {
   m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-  printf "median of %d runs: %.1f ms to the first frame on screen (min %.1f, max %.1f)\n", NR, m, v[1], v[NR] }'
+  printf "median of %d runs: %.1f ms to the first frame on screen (min %.1f, max %.1f; load average %s)\n",
+         NR, m, v[1], v[NR], load }'
