@@ -9,6 +9,7 @@
 #include "app/DemoBot.h"
 #include "app/DemoFinale.h"
 #include "app/Sandbox.h"
+#include "content/GameAssets.h"
 #include "content/GameLaunch.h"
 #include "content/GameScenes.h"
 #include "engine/audio/AudioListener.h"
@@ -148,6 +149,8 @@ int main(int argc, char** argv) {
   // Only the player's own game in a window uses the player's data folder; a headless run (a
   // scenario, the demo, a start without a display) that names no folder plays on a scratch one.
   const bool wantsWindow = options.scenario.empty() && !options.headless && !options.demo;
+  // The first screen's pictures bake while the display is set up.
+  if (wantsWindow && !options.sandbox) prefetchFirstScreenArt();
   std::unique_ptr<platform::SdlWindow> window = wantsWindow ? platform::SdlWindow::open({}) : nullptr;
   if (options.measureStartup && !window) {
     std::fprintf(stderr, "princess: --measure-startup: %s\n", wantsWindow ? "no display" : "the window only");

@@ -190,4 +190,33 @@ TEST(ArtLibrary, DiskCacheServesTheSecondLibrary) {
     for (int x = 0; x < first->pixmap->width(); ++x) ASSERT_EQ(second->pixmap->at(x, y), first->pixmap->at(x, y));
 }
 
+// A prefetched picture is the one sprite() would bake: same size, same pixels, same trimmed
+// content; a path the library does not serve is left out; a library may go while its bakes run.
+TEST(ArtLibrary, PrefetchedPicturesAreTheOnesBakedOnDemand) {
+  const ArtDef def{.pixelScale = 0.2f};
+  const std::vector<std::string> paths = {"UI/Backdrop", "Avatars/3", "Charcters/2", "UI/Backdrop", "Nobody/Serves"};
+  ArtLibrary early(def);
+  early.prefetch(paths);
+  const ArtLibrary onDemand(def);
+  for (const char* path : {"UI/Backdrop", "Avatars/3", "Charcters/2"}) {
+    SCOPED_TRACE(path);
+    const auto got = early.sprite(path), want = onDemand.sprite(path);
+    ASSERT_TRUE(got && want);
+    EXPECT_EQ(got->name, want->name);
+    EXPECT_EQ(got->size, want->size);
+    EXPECT_EQ(got->contentOffset, want->contentOffset);
+    EXPECT_EQ(got->contentSize, want->contentSize);
+    ASSERT_EQ(got->pixmap->width(), want->pixmap->width());
+    ASSERT_EQ(got->pixmap->height(), want->pixmap->height());
+    EXPECT_TRUE(std::equal(got->pixmap->data(), got->pixmap->data() + got->pixmap->width() * got->pixmap->height(),
+                           want->pixmap->data()));
+    const auto again = early.sprite(path);  // taken once; later asks bake as before
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->pixmap->width(), want->pixmap->width());
+  }
+  EXPECT_FALSE(early.sprite("Nobody/Serves"));
+
+  ArtLibrary(def).prefetch({"UI/Backdrop", "UI/Logo"});  // gone at once, its bakes still running
+}
+
 }  // namespace

@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "content/GameAssets.h"
+#include "content/GameLaunch.h"
 #include "engine/core/Log.h"
 #include "engine/harness/Harness.h"
+#include "engine/resource/Resources.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -29,6 +35,31 @@ TEST(GameScenes, EverySceneFindsItsPicturesAndSounds) {
       EXPECT_EQ(line.find("[Art]"), std::string::npos) << line;
     }
   }
+}
+
+// The pictures the window bakes ahead of the first launch are the ones a first launch asks for
+// on its way to its first frame (the launch scene and the privacy panel, shown or waiting): none
+// missing, which would bake on that way, and none to spare.
+TEST(GameScenes, FirstScreenArtIsWhatAFirstLaunchAsksFor) {
+  Resources::reset();  // nothing cached: every picture is asked of the providers
+  registerGameAssets();  // the launch replaces these providers, and keeps the spy's first in line
+  std::set<std::string> asked;
+  Resources::addProvider({.sprite = [&asked](std::string_view path) {
+    asked.emplace(path);
+    return SpritePtr();  // the game's art serves it
+  }});
+  qv::test::TempDir dir("first-screen-art");
+  {
+    Harness harness({.dataDir = dir.path().string(), .onLaunch = [](Harness& h) {
+                       launchGame(h.scenes());
+                       h.scenes().loadSceneImmediate(0);
+                     }});
+    harness.stepFrames(1);
+    EXPECT_TRUE(harness.find("PrivacyPolicyPanel/Window/AcceptButton")) << "a first launch";
+    const std::vector<std::string>& prefetched = firstScreenArt();
+    EXPECT_EQ(std::set<std::string>(prefetched.begin(), prefetched.end()), asked);
+  }
+  Resources::reset();
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <mutex>
 #include <sstream>
+#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -171,6 +173,9 @@ struct ArtLibrary::State {
   std::mutex mutex;
   std::unordered_map<std::string, std::string> templates;  // file name -> text
   std::unordered_set<std::string> reported;                 // paths already logged
+  // Pictures baking ahead of their first use (prefetch), until that use takes them. Last, so that
+  // at destruction it waits for its bakes while everything they use is still there.
+  std::unordered_map<std::string, std::shared_future<SpritePtr>> prefetched;
 
   explicit State(ArtDef d) : def(std::move(d)), cache(def.cacheFolder), recipes(buildRecipes()) {}
 
@@ -262,6 +267,18 @@ struct ArtLibrary::State {
   }
 
   SpritePtr bake(std::string_view path) {
+    std::shared_future<SpritePtr> early;
+    {
+      std::lock_guard lock(mutex);
+      if (auto it = prefetched.find(std::string(path)); it != prefetched.end()) {
+        early = std::move(it->second);
+        prefetched.erase(it);
+      }
+    }
+    return early.valid() ? early.get() : bakeNow(path);
+  }
+
+  SpritePtr bakeNow(std::string_view path) {
     const auto it = recipes.find(std::string(path));
     if (it == recipes.end()) return nullptr;
     const std::string key(path);
@@ -298,6 +315,20 @@ ArtLibrary::ArtLibrary(ArtDef def) {
 ArtLibrary::~ArtLibrary() = default;
 
 SpritePtr ArtLibrary::sprite(std::string_view path) const { return state_->bake(path); }
+
+void ArtLibrary::prefetch(const std::vector<std::string>& paths) const {
+  for (const std::string& path : paths) {
+    if (!serves(path)) continue;
+    std::lock_guard lock(state_->mutex);
+    if (state_->prefetched.contains(path)) continue;
+    State* state = state_.get();  // the future is the state's own: it outlives no bake
+    try {
+      state_->prefetched.emplace(path, std::async(std::launch::async, [state, path] { return state->bakeNow(path); }));
+    } catch (const std::system_error&) {
+      return;  // no thread to be had: the first use bakes, as without a prefetch
+    }
+  }
+}
 
 std::optional<std::string> ArtLibrary::svg(std::string_view path) const {
   const auto it = state_->recipes.find(std::string(path));

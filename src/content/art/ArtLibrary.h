@@ -66,6 +66,11 @@ class ArtLibrary {
 
   // The picture for a path, baked now; nullptr for a path not served here (no log: Resources logs).
   SpritePtr sprite(std::string_view path) const;
+  // Starts baking `paths` now, each on a thread of its own (for the first screen's pictures, while
+  // the window opens); the first sprite() of such a path takes that picture, waiting for it if
+  // need be, and later calls bake again as before. Paths not served here are left out. Safe to
+  // call from any thread, as sprite() is.
+  void prefetch(const std::vector<std::string>& paths) const;
   // The template filled in for this path (what sprite() rasterises); nullopt for unknown paths.
   std::optional<std::string> svg(std::string_view path) const;
   bool serves(std::string_view path) const;
