@@ -9,6 +9,7 @@
 #include "app/DemoBot.h"
 #include "app/DemoFinale.h"
 #include "app/Sandbox.h"
+#include "app/SettingsFileStart.h"
 #include "content/GameAssets.h"
 #include "content/GameLaunch.h"
 #include "content/GameScenes.h"
@@ -149,8 +150,15 @@ int main(int argc, char** argv) {
   // Only the player's own game in a window uses the player's data folder; a headless run (a
   // scenario, the demo, a start without a display) that names no folder plays on a scratch one.
   const bool wantsWindow = options.scenario.empty() && !options.headless && !options.demo;
-  // The first screen's pictures bake while the display is set up.
+  // The first screen's pictures bake while the display is set up, and so does a first launch's
+  // settings file, in the folder the window will use (the player's only where a display is named).
   if (wantsWindow && !options.sandbox) prefetchFirstScreenArt();
+  const HarnessDef defaults;
+  const bool displayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  const std::string windowDataDir = !options.dataDir.empty() ? options.dataDir : displayNamed ? defaultDataDir() : "";
+  app::SettingsFileStart storeFileMade(wantsWindow && !options.fresh && !windowDataDir.empty()
+                                           ? (std::filesystem::path(windowDataDir) / defaults.storeFile).string()
+                                           : std::string());
   std::unique_ptr<platform::SdlWindow> window = wantsWindow ? platform::SdlWindow::open({}) : nullptr;
   if (options.measureStartup && !window) {
     std::fprintf(stderr, "princess: --measure-startup: %s\n", wantsWindow ? "no display" : "the window only");
@@ -165,7 +173,7 @@ int main(int argc, char** argv) {
     else Log::info(LogTag::App, "data folder " + scratch + " (temporary, removed at exit)");
   }
 
-  const HarnessDef defaults;
+  storeFileMade.wait();
   std::string problem;
   if (options.fresh && !Harness::emptyDataFolder(dataDir, defaults.storeFile, DataFolderNames::game(), problem)) {
     std::fprintf(stderr, "princess: --fresh: %s\n", problem.c_str());
