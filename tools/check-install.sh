@@ -64,7 +64,7 @@ fi
 
 (cd "$build" && cpack -G DEB -B "$tmp/package" >"$tmp/cpack.log" 2>&1) || { cat "$tmp/cpack.log"; exit 1; }
 depends="$(dpkg-deb -f "$tmp"/package/princess-dressup_*.deb Depends)"
-for lib in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 librsvg2-2 libsqlite3-0 fonts-dejavu-core; do
+for lib in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 librsvg2-2 libsqlite3-0 fonts-dejavu-core; do
   [[ "$depends" == *"$lib"* ]] || { echo "install: the package does not depend on $lib ($depends)"; exit 1; }
 done
 echo "install: the installed game runs from another folder, shows its art and fetches its remote values; the package lists its libraries"

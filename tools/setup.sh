@@ -3,7 +3,7 @@
 set -euo pipefail
 # xdotool and libx11-dev: the window tests' real pointer and their reading of the window's pixels.
 packages=(cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-dev libpng-dev fonts-dejavu-core xvfb xauth dpkg-dev
   libx11-dev xdotool)

@@ -1,5 +1,5 @@
 #pragma once
-// What makes sound: the contract an audio output implements (an SDL_mixer back end for the
+// What makes sound: the contract an audio output implements (SDL's audio device for the
 // window, the silent NullAudioBackend headless). Sources (AudioSource.h) keep the clock of every
 // voice themselves, so a back end only plays, stops and adjusts; it never reports back.
 //
@@ -32,7 +32,7 @@ class AudioBackend {
   virtual void mix(float* out, int frames, int channels, int /*sampleRate*/) {
     std::fill(out, out + static_cast<long>(frames) * channels, 0.f);
   }
-  // For log lines: "null", "sdl-mixer".
+  // For log lines: "null", "sdl".
   virtual const char* name() const = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "engine/platform/SdlAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +11,7 @@ namespace qv::platform {
 
 SdlAudioBackend::~SdlAudioBackend() {
   if (!open_) return;
-  Mix_HookMusic(nullptr, nullptr);
-  Mix_CloseAudio();
+  SDL_CloseAudioDevice(device_);  // waits for a callback in progress
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -22,23 +20,24 @@ bool SdlAudioBackend::open() {
     Log::warning(LogTag::Audio, std::string("no audio: ") + SDL_GetError() + "; the game stays silent");
     return false;
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    Log::warning(LogTag::Audio, std::string("no audio device: ") + Mix_GetError() + "; the game stays silent");
+  SDL_AudioSpec want{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = &SdlAudioBackend::hook;
+  want.userdata = this;
+  SDL_AudioSpec got{};
+  // SDL converts to whatever the device plays, so the mix is always 16-bit stereo at `got.freq`.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device_ == 0) {
+    Log::warning(LogTag::Audio, std::string("no audio device: ") + SDL_GetError() + "; the game stays silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  int freq = 44100, channels = 2;
-  Uint16 format = 0;
-  Mix_QuerySpec(&freq, &format, &channels);
-  rate_ = freq;
-  if (format != AUDIO_S16SYS || channels != 2) {
-    Log::warning(LogTag::Audio, "the audio device is not 16-bit stereo; the game stays silent");
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
-  Mix_HookMusic(&SdlAudioBackend::hook, this);
+  rate_ = got.freq;
   open_ = true;
+  SDL_PauseAudioDevice(device_, 0);
   return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Sound output through SDL2_mixer: the mixer opens the device and pulls our own mix (voices with
-// pitch and volume), so every source plays at any pitch. Where no audio device exists, open()
-// fails with one log line and the game stays silent.
+// Sound output through SDL's audio device: its callback pulls our own mix (voices with pitch and
+// volume, 16-bit stereo, SDL converting to what the device plays), so every source plays at any
+// pitch. Where no audio device exists, open() fails with one log line and the game stays silent.
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -22,7 +23,7 @@ class SdlAudioBackend : public AudioBackend {
   void setVolume(VoiceId voice, float volume) override;
   void setPitch(VoiceId voice, float pitch) override;
   void mix(float* out, int frames, int channels, int sampleRate) override;
-  const char* name() const override { return "sdl-mixer"; }
+  const char* name() const override { return "sdl"; }
 
  private:
   struct Voice {
@@ -39,6 +40,7 @@ class SdlAudioBackend : public AudioBackend {
   std::vector<Voice> voices_;
   VoiceId next_ = 1;
   bool open_ = false;
+  uint32_t device_ = 0;  // SDL's device id
   int rate_ = 44100;
 };
 
