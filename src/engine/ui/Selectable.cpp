@@ -2,8 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 
 namespace qv::ui {
+
+void Selectable::remapRefs(const CloneMap& map) { targetGraphic.remap(map); }
 
 void Selectable::onPointerDown(PointerEvent&) {
   if (!isInteractable()) return;

@@ -30,7 +30,7 @@ class Selectable : public Behaviour, public PointerDownHandler, public PointerUp
   void onPointerDown(PointerEvent& e) override;
   void onPointerUp(PointerEvent& e) override;
   void onDisable() override { pressed_ = false; }
-  void remapRefs(const CloneMap& map) override { targetGraphic.remap(map); }
+  void remapRefs(const CloneMap& map) override;
 
  protected:
   // "button \"Play\"": names the control in log lines.
