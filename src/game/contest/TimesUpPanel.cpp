@@ -1,6 +1,5 @@
 #include "game/contest/TimesUpPanel.h"
 
-#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "game/GameLogTag.h"
@@ -56,11 +55,7 @@ void TimesUpPanel::failWhenOver() {
 }
 
 void TimesUpPanel::show() {
-  if (ui::Text* t = sec.get()) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%02d", second < 0 ? 0 : second);
-    t->text = digits;
-  }
+  if (ui::Text* t = sec.get()) t->setNumber(second < 0 ? 0 : second, 2);
 }
 
 void TimesUpPanel::remapRefs(const CloneMap& map) {

@@ -1,7 +1,6 @@
 // The versus contest of a dress-up scene: the opponent in the scene and its clock, the contest
 // clock with its pause, end and extra time, the submission with its checks and the wait for the
 // opponent, the winner display, the figures' moves and the round's end.
-#include <cstdio>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -41,11 +40,7 @@ void setShown(GameObject* o, bool active) {
 }
 
 void showTwoDigits(const Ref<ui::Text>& text, int value) {
-  if (ui::Text* t = text.get()) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%02d", value);
-    t->text = digits;
-  }
+  if (ui::Text* t = text.get()) t->setNumber(value, 2);
 }
 
 void setSprite(const Ref<ui::Image>& image, const std::vector<SpritePtr>& pictures, int index) {

@@ -1,7 +1,6 @@
 // The course of one visit of a dress-up scene: scene start, the description panels, the opponent
 // search and the VS panel, the tabs and the two panels, finishing the look, the finished-look
 // buttons and the ways out.
-#include <cstdio>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -119,11 +118,7 @@ void DressUp::startVersusRound() {
 }
 
 void DressUp::update() {
-  if (ui::Text* coins = panels.CoinsAre.get()) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", Prefs::getInt("TotalCoins"));
-    coins->text = text;
-  }
+  if (ui::Text* coins = panels.CoinsAre.get()) coins->setNumber(Prefs::getInt("TotalCoins"), 2);
   if (versusScene()) contestFrame();
 }
 
