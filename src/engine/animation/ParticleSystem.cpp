@@ -64,6 +64,10 @@ void ParticleSystem::update() {
 
 void ParticleSystem::simulate(float seconds) {
   if (seconds <= 0) return;
+  if (!emitting_ && particles_.empty()) {  // stopped: nothing lives or is born
+    playing_ = false;
+    return;
+  }
   for (Particle& p : particles_) live(p, seconds);
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 

@@ -96,6 +96,7 @@ void AudioSource::onDisable() { stop(); }
 void AudioSource::onDestroy() { stop(); }
 
 void AudioSource::update() {
+  if (voices_.list.empty()) return;  // most sources are silent most of the time
   const TimeState& t = world().time();
   const bool frozen = held();
   const double step = static_cast<double>(t.unscaledDeltaTime) * std::max(pitch, 0.f);

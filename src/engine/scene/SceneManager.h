@@ -86,6 +86,8 @@ class SceneManager final : public System {
   void setLoadingFrames(int frames) { loadingFrames_ = frames < 1 ? 1 : frames; }
 
   SceneInfo activeScene() const { return active_; }
+  // The active scene's name, valid until the next activation (for checks made every frame).
+  const std::string& activeSceneName() const { return active_.name; }
   // The world scene id (GameObject::scene()) of the active scene's objects.
   int activeSceneId() const { return world_->activeScene(); }
 

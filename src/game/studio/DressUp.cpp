@@ -84,14 +84,19 @@ void DressUp::remapRefs(const CloneMap& map) {
   contestPanels.remap(map);
 }
 
-std::string DressUp::sceneName() const {
-  const SceneManager* scenes = SceneManager::of(world());
-  return scenes ? scenes->activeScene().name : std::string();
+namespace {
+// The active scene's name, read in place (these run every frame).
+std::string_view activeSceneNameOf(const World& world) {
+  const SceneManager* scenes = SceneManager::of(world);
+  return scenes ? std::string_view(scenes->activeSceneName()) : std::string_view();
 }
+}  // namespace
 
-DressUpTheme DressUp::theme() const { return themeOfScene(sceneName()); }
+std::string DressUp::sceneName() const { return std::string(activeSceneNameOf(world())); }
 
-const DressUpThemeRow& DressUp::themeRules() const { return themeRowOfScene(sceneName()); }
+DressUpTheme DressUp::theme() const { return themeOfScene(activeSceneNameOf(world())); }
+
+const DressUpThemeRow& DressUp::themeRules() const { return themeRowOfScene(activeSceneNameOf(world())); }
 
 std::array<std::vector<Ref<GameObject>>*, 3> DressUp::garmentCollections() {
   const DressUpThemeRow& rules = themeRules();
@@ -100,7 +105,7 @@ std::array<std::vector<Ref<GameObject>>*, 3> DressUp::garmentCollections() {
           rules.dress == DressKind::Lehengas ? &pieces.Lehngy_Doptas : nullptr};
 }
 
-bool DressUp::versusScene() const { return isVersusScene(sceneName()); }
+bool DressUp::versusScene() const { return isVersusScene(activeSceneNameOf(world())); }
 
 bool DressUp::itemFits(std::string_view op, int i, std::initializer_list<size_t> sizes) const {
   size_t fewest = SIZE_MAX;
