@@ -173,6 +173,53 @@ TEST_F(WorldTest, InstantiateCopiesTheHierarchyAndRemapsRefs) {
   EXPECT_EQ(copy.getComponent<Holder>()->target.get(), &copiedLabel);
 }
 
+// A component ref resolves to the very object it names, typed as declared (a base of a class with
+// several bases sits at its own address), before and after a copy remaps it, and to nothing once
+// that component is gone.
+TEST_F(WorldTest, ComponentRefsFollowTheCopyTypedAsDeclaredAndGoStale) {
+  struct Mark {
+    virtual ~Mark() = default;
+    int value = 7;
+  };
+  struct Marked : qv::Script<Marked>, Mark {};
+  struct Holder : qv::Script<Holder> {
+    qv::Ref<Recorder> inside, outside;
+    qv::Ref<qv::Behaviour> asBase;
+    void remapRefs(const qv::CloneMap& map) override {
+      inside.remap(map);
+      outside.remap(map);
+      asBase.remap(map);
+    }
+  };
+  Recorder& lone = world.create("Lone").addComponent<Recorder>("lone");
+  qv::GameObject& prefab = world.create("Card");
+  Recorder& label = world.create("Label", &prefab).addComponent<Recorder>("label");
+  Marked& marked = prefab.addComponent<Marked>();
+  Holder& holder = prefab.addComponent<Holder>();
+  holder.inside = &label;
+  holder.outside = &lone;
+  holder.asBase = &marked;
+  EXPECT_EQ(holder.asBase.get(), static_cast<qv::Behaviour*>(&marked));
+
+  qv::GameObject& copy = world.instantiate(prefab);
+  const Holder* copied = copy.getComponent<Holder>();
+  ASSERT_NE(copied, nullptr);
+  Recorder* copiedLabel = copy.transform().child(0)->gameObject().getComponent<Recorder>();
+  Marked* copiedMarked = copy.getComponent<Marked>();
+  EXPECT_EQ(copied->inside.get(), copiedLabel);
+  EXPECT_EQ(copied->outside.get(), &lone) << "a target outside the copy stays the original";
+  EXPECT_EQ(copied->asBase.get(), static_cast<qv::Behaviour*>(copiedMarked));
+  EXPECT_EQ(holder.inside.get(), &label) << "the original keeps its own targets";
+
+  world.destroy(copy.transform().child(0)->gameObject());
+  world.destroy(*copiedMarked);
+  world.tick(0.1f);
+  EXPECT_EQ(copied->inside.get(), nullptr);
+  EXPECT_EQ(copied->asBase.get(), nullptr);
+  EXPECT_EQ(holder.inside.get(), &label);
+  EXPECT_EQ(holder.asBase.get(), static_cast<qv::Behaviour*>(&marked));
+}
+
 TEST_F(WorldTest, DontDestroyOnLoadSurvivesSceneUnload) {
   world.beginBuild(3);
   qv::GameObject& keep = world.create("Keep");
