@@ -1,6 +1,7 @@
 #include "engine/audio/AudioListener.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/audio/NullAudioBackend.h"
 
@@ -14,7 +15,7 @@ struct ListenerState {
   bool paused = false;
   AudioBackend* backend = nullptr;
   NullAudioBackend silent;
-  std::vector<AudioListener::Played> played;
+  std::deque<AudioListener::Played> played;  // the oldest dropped in O(1) once full
 };
 
 ListenerState& state() {
@@ -34,7 +35,7 @@ AudioBackend& AudioListener::backend() {
 }
 void AudioListener::setBackend(AudioBackend* backend) { state().backend = backend; }
 
-const std::vector<AudioListener::Played>& AudioListener::played() { return state().played; }
+const std::deque<AudioListener::Played>& AudioListener::played() { return state().played; }
 
 bool AudioListener::wasPlayed(std::string_view clip) {
   const auto& p = state().played;
@@ -45,7 +46,7 @@ void AudioListener::clearPlayed() { state().played.clear(); }
 
 void AudioListener::record(Played played) {
   auto& p = state().played;
-  if (p.size() >= kMaxRecorded) p.erase(p.begin(), p.begin() + static_cast<long>(p.size() - kMaxRecorded + 1));
+  while (p.size() >= kMaxRecorded) p.pop_front();
   p.push_back(std::move(played));
 }
 

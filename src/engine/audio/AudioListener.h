@@ -6,9 +6,9 @@
 // Paused sources keep their place and do not advance until the pause is lifted (unless a source
 // ignores the listener's pause). Volume and pause reach playing voices on their next update.
 // Main thread only. The state is process-wide; reset() restores the defaults (tests, restarts).
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -34,7 +34,7 @@ class AudioListener {
     bool oneShot = false;
   };
   // Sounds started, oldest first (at most the last 1,000).
-  static const std::vector<Played>& played();
+  static const std::deque<Played>& played();
   static bool wasPlayed(std::string_view clip);
   static void clearPlayed();
   static void record(Played played);

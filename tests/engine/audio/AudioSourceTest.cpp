@@ -237,4 +237,17 @@ TEST_F(AudioSourceTest, LifecycleStartsAndStopsSources) {
   EXPECT_FALSE(empty.isPlaying());
 }
 
+// The record keeps the last 1,000 starts, oldest first; older ones leave from the front.
+TEST_F(AudioSourceTest, TheRecordKeepsTheLastThousandStartsOldestFirst) {
+  for (int i = 0; i < 1500; ++i) {
+    AudioListener::record({"sounds/N" + std::to_string(i), "Speaker", static_cast<double>(i), 1, true});
+  }
+  const auto& played = AudioListener::played();
+  ASSERT_EQ(played.size(), 1000u);
+  EXPECT_EQ(played.front().clip, "sounds/N500");
+  EXPECT_EQ(played.back().clip, "sounds/N1499");
+  EXPECT_FALSE(AudioListener::wasPlayed("sounds/N499"));
+  EXPECT_TRUE(AudioListener::wasPlayed("sounds/N500"));
+}
+
 }  // namespace
