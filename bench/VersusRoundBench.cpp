@@ -2,8 +2,17 @@
 // panel, 118 s of dressing on the contest clock, the submission, the wait for the rival, the
 // reveal and the figures' moves, the next button. Each iteration is one round on a fresh scene;
 // the scene's build is timed apart (BM_VersusSceneLoad), so the round's figure is the play alone.
-// The goal: 121 s of contest play in at most 12 ms on one core (run under `taskset -c 0`).
+// The figure is the whole round, about 143 s of play with the submission at 118 s of the contest
+// clock (the counter sim_s_per_round), not the contest clock alone.
+// The goal: a median of at most 12 ms per round on one core (run under `taskset -c N`).
+//
+// Each case is repeated, every repetition on a new harness (a new launch), and reported as the
+// median, mean, standard deviation, min, max and spread ((max - min) / median) of the repetitions,
+// so that a slow or a drifting repetition shows instead of hiding in one long run.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "content/GameAssets.h"
 #include "content/GameLaunch.h"
@@ -12,6 +21,17 @@
 #include "engine/harness/Harness.h"
 
 namespace {
+
+double minOf(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+double maxOf(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+double spreadOf(const std::vector<double>& v) {
+  if (v.empty()) return 0;
+  std::vector<double> sorted = v;
+  std::sort(sorted.begin(), sorted.end());
+  const size_t n = sorted.size();
+  const double median = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+  return median > 0 ? (sorted.back() - sorted.front()) / median : 0;
+}
 
 qv::HarnessDef roundHarness(float fps) {
   qv::HarnessDef def;
@@ -45,7 +65,15 @@ void BM_VersusRound(benchmark::State& state) {
   state.counters["sim_s_per_round"] = simulated / static_cast<double>(state.iterations());
   state.counters["realtime_x"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_VersusRound)->Arg(60)->Arg(50)->Arg(25)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_VersusRound)
+    ->Arg(60)->Arg(50)->Arg(25)->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.4)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", minOf)
+    ->ComputeStatistics("max", maxOf)
+    ->ComputeStatistics("spread", spreadOf, benchmark::StatisticUnit::kPercentage);
 
 // The versus scene's build and first frame alone.
 void BM_VersusSceneLoad(benchmark::State& state) {
