@@ -19,7 +19,7 @@ constexpr int kMaxPassesPerFrame = 64;
 
 AnimatedProperties* graphicOf(GameObject& object) {
   for (const auto& c : object.components()) {
-    if (auto* p = dynamic_cast<AnimatedProperties*>(c.get())) return p;
+    if (auto* p = componentCast<AnimatedProperties>(c.get())) return p;
   }
   return nullptr;
 }
@@ -276,7 +276,7 @@ void Animator::send(const AnimationClip::Event& event) {
   const auto& components = gameObject().components();
   bool received = false;
   for (size_t i = 0; i < components.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(components[i].get());
+    auto* b = componentCast<Behaviour>(components[i].get());
     if (!b || !b->hasOperation(event.operation)) continue;
     received = true;
     b->call(event.operation, event.arg);

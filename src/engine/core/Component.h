@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Handle.h"
 
@@ -104,5 +105,27 @@ class ComponentOf : public Base {
     return std::make_unique<T>(static_cast<const T&>(*this));
   }
 };
+
+// dynamic_cast<T*>(c), with the answer for each class of component kept in a small per-thread
+// table: whether a class is a T never changes, so the hierarchy walk of a cast runs once per class
+// (and slot) instead of on every lookup. getComponent and the per-frame scans use it.
+template <class T>
+T* componentCast(Component* c) {
+  if (!c) return nullptr;
+  struct Known {
+    const std::type_info* type = nullptr;
+    bool is = false;
+  };
+  static thread_local Known known[64];
+  const std::type_info* type = &typeid(*c);
+  Known& k = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 63];
+  if (k.type != type) k = {type, dynamic_cast<T*>(c) != nullptr};
+  if (!k.is) return nullptr;
+  if constexpr (requires(Component* p) { static_cast<T*>(p); }) {
+    return static_cast<T*>(c);
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
 
 }  // namespace qv

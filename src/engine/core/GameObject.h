@@ -50,13 +50,13 @@ class GameObject {
   }
   template <class T>
   T* getComponent() const {
-    for (const auto& c : components_) if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    for (const auto& c : components_) if (auto* t = componentCast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> getComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components_) if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (const auto& c : components_) if (auto* t = componentCast<T>(c.get())) out.push_back(t);
     return out;
   }
   // Depth first, this object first; inactive objects only with includeInactive.
@@ -85,7 +85,7 @@ class GameObject {
   template <class T>
   void collect(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
-    for (const auto& c : components_) if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (const auto& c : components_) if (auto* t = componentCast<T>(c.get())) out.push_back(t);
     for (auto* child : transform_.children()) child->gameObject().collect<T>(out, includeInactive);
   }
 

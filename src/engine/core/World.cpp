@@ -52,7 +52,7 @@ World::~World() {
   for (auto& o : objects_) {
     if (!o) continue;
     for (auto& c : o->components_) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) routines_.stopAll(*b);
+      if (auto* b = componentCast<Behaviour>(c.get())) routines_.stopAll(*b);
     }
   }
   routines_.collect();
@@ -192,7 +192,7 @@ void World::destroy(GameObject& object, float delay) {
 }
 
 void World::destroy(Component& component) {
-  if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+  if (auto* b = componentCast<Behaviour>(&component)) {
     if (b->destroyed_) return;
     if (b->on_) {
       b->on_ = false;
@@ -210,7 +210,7 @@ void World::destroyImmediate(GameObject& object) {
   if (object.activeInHierarchy()) deactivate(object);
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     for (auto& c : (*it)->components_) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_ && !b->destroyed_) {
+      if (auto* b = componentCast<Behaviour>(c.get()); b && b->awoken_ && !b->destroyed_) {
         b->destroyed_ = true;
         singletons_.forget(*b);
         b->onDestroy();
@@ -239,7 +239,7 @@ void World::collectSubtree(GameObject& object, std::vector<GameObject*>& out) {
 
 void World::freeObject(GameObject& object) {
   for (auto& c : object.components_) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+    if (auto* b = componentCast<Behaviour>(c.get())) {
       routines_.stopAll(*b);
       cancelInvokes(*b, {}, true);
       unregister(*b);
@@ -333,7 +333,7 @@ void World::unloadScene(int scene) {
 
 void World::onAttached(Component& component) {
   component.handle_ = allocateSlot(&component, false);
-  auto* b = dynamic_cast<Behaviour*>(&component);
+  auto* b = componentCast<Behaviour>(&component);
   if (!b) return;
   b->registryIndex_ = behaviours_.size();
   behaviours_.push_back(b);
@@ -368,7 +368,7 @@ void World::activate(GameObject& object) {
   // Components may add objects or components while we walk: iterate by index over a snapshot size.
   const size_t n = object.components_.size();
   for (size_t i = 0; i < n && i < object.components_.size(); ++i) {
-    if (auto* b = dynamic_cast<Behaviour*>(object.components_[i].get())) {
+    if (auto* b = componentCast<Behaviour>(object.components_[i].get())) {
       if (!object.activeInHierarchy()) return;  // a hook deactivated it again
       wakeAndEnable(*b);
     }
@@ -379,7 +379,7 @@ void World::activate(GameObject& object) {
 
 void World::deactivate(GameObject& object) {
   for (size_t i = 0; i < object.components_.size(); ++i) {
-    if (auto* b = dynamic_cast<Behaviour*>(object.components_[i].get())) {
+    if (auto* b = componentCast<Behaviour>(object.components_[i].get())) {
       routines_.stopAll(*b);
       if (b->on_) {
         b->on_ = false;
@@ -545,7 +545,7 @@ void World::flushDestroyed() {
     Component* c = componentDestroyQueue_.back();
     componentDestroyQueue_.pop_back();
     GameObject& o = c->gameObject();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = componentCast<Behaviour>(c)) {
       singletons_.forget(*b);
       if (b->awoken_) b->onDestroy();
       unregister(*b);

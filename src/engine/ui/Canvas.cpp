@@ -130,7 +130,7 @@ void walk(GameObject& o, int layer, std::vector<Layer>& layers) {
   }
   if (layer >= 0) {
     for (const auto& comp : o.components()) {
-      auto* g = dynamic_cast<Graphic*>(comp.get());
+      auto* g = componentCast<Graphic>(comp.get());
       if (g && g->enabled()) layers[static_cast<size_t>(layer)].graphics.push_back(g);
     }
   }

@@ -26,7 +26,7 @@ bool live(const Component& c) {
 template <class H>
 bool hasHandler(const GameObject& o) {
   for (const auto& c : o.components()) {
-    if (dynamic_cast<H*>(c.get()) && live(*c)) return true;
+    if (componentCast<H>(c.get()) && live(*c)) return true;
   }
   return false;
 }
@@ -47,7 +47,7 @@ bool execute(GameObject* o, F&& fn) {
   bool any = false;
   for (size_t i = 0; i < o->components().size(); ++i) {
     Component* c = o->components()[i].get();
-    if (auto* h = dynamic_cast<H*>(c); h && live(*c)) {
+    if (auto* h = componentCast<H>(c); h && live(*c)) {
       fn(*h);
       any = true;
     }
