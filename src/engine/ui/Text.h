@@ -33,9 +33,18 @@ class Text : public ComponentOf<Text, Graphic> {
     const size_t length = static_cast<size_t>(end - digits);
     const size_t sign = value < 0 ? 1 : 0;
     const size_t pad = width > 0 && length < static_cast<size_t>(width) ? static_cast<size_t>(width) - length : 0;
-    text.assign(digits, sign);
-    text.append(pad, '0');
-    text.append(digits + sign, length - sign);
+    char shown[48];
+    if (length + pad > sizeof shown) {  // a width beyond any clock's
+      text.assign(digits, sign);
+      text.append(pad, '0');
+      text.append(digits + sign, length - sign);
+      return;
+    }
+    char* out = shown;
+    if (sign) *out++ = '-';
+    for (size_t i = 0; i < pad; ++i) *out++ = '0';
+    for (size_t i = sign; i < length; ++i) *out++ = digits[i];
+    text.assign(shown, static_cast<size_t>(out - shown));
   }
 };
 

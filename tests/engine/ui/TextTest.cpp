@@ -11,14 +11,14 @@ namespace qv::ui {
 namespace {
 
 std::string printed(int value, int width) {
-  char out[32];
+  char out[96];
   std::snprintf(out, sizeof out, "%0*d", width, value);
   return out;
 }
 
 TEST(TextNumber, PadsAsPrintfDoes) {
   const int values[] = {0, 7, -7, 42, -42, 120, 59, 99, 100, -1, INT_MAX, INT_MIN};
-  const int widths[] = {0, 1, 2, 3, 5, 12};
+  const int widths[] = {0, 1, 2, 3, 5, 12, 47, 48, 60};
   for (int width : widths) {
     for (int value : values) {
       SCOPED_TRACE(std::to_string(value) + " width " + std::to_string(width));
