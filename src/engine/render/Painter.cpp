@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <type_traits>
+#include <utility>
+#include <variant>
 
 #include "engine/core/Log.h"
 
@@ -48,9 +51,84 @@ Painter::~Painter() {
 }
 
 void Painter::clear(Color color) {
+  if (recording_) return recording_->add(ClearCommand{color});
   const SDL_Color c = toSdl(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
+}
+
+void Painter::clip(const std::optional<PixelRect>& rect) {
+  if (recording_) return recording_->add(ClipCommand{rect});
+  if (!rect) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect r{rect->x, rect->y, rect->w, rect->h};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Painter::replay(const DrawList& list, const std::optional<PixelRect>& within) {
+  DrawList* const recording = std::exchange(recording_, nullptr);
+  // The clip in force: a command's own, cut to `within`. SDL takes an empty clip rect for none,
+  // so under an empty one nothing is drawn at all.
+  bool nothingVisible = false;
+  const auto setClip = [&](const std::optional<PixelRect>& own) {
+    std::optional<PixelRect> r = own;
+    if (within) {
+      if (r) {
+        const int x0 = std::max(r->x, within->x), y0 = std::max(r->y, within->y);
+        const int x1 = std::min(r->x + r->w, within->x + within->w), y1 = std::min(r->y + r->h, within->y + within->h);
+        r = PixelRect{x0, y0, x1 - x0, y1 - y0};
+      } else {
+        r = within;
+      }
+    }
+    nothingVisible = r && (r->w <= 0 || r->h <= 0);
+    if (!nothingVisible) clip(r);
+  };
+  setClip(std::nullopt);
+  for (const DrawCommand& command : list.commands()) {
+    if (const auto* c = std::get_if<ClipCommand>(&command)) {
+      setClip(c->rect);
+      continue;
+    }
+    if (nothingVisible) continue;
+    std::visit(
+        [&](const auto& c) {
+          using C = std::decay_t<decltype(c)>;
+          if constexpr (std::is_same_v<C, ClearCommand>) {
+            if (within) {
+              // SDL_RenderClear ignores the clip rect: the area alone is set to the colour.
+              const SDL_Color k = toSdl(c.color);
+              SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+              SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
+              const SDL_Rect r{within->x, within->y, within->w, within->h};
+              SDL_RenderFillRect(renderer_, &r);
+              SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            } else {
+              clear(c.color);
+            }
+          } else if constexpr (std::is_same_v<C, PolygonCommand>) {
+            polygon(c.image, c.fan, c.tint);
+          } else if constexpr (std::is_same_v<C, RectCommand>) {
+            rect(c.image, c.topLeft, c.topRight, c.bottomLeft, c.uvMin, c.uvMax, c.tint);
+          } else if constexpr (std::is_same_v<C, FillRectCommand>) {
+            fillRect(c.topLeft, c.size, c.color);
+          } else if constexpr (std::is_same_v<C, TextCommand>) {
+            textInQuad(c.text, c.pixelSize, c.bold, c.color, c.corners.data(), c.boxPixels, c.h, c.v, c.wrap);
+          }
+        },
+        command);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  recording_ = recording;
+}
+
+void Painter::touch(const std::shared_ptr<const Pixmap>& image) {
+  if (!image) return;
+  if (auto it = textures_.find(image.get()); it != textures_.end() && it->second.source.lock() == image) {
+    it->second.lastUsed = frame_;
+  }
 }
 
 SDL_Texture* Painter::textureFor(const std::shared_ptr<const Pixmap>& image) {
@@ -81,6 +159,10 @@ SDL_Texture* Painter::textureFor(const std::shared_ptr<const Pixmap>& image) {
 
 void Painter::polygon(const std::shared_ptr<const Pixmap>& image, const std::vector<Vertex>& fan, Color tint) {
   if (fan.size() < 3 || tint.a <= 0) return;
+  if (recording_) {
+    touch(image);
+    return recording_->add(PolygonCommand{image, fan, tint});
+  }
   SDL_Texture* tex = textureFor(image);
   const SDL_Color c = toSdl(tint);
   // Fan triangulation into an index list; vertices are shared.
@@ -133,11 +215,16 @@ void Painter::copy(SDL_Texture* tex, int texW, int texH, Vec2 topLeft, Vec2 topR
 
 void Painter::rect(const std::shared_ptr<const Pixmap>& image, Vec2 topLeft, Vec2 topRight, Vec2 bottomLeft, Vec2 uvMin,
                    Vec2 uvMax, Color tint) {
+  if (recording_) {
+    touch(image);
+    return recording_->add(RectCommand{image, topLeft, topRight, bottomLeft, uvMin, uvMax, tint});
+  }
   SDL_Texture* tex = textureFor(image);
   copy(tex, tex ? image->width() : 0, tex ? image->height() : 0, topLeft, topRight, bottomLeft, uvMin, uvMax, tint);
 }
 
 void Painter::fillRect(Vec2 topLeft, Vec2 size, Color color) {
+  if (recording_) return recording_->add(FillRectCommand{topLeft, size, color});
   const SDL_Color c = toSdl(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_FRect r{topLeft.x, topLeft.y, size.x, size.y};
@@ -251,6 +338,10 @@ void Painter::textInQuad(const std::string& text, float pixelSize, bool bold, Co
   if (color.a <= 0) return;
   const auto layout = layoutText(text, pixelSize, bold, boxPixels, h, v, wrap);
   if (!layout) return;
+  if (recording_) {
+    return recording_->add(TextCommand{text, pixelSize, bold, color, {corners[0], corners[1], corners[2], corners[3]},
+                                       boxPixels, h, v, wrap, layout->offset, layout->size});
+  }
   const int px = std::max(1, static_cast<int>(std::lround(pixelSize)));
   const CachedText* t = textFor(text, px, bold, wrap ? std::max(1, static_cast<int>(boxPixels.x)) : 0, h);
   const float x0 = layout->offset.x, y0 = layout->offset.y, w = layout->size.x, hgt = layout->size.y;

@@ -4,7 +4,9 @@
 // caches of its renderer; entries unused for a few seconds of frames are dropped.
 //
 // Every back end (window, offscreen surface) draws through a Painter, so both give the same
-// picture. Main thread only.
+// picture. While a DrawList is being recorded (`record`), the primitives go into it instead of
+// onto the target, to be drawn later by `replay`; text layout and the caches work as when drawing,
+// so what a recorded frame would show is known without rasterizing it. Main thread only.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -16,6 +18,7 @@
 
 #include "engine/resource/Pixmap.h"
 #include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -23,16 +26,6 @@ struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace qv::render {
-
-// One corner of a drawn polygon: where it lands on the screen and where it samples the image
-// (u, v in 0..1 from the image's top-left).
-struct Vertex {
-  Vec2 screen;
-  Vec2 uv;
-};
-
-enum class HAlign { Left, Center, Right };
-enum class VAlign { Top, Middle, Bottom };
 
 class Painter {
  public:
@@ -43,7 +36,16 @@ class Painter {
 
   SDL_Renderer* sdl() const { return renderer_; }
 
+  // From now on the primitives below go into `list` (nullptr: they draw at once again).
+  void record(DrawList* list) { recording_ = list; }
+  bool recording() const { return recording_ != nullptr; }
+  // Draws a recorded list onto the current target; with `within`, only the pixels inside that rect
+  // (every command clipped to it, a clear filling it alone). Ends with no clip rect.
+  void replay(const DrawList& list, const std::optional<PixelRect>& within = std::nullopt);
+
   void clear(Color color);
+  // Clips what follows to `rect` (nothing: no clip).
+  void clip(const std::optional<PixelRect>& rect);
   // A convex polygon (a fan around vertex 0) of `image` tinted by `tint`; without an image, of
   // the plain colour.
   void polygon(const std::shared_ptr<const Pixmap>& image, const std::vector<Vertex>& fan, Color tint);
@@ -82,7 +84,7 @@ class Painter {
   std::shared_ptr<const TextCoverage> textCoverage(const std::string& text, float pixelSize, bool bold, Vec2 boxPixels,
                                                    HAlign h, bool wrap);
 
-  // Called once per drawn frame: ages the caches.
+  // Called once per frame (drawn or recorded): ages the caches.
   void endFrame();
   bool fontAvailable();
 
@@ -105,7 +107,11 @@ class Painter {
   const CachedText* textFor(const std::string& text, int pixelSize, bool bold, int wrapWidth, HAlign h);
   TTF_Font* font(int pixelSize, bool bold);
 
+  // Keeps a cached image texture in use while frames only record it.
+  void touch(const std::shared_ptr<const Pixmap>& image);
+
   SDL_Renderer* renderer_;
+  DrawList* recording_ = nullptr;
   std::unordered_map<const Pixmap*, CachedTexture> textures_;
   std::map<TextKey, CachedText> texts_;
   struct CachedCoverage {
