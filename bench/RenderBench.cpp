@@ -56,9 +56,26 @@ void BM_Frame2000Images200Texts(benchmark::State& state) {
   buildScene(world);
   auto renderer = qv::render::Renderer::offscreen(540, 960);
   renderer->draw(world, {540, 960});  // warm the texture and text caches
-  for (auto _ : state) renderer->draw(world, {540, 960});
+  for (auto _ : state) {
+    renderer->invalidate();  // drawn whole every time, as a frame where everything changed
+    renderer->draw(world, {540, 960});
+  }
 }
 BENCHMARK(BM_Frame2000Images200Texts)->Unit(benchmark::kMillisecond);
+
+// The same screen standing still: recorded, found equal to the last frame, not rasterized.
+void BM_StillFrame2000Images200Texts(benchmark::State& state) {
+  qv::World world;
+  buildScene(world);
+  auto renderer = qv::render::Renderer::offscreen(540, 960);
+  renderer->draw(world, {540, 960});
+  for (auto _ : state) {
+    renderer->drawScene(world, {540, 960});
+    renderer->drawTop(world);
+    benchmark::DoNotOptimize(renderer->outputChanged());
+  }
+}
+BENCHMARK(BM_StillFrame2000Images200Texts)->Unit(benchmark::kMillisecond);
 
 void BM_FirstDrawnFrame(benchmark::State& state) {
   for (auto _ : state) {

@@ -56,10 +56,12 @@ TEST(CaptureWindow, TheBannerIsOnTheWindowAndNotInACapture) {
   auto& reader = world.create("CaptureReader").addComponent<CaptureReader>();
   reader.window = window.get();
   CaptureBanner banner;
-  qv::render::Renderer::addOverlay(&banner);
 
+  // Read in the frame the banner first shows, a frame that is presented (a still one is not, and
+  // then the output does not hold the window's picture).
   ASSERT_TRUE(window->frame());
   reader.read();
+  qv::render::Renderer::addOverlay(&banner);
   ASSERT_TRUE(window->frame());
   ASSERT_EQ(reader.captured.width(), 540);
   ASSERT_EQ(reader.shown.height(), 960);

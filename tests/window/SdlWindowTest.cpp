@@ -4,7 +4,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/resource/Sprite.h"
 
 namespace {
 
@@ -96,6 +99,90 @@ TEST(SdlWindow, OpensDrawsTakesAPressAndQuitsOnClose) {
   SDL_PushEvent(&quit);
   EXPECT_FALSE(window->frame());
   EXPECT_TRUE(qv::Application::quitRequested());
+  window.reset();
+  qv::Application::reset();
+  qv::Screen::reset();
+}
+
+bool samePicture(const qv::Pixmap& a, const qv::Pixmap& b) {
+  return a.width() == b.width() && a.height() == b.height() &&
+         std::equal(a.data(), a.data() + static_cast<size_t>(a.width()) * a.height(), b.data());
+}
+
+void pushWindowEvent(Uint8 event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = event;
+  SDL_PushEvent(&e);
+}
+
+TEST(SdlWindow, PresentsAFrameOnlyWhenItsPictureCanDiffer) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+  qv::Application::reset();
+  auto window = qv::platform::SdlWindow::open({.width = 540, .height = 960, .vsync = false});
+  ASSERT_TRUE(window) << "a display is set but no window opened";
+  qv::World world;
+  world.makeCurrent();
+  window->attach(world);
+  // A filtered picture under the whole screen and a turned, see-through box above it: a redraw
+  // of the box's part alone must give the pixels of a whole one.
+  qv::GameObject& canvas = world.create("Canvas");
+  canvas.addComponent<qv::ui::Canvas>();
+  auto gradient = std::make_shared<qv::Pixmap>(16, 16);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) gradient->at(x, y) = {static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), 128, 255};
+  }
+  auto sprite = std::make_shared<qv::Sprite>();
+  sprite->pixmap = gradient;
+  sprite->size = {16, 16};
+  qv::GameObject& page = world.create("Page", &canvas);
+  page.transform().setSize({1080, 1920});
+  page.addComponent<qv::ui::Image>().sprite = sprite;
+  qv::GameObject& box = world.create("Box", &canvas);
+  box.transform().setSize({300, 200});
+  box.transform().setLocalRotation(12);
+  box.addComponent<qv::ui::Image>().color = qv::Color::rgb(0xffcc00, 0.7f);
+
+  // Until the window's own events (shown, exposed...) have come: then still frames are skipped.
+  const auto settle = [&] {
+    int still = 0;
+    for (int i = 0; i < 240 && still < 3; ++i) {
+      const uint64_t skipped = window->framesSkipped();
+      ASSERT_TRUE(window->frame());
+      still = window->framesSkipped() > skipped ? still + 1 : 0;
+    }
+    ASSERT_EQ(still, 3) << "a still window keeps presenting";
+  };
+  const auto drawsNext = [&](const char* what) {
+    const uint64_t drawn = window->framesDrawn();
+    ASSERT_TRUE(window->frame());
+    EXPECT_GT(window->framesDrawn(), drawn) << what;
+  };
+  settle();
+  EXPECT_GE(window->framesDrawn(), 1u);
+
+  box.transform().setLocalPosition({37, 21, 0});
+  drawsNext("the box moved");
+  const qv::Pixmap part = qv::ScreenCapture::capture();
+  window->renderer().invalidate();
+  drawsNext("the pixels were lost");
+  EXPECT_TRUE(samePicture(part, qv::ScreenCapture::capture())) << "the box's part redrawn alone is the whole frame";
+  settle();
+  EXPECT_TRUE(samePicture(part, qv::ScreenCapture::capture())) << "captures of skipped frames show the frame";
+
+  for (Uint8 event : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_SHOWN}) {
+    pushWindowEvent(event);
+    drawsNext("a window event");
+    settle();
+  }
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_F3;
+  SDL_PushEvent(&key);
+  drawsNext("the debug overlay shown");
+  // Its numbers change twice a second: a frame in between is still skipped.
+  settle();
+
   window.reset();
   qv::Application::reset();
   qv::Screen::reset();

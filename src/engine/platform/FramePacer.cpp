@@ -17,6 +17,8 @@ void FramePacer::frameStarted(double now) {
     fps_ = windowFrames_ / (now - windowStart_);
     frameMs_ = 1000 * (now - windowStart_) / windowFrames_;
     busyMs_ = 1000 * windowBusy_ / windowFrames_;
+    measuredDrawn_ = drawn_;
+    measuredSkipped_ = skipped_;
     windowStart_ = now;
     windowFrames_ = 0;
     windowBusy_ = 0;
@@ -26,7 +28,8 @@ void FramePacer::frameStarted(double now) {
   startedAt_ = now;
 }
 
-void FramePacer::frameFinished(double now) {
+void FramePacer::frameFinished(double now, bool drawn) {
+  ++(drawn ? drawn_ : skipped_);
   ++windowFrames_;
   windowBusy_ += std::max(0.0, now - startedAt_);
 }

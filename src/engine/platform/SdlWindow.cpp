@@ -139,6 +139,7 @@ void SdlWindow::setResolution(int width, int height) {
     frameHeight_ = height;
   }
   layout();
+  redraw_ = true;
 }
 
 Pixmap SdlWindow::capture() {
@@ -160,6 +161,8 @@ void SdlWindow::layout() {
     vw = static_cast<int>(h * kAspect);
   }
   view_ = {(w - vw) / 2, (h - vh) / 2, std::max(1, vw), std::max(1, vh)};
+  letterboxed_ = view_.x != 0 || view_.y != 0 || view_.w != w || view_.h != h;
+  redraw_ = true;
   const Vec2 size = screenSize();
   Screen::setSize(static_cast<int>(size.x), static_cast<int>(size.y));
   if (world_) {
@@ -183,107 +186,159 @@ Vec2 SdlWindow::toScreen(float windowX, float windowY) const {
 
 void SdlWindow::pumpEvents() {
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT:
-        Application::quit();
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) Input::feedPointerDown(toScreen(e.button.x, e.button.y));
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT) Input::feedPointerUp(toScreen(e.button.x, e.button.y));
-        break;
-      case SDL_MOUSEMOTION:
-        Input::feedPointerMove(toScreen(e.motion.x, e.motion.y));
-        break;
-      case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_F3) {
-          if (!e.key.repeat) overlay_ = !overlay_;
-        } else if (!e.key.repeat) {
-          if (KeyCode k = keyOf(e.key.keysym.sym); k != KeyCode::None) Input::feedKeyDown(k);
+  while (SDL_PollEvent(&e)) handleEvent(e);
+}
+
+void SdlWindow::handleEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      Application::quit();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT) Input::feedPointerDown(toScreen(e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT) Input::feedPointerUp(toScreen(e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      Input::feedPointerMove(toScreen(e.motion.x, e.motion.y));
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_F3) {
+        if (!e.key.repeat) {
+          overlay_ = !overlay_;
+          redraw_ = true;
         }
-        break;
-      case SDL_KEYUP:
-        if (KeyCode k = keyOf(e.key.keysym.sym); k != KeyCode::None) Input::feedKeyUp(k);
-        break;
-      case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-          case SDL_WINDOWEVENT_FOCUS_GAINED: Application::setFocus(true); break;
-          case SDL_WINDOWEVENT_FOCUS_LOST: Application::setFocus(false); break;
-          case SDL_WINDOWEVENT_MINIMIZED: Application::setPaused(true); break;
-          case SDL_WINDOWEVENT_RESTORED: Application::setPaused(false); break;
-          case SDL_WINDOWEVENT_SIZE_CHANGED: layout(); break;
-          case SDL_WINDOWEVENT_CLOSE: Application::quit(); break;
-          default: break;
-        }
-        break;
-      default:
-        break;
-    }
+      } else if (!e.key.repeat) {
+        if (KeyCode k = keyOf(e.key.keysym.sym); k != KeyCode::None) Input::feedKeyDown(k);
+      }
+      break;
+    case SDL_KEYUP:
+      if (KeyCode k = keyOf(e.key.keysym.sym); k != KeyCode::None) Input::feedKeyUp(k);
+      break;
+    case SDL_WINDOWEVENT:
+      // Shown, exposed, moved, resized, restored...: the window's pixels may be gone or stale.
+      redraw_ = true;
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Application::setFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Application::setFocus(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED: Application::setPaused(true); break;
+        case SDL_WINDOWEVENT_RESTORED: Application::setPaused(false); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: layout(); break;
+        case SDL_WINDOWEVENT_CLOSE: Application::quit(); break;
+        default: break;
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      renderer_->invalidate();
+      redraw_ = true;
+      break;
+    default:
+      break;
   }
 }
 
+void SdlWindow::waitUntilDue() {
+  for (;;) {
+    // Whole milliseconds, rounded down; the pacer's schedule absorbs the rest.
+    const int ms = static_cast<int>(pacer_.idleTime(seconds()) * 1000);
+    if (ms <= 0) return;
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, ms)) handleEvent(e);
+  }
+}
+
+double SdlWindow::seconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 bool SdlWindow::frame() {
-  const auto seconds = [] { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); };
-  // SDL_Delay rounds down to whole milliseconds; the pacer's schedule absorbs the rest.
-  if (const double idle = pacer_.idleTime(seconds()); idle > 0) SDL_Delay(static_cast<Uint32>(idle * 1000));
+  waitUntilDue();
   pacer_.frameStarted(seconds());
   pumpEvents();
   if (Application::quitRequested() || !world_) return false;
   const uint64_t now = SDL_GetPerformanceCounter();
   const float dt = lastCounter_ ? static_cast<float>(now - lastCounter_) / SDL_GetPerformanceFrequency() : 1 / 60.f;
   lastCounter_ = now;
+  presented_ = false;
   world_->tick(dt);
-  pacer_.frameFinished(seconds());
+  pacer_.frameFinished(seconds(), presented_);
   return !Application::quitRequested();
 }
 
-void SdlWindow::drawOverlay() {
-  char line[96];
+std::string SdlWindow::overlayText() const {
+  char line[128];
   if (pacer_.framesPerSecond() > 0) {
-    std::snprintf(line, sizeof line, "%.0f fps  %.1f ms  (busy %.1f ms)", pacer_.framesPerSecond(),
-                  pacer_.frameMilliseconds(), pacer_.busyMilliseconds());
+    std::snprintf(line, sizeof line, "%.0f fps  %.1f ms  (busy %.1f ms)\ndrawn %llu  skipped %llu",
+                  pacer_.framesPerSecond(), pacer_.frameMilliseconds(), pacer_.busyMilliseconds(),
+                  static_cast<unsigned long long>(pacer_.measuredDrawn()),
+                  static_cast<unsigned long long>(pacer_.measuredSkipped()));
   } else {
     std::snprintf(line, sizeof line, "measuring...");
   }
+  return line;
+}
+
+void SdlWindow::drawOverlay(const std::string& text) {
   const SDL_Rect view{view_.x, view_.y, view_.w, view_.h};
   SDL_RenderSetViewport(sdlRenderer_, &view);
   render::Painter& painter = renderer_->painter();
-  painter.fillRect({8, 8}, {260, 34}, Color{0, 0, 0, 0.6f});
-  painter.text(line, 16, false, Color{1, 1, 1, 1}, {16, 8}, {244, 34}, render::HAlign::Left, render::VAlign::Middle,
-               false);
+  painter.fillRect({8, 8}, {260, 52}, Color{0, 0, 0, 0.6f});
+  painter.text(text, 16, false, Color{1, 1, 1, 1}, {16, 8}, {244, 52}, render::HAlign::Left, render::VAlign::Middle,
+               true);
 }
 
 void SdlWindow::onPhase(FramePhase phase) {
-  const SDL_Rect view{view_.x, view_.y, view_.w, view_.h};
-  auto clearWindow = [this] {
-    SDL_RenderSetViewport(sdlRenderer_, nullptr);
-    SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
-    SDL_RenderClear(sdlRenderer_);
-  };
   if (phase == FramePhase::Render) {
-    if (frame_) {
-      SDL_SetRenderTarget(sdlRenderer_, frame_);
-      SDL_RenderSetViewport(sdlRenderer_, nullptr);
-    } else {
-      clearWindow();
-      SDL_RenderSetViewport(sdlRenderer_, &view);
-    }
     renderer_->drawScene(*world_, screenSize());
   } else if (phase == FramePhase::Gui) {
     renderer_->drawTop(*world_);
+    // Drawn only when the picture can differ from the one shown: the game's frame or an overlay
+    // layer changed, the window asked for its pixels, or the debug overlay's text changed. It is
+    // composed here, so that the end of the frame's routines find the output drawn.
+    overlayPending_ = overlay_ ? overlayText() : std::string();
+    composed_ = redraw_ || renderer_->outputChanged() || overlayPending_ != overlayShown_;
+    if (composed_) compose();
   } else if (phase == FramePhase::EndOfFrame) {
-    if (frame_) {
-      // The frame, scaled into the picture.
-      SDL_SetRenderTarget(sdlRenderer_, nullptr);
-      clearWindow();
-      SDL_RenderCopy(sdlRenderer_, frame_, nullptr, &view);
-    }
-    if (overlay_) drawOverlay();
-    SDL_RenderPresent(sdlRenderer_);
-    if (afterPresent_) std::exchange(afterPresent_, nullptr)();
+    if (composed_) present();
   }
+}
+
+void SdlWindow::clearWindow() {
+  SDL_RenderSetViewport(sdlRenderer_, nullptr);
+  SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
+  SDL_RenderClear(sdlRenderer_);
+}
+
+void SdlWindow::compose() {
+  if (frame_) {
+    // The frame at its resolution; scaled into the picture when presented.
+    SDL_SetRenderTarget(sdlRenderer_, frame_);
+    SDL_RenderSetViewport(sdlRenderer_, nullptr);
+  } else {
+    SDL_SetRenderTarget(sdlRenderer_, nullptr);
+    if (letterboxed_) clearWindow();  // else the frame covers every pixel
+    const SDL_Rect view{view_.x, view_.y, view_.w, view_.h};
+    SDL_RenderSetViewport(sdlRenderer_, &view);
+  }
+  renderer_->composite();
+}
+
+void SdlWindow::present() {
+  if (frame_) {
+    const SDL_Rect view{view_.x, view_.y, view_.w, view_.h};
+    SDL_SetRenderTarget(sdlRenderer_, nullptr);
+    clearWindow();
+    SDL_RenderCopy(sdlRenderer_, frame_, nullptr, &view);
+  }
+  if (overlay_) drawOverlay(overlayPending_);
+  SDL_RenderPresent(sdlRenderer_);
+  if (afterPresent_) std::exchange(afterPresent_, nullptr)();
+  overlayShown_ = overlayPending_;
+  redraw_ = false;
+  composed_ = false;
+  presented_ = true;
 }
 
 }  // namespace qv::platform

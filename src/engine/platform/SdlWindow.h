@@ -12,15 +12,26 @@
 // on the window only, as a phone's SDKs draw their views above the game's picture.
 //
 // One frame, `frame(world)`:
+//   wait         until the frame is due, handling events as they come (SDL_WaitEventTimeout);
 //   pump events  mouse and touch -> Input pointer (in screen pixels of the picture),
 //                Escape -> the back key, close -> Application::quit,
 //                focus gained/lost -> Application::setFocus, minimise/restore -> setPaused;
-//   tick         world.tick(measured real seconds), during which the Render phase draws the
-//                world and the EndOfFrame phase presents it (so captures read the finished frame).
+//   tick         world.tick(measured real seconds), during which the Render and Gui phases
+//                record the frame, bring the game's frame up to date (so captures read the
+//                finished frame) and compose the window's picture, and the EndOfFrame phase
+//                presents it.
 // `frame` returns false once quit was requested. Frames are capped at the display's refresh rate
 // (60 where it is unknown), idling in between, so a loop without vertical sync does not spin.
-// F3 toggles a debug overlay in the picture's top-left corner: frames a second and frame times
-// (drawn on the window only, not in captures).
+// Every frame ticks; a frame is presented only when its picture can differ from the one shown:
+// the renderer's recorded frame changed (render/Renderer.h: outputChanged), a window event came
+// (exposed, resized, shown...), the resolution changed, or the debug overlay's text changed.
+// A still screen thus costs the tick and the recording, and no drawing. The output holds the
+// window's picture (renderer().capture()) only in a frame that was presented; captures of the
+// game's frame (capture()) are right in every frame.
+// F3 toggles a debug overlay in the picture's top-left corner: frames a second, frame times, and
+// the frames drawn and skipped (drawn on the window only, not in captures; its numbers change
+// once per measurement, so that it does not make every frame a changed one).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +45,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+union SDL_Event;
 
 namespace qv::platform {
 
@@ -65,6 +77,9 @@ class SdlWindow : public System {
   // Runs `hook` once, right after the next frame is presented (set before the first frame: when
   // the first picture is on screen). A later call replaces a hook that has not run yet.
   void afterNextPresent(std::function<void()> hook) { afterPresent_ = std::move(hook); }
+  // Frames presented and frames whose presenting was skipped, since the window opened.
+  uint64_t framesDrawn() const { return pacer_.framesDrawn(); }
+  uint64_t framesSkipped() const { return pacer_.framesSkipped(); }
 
   void onPhase(FramePhase phase) override;
 
@@ -74,7 +89,14 @@ class SdlWindow : public System {
   };
   SdlWindow(SDL_Window* window, SDL_Renderer* sdlRenderer, double refreshHz);
   void layout();
+  void waitUntilDue();
   void pumpEvents();
+  void handleEvent(const SDL_Event& e);
+  static double seconds();
+  void clearWindow();
+  void compose();
+  void present();
+  std::string overlayText() const;
   Vec2 toScreen(float windowX, float windowY) const;
   void setResolution(int width, int height);
 
@@ -83,7 +105,8 @@ class SdlWindow : public System {
   std::unique_ptr<render::Renderer> renderer_;
   World* world_ = nullptr;
   View view_;
-  void drawOverlay();
+  bool letterboxed_ = false;  // the view leaves bars of the window uncovered
+  void drawOverlay(const std::string& text);
 
   FramePacer pacer_;
   bool overlay_ = false;
@@ -91,6 +114,11 @@ class SdlWindow : public System {
   int frameWidth_ = 0, frameHeight_ = 0;
   uint64_t lastCounter_ = 0;
   std::function<void()> afterPresent_;
+  bool redraw_ = true;         // the window's pixels must be drawn again, changed or not
+  bool composed_ = false;      // this frame's picture is drawn on the output, to be presented
+  bool presented_ = false;     // this frame was presented
+  std::string overlayPending_; // the debug overlay's text for this frame ("" when hidden)
+  std::string overlayShown_;   // and the one last presented
 };
 
 }  // namespace qv::platform

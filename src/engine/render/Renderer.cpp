@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -246,7 +247,12 @@ Renderer::Renderer(SDL_Surface* surface, SDL_Renderer* sdl)
   screenSize_ = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
 }
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), painter_(std::make_unique<Painter>(sdl)) {}
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), painter_(std::make_unique<Painter>(sdl)) {
+  // SDL's software renderer clips scaled copies by moving their source rect, which can shift the
+  // sampled pixels: there every change draws the whole frame. GPU renderers clip per pixel.
+  SDL_RendererInfo info{};
+  clipsExactly_ = SDL_GetRendererInfo(sdl, &info) == 0 && info.name && std::string_view(info.name) != "software";
+}
 
 Renderer::~Renderer() {
   painter_.reset();
@@ -263,71 +269,116 @@ void Renderer::removeOverlay(OverlayLayer* layer) { std::erase(overlays(), layer
 void Renderer::draw(const World& world, Vec2 screenSize) {
   drawScene(world, screenSize);
   drawTop(world);
+  composite();
 }
 
-bool Renderer::beginGameFrame() {
+bool Renderer::gameFrameReady() {
+  if (gameFailed_) return false;
   const int w = std::max(1, static_cast<int>(screenSize_.x)), h = std::max(1, static_cast<int>(screenSize_.y));
-  output_ = SDL_GetRenderTarget(sdl_);
+  if (game_ && gameWidth_ == w && gameHeight_ == h) return true;
+  if (game_) SDL_DestroyTexture(game_);
+  // The output's own format where there is one (the offscreen surface), so the copy is plain.
+  const Uint32 format = surface_ ? surface_->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+  game_ = SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  gameWidth_ = w;
+  gameHeight_ = h;
+  gameDrawn_ = false;
+  if (!game_) {
+    Log::warning(LogTag::Render, std::string("cannot draw the game's frame apart from the overlays: ") + SDL_GetError() +
+                                     "; captures will show them");
+    gameFailed_ = true;
+    return false;
+  }
+  SDL_SetTextureBlendMode(game_, SDL_BLENDMODE_NONE);
+  // Copied pixel for pixel onto the output: filtering would give the same pixels at more cost.
+  SDL_SetTextureScaleMode(game_, SDL_ScaleModeNearest);
+  return true;
+}
+
+void Renderer::rasterizeGameFrame(const std::optional<PixelRect>& within) {
+  SDL_Texture* output = SDL_GetRenderTarget(sdl_);
   SDL_Rect viewport{};
   SDL_RenderGetViewport(sdl_, &viewport);
-  outputViewport_[0] = viewport.x;
-  outputViewport_[1] = viewport.y;
-  outputViewport_[2] = viewport.w;
-  outputViewport_[3] = viewport.h;
-  if (gameFailed_) return false;
-  if (game_ && (gameWidth_ != w || gameHeight_ != h)) {
-    SDL_DestroyTexture(game_);
-    game_ = nullptr;
-  }
-  if (!game_) {
-    // The output's own format where there is one (the offscreen surface), so the copy is plain.
-    const Uint32 format = surface_ ? surface_->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
-    game_ = SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!game_) {
-      Log::warning(LogTag::Render, std::string("cannot draw the game's frame apart from the overlays: ") + SDL_GetError() +
-                                       "; captures will show them");
-      gameFailed_ = true;
-      return false;
-    }
-    SDL_SetTextureBlendMode(game_, SDL_BLENDMODE_NONE);
-    gameWidth_ = w;
-    gameHeight_ = h;
-  }
   if (SDL_SetRenderTarget(sdl_, game_) != 0) {
     Log::warning(LogTag::Render, std::string("cannot draw into the game's frame: ") + SDL_GetError() +
                                      "; captures will show the overlays");
     SDL_DestroyTexture(game_);
     game_ = nullptr;
     gameFailed_ = true;
-    return false;
+    return;
   }
   SDL_RenderSetViewport(sdl_, nullptr);
-  return true;
-}
-
-void Renderer::endGameFrame() {
-  const SDL_Rect viewport{outputViewport_[0], outputViewport_[1], outputViewport_[2], outputViewport_[3]};
-  SDL_SetRenderTarget(sdl_, output_);
+  painter_->replay(sceneShown_, within);
+  SDL_SetRenderTarget(sdl_, output);
   SDL_RenderSetViewport(sdl_, &viewport);
-  SDL_RenderCopy(sdl_, game_, nullptr, nullptr);  // fills the viewport
+  gameDrawn_ = true;
 }
 
 void Renderer::drawTop(const World& world) {
+  if (!painter_->recording()) {
+    scene_.clear();
+    painter_->record(&scene_);
+  }
   World* previous = World::currentOrNull();
   const_cast<World&>(world).makeCurrent();  // Gui::commands() reads the current world's
   for (const ui::GuiCommand& c : ui::Gui::commands()) drawGuiCommand(*painter_, c);
   if (previous) previous->makeCurrent();
-  if (inGameFrame_) endGameFrame();
-  inGameFrame_ = false;
   // The SDKs' views and screens: on the displayed frame only, never in the game's.
+  overlays_.clear();
+  painter_->record(&overlays_);
   for (OverlayLayer* layer : overlays()) layer->drawOverlay(*painter_, screenSize_);
+  painter_->record(nullptr);
+
+  // The game's frame is drawn again only when what it shows changed (or it has no picture yet);
+  // it is up to date before the frame's end, where captures of the game may read it.
+  const bool hasTexture = gameFrameReady();
+  if (!gameDrawn_ || scene_ != sceneShown_) {
+    // Where the texture holds the last list, only the pixels that can differ are drawn again
+    // (on renderers that clip exactly).
+    std::optional<PixelRect> within;
+    if (gameDrawn_ && hasTexture && clipsExactly_) {
+      const DrawList::Damage damage = scene_.damageFrom(sceneShown_);
+      if (damage.kind == DrawList::Damage::Kind::Area) within = damage.area;
+    }
+    std::swap(scene_, sceneShown_);
+    ++sceneVersion_;
+    if (hasTexture) rasterizeGameFrame(within);
+  }
+  if (overlays_ != overlaysShown_) {
+    std::swap(overlays_, overlaysShown_);
+    ++overlayVersion_;
+  }
+  if (!hasTexture) gameDrawn_ = true;  // drawn by composite, straight onto the output
+  ++framesRecorded_;
   painter_->endFrame();
+}
+
+void Renderer::composite() {
+  if (game_) {
+    SDL_RenderCopy(sdl_, game_, nullptr, nullptr);  // fills the viewport
+  } else {
+    painter_->replay(sceneShown_);
+  }
+  painter_->replay(overlaysShown_);
+  compositedScene_ = sceneVersion_;
+  compositedOverlays_ = overlayVersion_;
+  outputLost_ = false;
+  ++framesComposited_;
+}
+
+bool Renderer::outputChanged() const {
+  return outputLost_ || framesComposited_ == 0 || compositedScene_ != sceneVersion_ || compositedOverlays_ != overlayVersion_;
+}
+
+void Renderer::invalidate() {
+  gameDrawn_ = false;
+  outputLost_ = true;
 }
 
 void Renderer::drawScene(const World& world, Vec2 screenSize) {
   screenSize_ = surface_ ? Vec2{static_cast<float>(surface_->w), static_cast<float>(surface_->h)} : screenSize;
-  if (inGameFrame_) endGameFrame();  // a drawScene without its drawTop: the output back first
-  inGameFrame_ = beginGameFrame();
+  scene_.clear();
+  painter_->record(&scene_);
   painter_->clear(background);
   // Controls that cannot be pressed show their graphic tinted by their disabled colour.
   std::unordered_map<const ui::Graphic*, Color> disabledTint;
@@ -339,11 +390,13 @@ void Renderer::drawScene(const World& world, Vec2 screenSize) {
       if (target) disabledTint[target] = sel->disabledColor;
     }
   });
-  std::optional<SDL_Rect> clip;
+  std::optional<PixelRect> clip;
   for (ui::Graphic* g : ui::Canvas::graphicsInDrawOrder(world)) {
-    const std::optional<SDL_Rect> want = maskClip(*g, screenSize_);
-    if (want.has_value() != clip.has_value() || (want && !SDL_RectEquals(&*want, &*clip))) {
-      SDL_RenderSetClipRect(sdl_, want ? &*want : nullptr);
+    const std::optional<SDL_Rect> mask = maskClip(*g, screenSize_);
+    const std::optional<PixelRect> want =
+        mask ? std::optional<PixelRect>(PixelRect{mask->x, mask->y, mask->w, mask->h}) : std::nullopt;
+    if (want != clip) {
+      painter_->clip(want);
       clip = want;
     }
     if (want && (want->w <= 0 || want->h <= 0)) continue;
@@ -356,8 +409,9 @@ void Renderer::drawScene(const World& world, Vec2 screenSize) {
       drawText(*painter_, *text, screenSize_, tint);
     }
   }
-  if (clip) SDL_RenderSetClipRect(sdl_, nullptr);
+  if (clip) painter_->clip(std::nullopt);
   drawParticles(*painter_, world, screenSize_);
+  // Recording goes on: drawTop adds the frame's GUI commands to the game's frame.
 }
 
 Pixmap Renderer::capture() {
@@ -371,7 +425,7 @@ Pixmap Renderer::capture() {
 }
 
 Pixmap Renderer::captureGame() {
-  if (!game_ || inGameFrame_) return capture();  // drawn without a frame of its own, or being drawn
+  if (!game_ || !gameDrawn_) return capture();  // drawn without a frame of its own
   SDL_Texture* before = SDL_GetRenderTarget(sdl_);
   SDL_Rect viewport{};
   SDL_RenderGetViewport(sdl_, &viewport);

@@ -8,8 +8,14 @@
 // overlays are drawn there, as a phone's SDKs draw their views above the game's picture: the
 // displayed frame (`capture()`, what the player sees) has the overlays, the game's frame
 // (`captureGame()`, what reading the screen gives the game) never has them.
+// A frame is first recorded (render/DrawList.h: every primitive as values), then compared with
+// the last one: the game's frame is rasterized only when its list differs (on a GPU renderer only
+// within the pixels that can differ, DrawList::damageFrom), and `outputChanged()`
+// tells a window whether the output would differ from what it last showed, so a still screen
+// costs the recording and no drawing.
 // A Renderer draws through an SDL renderer it is given (the window's), or owns an offscreen
 // software surface of a given size (headless).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +23,7 @@
 
 #include "engine/resource/Pixmap.h"
 #include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/Rect.h"
 
@@ -62,15 +69,29 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Draws one frame of `world` on a screen of `screenSize` pixels (also the capture size):
-  // drawScene (canvases, particles, into the game's frame) then drawTop (the frame's
-  // immediate-mode GUI commands into the game's frame; the game's frame onto the output at its
-  // current render target and viewport; the overlay layers above it). The window draws the two
-  // in its Render and Gui phases, because the GUI commands of a frame exist only after its Render
-  // phase. Both must be called with the same render target and viewport current.
+  // Draws one frame of `world` on a screen of `screenSize` pixels (also the capture size) onto
+  // the current render target and viewport: drawScene, drawTop, composite.
   void draw(const World& world, Vec2 screenSize);
+  // The three steps, which a window spreads over its frame phases (the GUI commands of a frame
+  // exist only after its Render phase):
+  //   drawScene  records the canvases and particles of the game's frame;
+  //   drawTop    records the frame's immediate-mode GUI commands (into the game's frame) and the
+  //              overlay layers; then rasterizes the game's frame into its texture if its list
+  //              differs from the one the texture holds (captures of the game read it from here on);
+  //   composite  the game's frame onto the current render target and viewport, the overlay
+  //              layers above it.
   void drawScene(const World& world, Vec2 screenSize);
   void drawTop(const World& world);
+  void composite();
+  // After drawTop: whether a composite would put something else on the output than the last one
+  // did (the game's frame or an overlay layer changed, or nothing was composited yet).
+  bool outputChanged() const;
+  // Forgets what was drawn (the output's or the texture's pixels were lost): the next frame is
+  // rasterized and counts as changed.
+  void invalidate();
+  // Frames recorded (drawTop) and composited since the renderer was made.
+  uint64_t framesRecorded() const { return framesRecorded_; }
+  uint64_t framesComposited() const { return framesComposited_; }
   // The last displayed frame as RGBA of the screen size, overlays included: what the player
   // sees. Reads the current render target (the output the frame was drawn to).
   Pixmap capture();
@@ -98,11 +119,12 @@ class Renderer {
 
  private:
   Renderer(SDL_Surface* surface, SDL_Renderer* sdl);
-  // Makes the game's frame texture the render target (made or remade at the screen's size);
-  // false when the renderer cannot draw into a texture, and the frame goes straight to the output.
-  bool beginGameFrame();
-  // Back to the output (the target and viewport current at beginGameFrame) with the game's frame on it.
-  void endGameFrame();
+  // The game's frame texture at the screen's size (made or remade, then not drawn yet); false when
+  // the renderer cannot draw into a texture, and the game's frame goes straight to the output.
+  bool gameFrameReady();
+  // Draws sceneShown_ into the texture (only `within` when set), then restores the render target
+  // and viewport.
+  void rasterizeGameFrame(const std::optional<PixelRect>& within);
 
   SDL_Surface* surface_ = nullptr;  // owned when offscreen
   SDL_Renderer* sdl_ = nullptr;
@@ -110,9 +132,14 @@ class Renderer {
   SDL_Texture* game_ = nullptr;     // the game's frame, at the screen's size
   int gameWidth_ = 0, gameHeight_ = 0;
   bool gameFailed_ = false;         // no texture could be made: said once, drawn without one
-  bool inGameFrame_ = false;        // between drawScene and drawTop, the game's frame is the target
-  SDL_Texture* output_ = nullptr;   // the render target the frame goes to (nullptr: the default)
-  int outputViewport_[4] = {};      // its viewport then
+  bool gameDrawn_ = false;          // the texture (else the output's next composite) shows sceneShown_
+  DrawList scene_, overlays_;       // being recorded
+  DrawList sceneShown_, overlaysShown_;  // the last ones that differed from their predecessors
+  uint64_t sceneVersion_ = 0, overlayVersion_ = 0;  // counts those changes
+  uint64_t compositedScene_ = 0, compositedOverlays_ = 0;  // the versions the last composite drew
+  uint64_t framesRecorded_ = 0, framesComposited_ = 0;
+  bool outputLost_ = false;
+  bool clipsExactly_ = false;       // changes may be drawn within their damage alone
   std::unique_ptr<Painter> painter_;
   Vec2 screenSize_{};
 };

@@ -58,4 +58,27 @@ TEST(FramePacer, NothingIsMeasuredBeforeHalfASecond) {
   EXPECT_EQ(pacer.frameMilliseconds(), 0);
 }
 
+TEST(FramePacer, CountsDrawnAndSkippedFramesAndShowsThemAsOfTheLastMeasurement) {
+  FramePacer pacer(60);
+  double now = 0;
+  // Every third frame drawn, for a second and a bit.
+  for (int i = 0; i < 65; ++i) {
+    now += pacer.idleTime(now);
+    pacer.frameStarted(now);
+    pacer.frameFinished(now + 0.001, i % 3 == 0);
+  }
+  EXPECT_EQ(pacer.framesDrawn(), 22u);
+  EXPECT_EQ(pacer.framesSkipped(), 43u);
+  // As of the measurement near 1 s: about 60 frames, a third of them drawn; the numbers stay
+  // until the next measurement.
+  const uint64_t drawn = pacer.measuredDrawn(), skipped = pacer.measuredSkipped();
+  EXPECT_GE(drawn + skipped, 59u);
+  EXPECT_LE(drawn + skipped, 62u);
+  EXPECT_NEAR(static_cast<double>(drawn), (drawn + skipped) / 3.0, 1.0);
+  pacer.frameStarted(now + pacer.idleTime(now));
+  pacer.frameFinished(now + 0.02, true);
+  EXPECT_EQ(pacer.measuredDrawn(), drawn);
+  EXPECT_EQ(pacer.framesDrawn(), 23u);
+}
+
 }  // namespace

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+
 #include "engine/core/World.h"
+#include "engine/resource/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
@@ -227,3 +232,122 @@ TEST(FillGeometry, PolygonsCoverTheFilledPartOnly) {
 }
 
 }  // namespace
+
+bool samePicture(const qv::Pixmap& a, const qv::Pixmap& b) {
+  return a.width() == b.width() && a.height() == b.height() &&
+         std::equal(a.data(), a.data() + static_cast<size_t>(a.width()) * a.height(), b.data());
+}
+
+// A small screen for the redraw decisions: a box, a label, a badge and an SDK's view above them.
+struct RedrawScene {
+  struct View : qv::render::OverlayLayer {
+    qv::Color colour = qv::Color::rgb(0x00897b);
+    void drawOverlay(qv::render::Painter& painter, qv::Vec2 screen) override {
+      painter.fillRect({0, screen.y - 20}, {screen.x, 20}, colour);
+    }
+  };
+  qv::World world;
+  std::unique_ptr<qv::render::Renderer> renderer = qv::render::Renderer::offscreen(108, 192);
+  qv::GameObject* canvas = nullptr;
+  Image* box = nullptr;
+  Image* badge = nullptr;
+  qv::ui::Text* label = nullptr;
+  View view;
+  RedrawScene() {
+    world.makeCurrent();
+    canvas = &world.create("Canvas");
+    canvas->addComponent<qv::ui::Canvas>();
+    qv::GameObject& b = world.create("Box", canvas);
+    b.transform().setSize({400, 400});
+    box = &b.addComponent<Image>();
+    box->color = qv::Color::rgb(0xff0000);
+    qv::GameObject& g = world.create("Badge", &b);
+    g.transform().setSize({100, 100});
+    badge = &g.addComponent<Image>();
+    qv::GameObject& l = world.create("Label", canvas);
+    l.transform().setLocalPosition({0, -600, 0});
+    l.transform().setSize({1000, 200});
+    label = &l.addComponent<qv::ui::Text>();
+    label->text = "Play";
+    label->fontSize = 80;
+    qv::render::Renderer::addOverlay(&view);
+  }
+  ~RedrawScene() { qv::render::Renderer::removeOverlay(&view); }
+  // Ticks and records one frame: whether drawing it would change the output; then draws it.
+  bool frameChanges() {
+    world.tick(1 / 60.f);
+    renderer->drawScene(world, {108, 192});
+    renderer->drawTop(world);
+    const bool changed = renderer->outputChanged();
+    renderer->composite();
+    return changed;
+  }
+};
+
+TEST(RendererRedraw, AStillFrameIsNotDrawnAgainAndEveryVisibleChangeIs) {
+  struct Case {
+    const char* what;
+    std::function<void(RedrawScene&)> change;
+    bool draws;
+  };
+  auto otherSprite = std::make_shared<qv::Sprite>();
+  otherSprite->pixmap = std::make_shared<const qv::Pixmap>(2, 2, qv::Rgba{0, 255, 0, 255});
+  otherSprite->size = {2, 2};
+  const Case cases[] = {
+      {"nothing", [](RedrawScene&) {}, false},
+      {"a tween moves the box", [](RedrawScene& s) { s.box->transform().setLocalPosition({10, 0, 0}); }, true},
+      {"a pulse scales it", [](RedrawScene& s) { s.box->transform().setLocalScale({1.1f, 1.1f, 1}); }, true},
+      {"a spin turns it", [](RedrawScene& s) { s.box->transform().setLocalRotation(5); }, true},
+      {"its colour fades", [](RedrawScene& s) { s.box->color.a = 0.9f; }, true},
+      {"its sprite is swapped", [&](RedrawScene& s) { s.box->sprite = otherSprite; }, true},
+      {"a routine writes the label", [](RedrawScene& s) { s.label->text = "Stop"; }, true},
+      {"the label grows", [](RedrawScene& s) { s.label->fontSize = 90; }, true},
+      {"the badge is hidden", [](RedrawScene& s) { s.badge->gameObject().setActive(false); }, true},
+      {"the badge is disabled", [](RedrawScene& s) { s.badge->setEnabled(false); }, true},
+      {"a new object shows", [](RedrawScene& s) {
+         qv::GameObject& o = s.world.create("New", s.canvas);
+         o.transform().setSize({10, 10});
+         o.addComponent<Image>();
+       }, true},
+      {"the SDK's view changes colour", [](RedrawScene& s) { s.view.colour = qv::Color::rgb(0xffffff); }, true},
+      {"the SDK's view goes", [](RedrawScene& s) { qv::render::Renderer::removeOverlay(&s.view); }, true},
+      {"the screen checks hide the texts", [](RedrawScene& s) { s.renderer->textOverride = qv::Color::clear(); }, true},
+      {"a hidden object changes", [](RedrawScene& s) {
+         s.badge->gameObject().setActive(false);
+         s.frameChanges();
+         s.badge->color = qv::Color::rgb(0x0000ff);
+         s.badge->transform().setLocalPosition({100, 100, 0});
+       }, false},
+      {"an object is renamed", [](RedrawScene& s) { s.box->gameObject().setName("Renamed"); }, false},
+      {"the pixels were lost", [](RedrawScene& s) { s.renderer->invalidate(); }, true},
+  };
+  for (const Case& c : cases) {
+    RedrawScene s;
+    ASSERT_TRUE(s.renderer);
+    EXPECT_TRUE(s.frameChanges()) << "the first frame is drawn";
+    EXPECT_FALSE(s.frameChanges()) << "a still frame is not: " << c.what;
+    c.change(s);
+    EXPECT_EQ(s.frameChanges(), c.draws) << c.what;
+    EXPECT_FALSE(s.frameChanges()) << "still again after: " << c.what;
+  }
+}
+
+TEST(RendererRedraw, SkippedFramesLeaveTheRightPictureAndARunningAnimationDrawsEveryFrame) {
+  struct Spin : qv::Script<Spin> {
+    void update() override { transform().setLocalRotation(transform().localRotation() + 3); }
+  };
+  RedrawScene s;
+  ASSERT_TRUE(s.renderer);
+  s.frameChanges();
+  for (int i = 0; i < 3; ++i) s.frameChanges();
+  // A fresh renderer draws the same world: the game's frame kept through still frames is the same.
+  auto fresh = qv::render::Renderer::offscreen(108, 192);
+  fresh->draw(s.world, {108, 192});
+  EXPECT_TRUE(samePicture(s.renderer->captureGame(), fresh->captureGame()));
+  EXPECT_TRUE(samePicture(s.renderer->capture(), fresh->capture()));
+
+  s.box->gameObject().addComponent<Spin>();
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(s.frameChanges()) << "frame " << i << " of the spin";
+  fresh->draw(s.world, {108, 192});
+  EXPECT_TRUE(samePicture(s.renderer->captureGame(), fresh->captureGame()));
+}
