@@ -130,7 +130,9 @@ TEST(SdlWindow, PresentsAFrameOnlyWhenItsPictureCanDiffer) {
   canvas.addComponent<qv::ui::Canvas>();
   auto gradient = std::make_shared<qv::Pixmap>(16, 16);
   for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < 16; ++x) gradient->at(x, y) = {static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), 128, 255};
+    for (int x = 0; x < 16; ++x) {
+      gradient->at(x, y) = {static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), 128, 255};
+    }
   }
   auto sprite = std::make_shared<qv::Sprite>();
   sprite->pixmap = gradient;
