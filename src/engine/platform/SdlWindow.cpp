@@ -284,9 +284,16 @@ void SdlWindow::drawOverlay(const std::string& text) {
   const SDL_Rect view{view_.x, view_.y, view_.w, view_.h};
   SDL_RenderSetViewport(sdlRenderer_, &view);
   render::Painter& painter = renderer_->painter();
-  painter.fillRect({8, 8}, {260, 52}, Color{0, 0, 0, 0.6f});
-  painter.text(text, 16, false, Color{1, 1, 1, 1}, {16, 8}, {244, 52}, render::HAlign::Left, render::VAlign::Middle,
-               true);
+  const size_t newline = text.find('\n');
+  const std::string first = text.substr(0, newline);
+  const std::string second = newline == std::string::npos ? std::string() : text.substr(newline + 1);
+  painter.fillRect({8, 8}, {290, second.empty() ? 34.f : 56.f}, Color{0, 0, 0, 0.6f});
+  painter.text(first, 16, false, Color{1, 1, 1, 1}, {16, 8}, {274, 34}, render::HAlign::Left, render::VAlign::Middle,
+               false);
+  if (!second.empty()) {
+    painter.text(second, 16, false, Color{1, 1, 1, 1}, {16, 34}, {274, 22}, render::HAlign::Left,
+                 render::VAlign::Top, false);
+  }
 }
 
 void SdlWindow::onPhase(FramePhase phase) {
