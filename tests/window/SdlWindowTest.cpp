@@ -124,8 +124,8 @@ TEST(SdlWindow, PresentsAFrameOnlyWhenItsPictureCanDiffer) {
   qv::World world;
   world.makeCurrent();
   window->attach(world);
-  // A filtered picture under the whole screen and a turned, see-through box above it: a redraw
-  // of the box's part alone must give the pixels of a whole one.
+  // A filtered picture under the whole screen, a turned, see-through box above it and another far
+  // from it: a redraw of the parts that changed alone must give the pixels of a whole one.
   qv::GameObject& canvas = world.create("Canvas");
   canvas.addComponent<qv::ui::Canvas>();
   auto gradient = std::make_shared<qv::Pixmap>(16, 16);
@@ -144,6 +144,10 @@ TEST(SdlWindow, PresentsAFrameOnlyWhenItsPictureCanDiffer) {
   box.transform().setSize({300, 200});
   box.transform().setLocalRotation(12);
   box.addComponent<qv::ui::Image>().color = qv::Color::rgb(0xffcc00, 0.7f);
+  qv::GameObject& far = world.create("Far", &canvas);
+  far.transform().setSize({80, 80});
+  far.transform().setLocalPosition({-350, 700, 0});
+  far.addComponent<qv::ui::Image>().color = qv::Color::rgb(0x00ccff, 0.5f);
 
   // Until the window's own events (shown, exposed...) have come: then still frames are skipped.
   const auto settle = [&] {
@@ -164,11 +168,12 @@ TEST(SdlWindow, PresentsAFrameOnlyWhenItsPictureCanDiffer) {
   EXPECT_GE(window->framesDrawn(), 1u);
 
   box.transform().setLocalPosition({37, 21, 0});
-  drawsNext("the box moved");
+  far.transform().setLocalScale({1.2f, 1.2f, 1});
+  drawsNext("the box moved and the far one grew");
   const qv::Pixmap part = qv::ScreenCapture::capture();
   window->renderer().invalidate();
   drawsNext("the pixels were lost");
-  EXPECT_TRUE(samePicture(part, qv::ScreenCapture::capture())) << "the box's part redrawn alone is the whole frame";
+  EXPECT_TRUE(samePicture(part, qv::ScreenCapture::capture())) << "the changed parts redrawn alone give the whole frame";
   settle();
   EXPECT_TRUE(samePicture(part, qv::ScreenCapture::capture())) << "captures of skipped frames show the frame";
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 
 namespace qv::render {
@@ -34,6 +35,46 @@ PixelRect unite(const PixelRect& a, const PixelRect& b) {
   const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
   const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
   return {x0, y0, x1 - x0, y1 - y0};
+}
+
+int64_t areaOf(const PixelRect& r) { return r.w > 0 && r.h > 0 ? int64_t{r.w} * r.h : 0; }
+
+bool touches(const PixelRect& a, const PixelRect& b) {
+  return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+// Adds `r` to `parts`: merged with the parts it touches, and the closest two parts merged while
+// there are more than `most` (the pair whose union grows the least).
+void addPart(std::vector<PixelRect>& parts, PixelRect r, size_t most) {
+  if (r.w <= 0 || r.h <= 0) return;
+  for (size_t i = 0; i < parts.size();) {
+    if (touches(parts[i], r)) {
+      r = unite(parts[i], r);
+      parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  parts.push_back(r);
+  while (parts.size() > most) {
+    size_t bestA = 0, bestB = 1;
+    int64_t bestGrowth = INT64_MAX;
+    for (size_t a = 0; a < parts.size(); ++a) {
+      for (size_t b = a + 1; b < parts.size(); ++b) {
+        const int64_t growth = areaOf(unite(parts[a], parts[b])) - areaOf(parts[a]) - areaOf(parts[b]);
+        if (growth < bestGrowth) {
+          bestGrowth = growth;
+          bestA = a;
+          bestB = b;
+        }
+      }
+    }
+    const PixelRect merged = unite(parts[bestA], parts[bestB]);
+    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(bestB));
+    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(bestA));
+    addPart(parts, merged, most);
+  }
 }
 
 }  // namespace
@@ -71,7 +112,7 @@ std::optional<PixelRect> DrawList::bounds(const DrawCommand& command) {
 }
 
 DrawList::Damage DrawList::damageFrom(const DrawList& before) const {
-  const Damage whole{Damage::Kind::Whole, {}};
+  const Damage whole{Damage::Kind::Whole, {}, {}};
   if (commands_.size() != before.commands_.size()) return whole;
   Damage damage;
   for (size_t i = 0; i < commands_.size(); ++i) {
@@ -83,6 +124,9 @@ DrawList::Damage DrawList::damageFrom(const DrawList& before) const {
     if (!a || !b) return whole;
     damage.kind = Damage::Kind::Area;
     damage.area = unite(damage.area, unite(*a, *b));
+    // The old place and the new one of a moved thing may lie apart: each is drawn again.
+    addPart(damage.parts, *a, kMaxParts);
+    addPart(damage.parts, *b, kMaxParts);
   }
   return damage;
 }

@@ -85,9 +85,12 @@ class DrawList {
   // Where a list can draw differently from another on the same target.
   struct Damage {
     enum class Kind { None, Area, Whole } kind = Kind::None;
-    PixelRect area;  // Area: the pixels to draw again
+    PixelRect area;                // Area: the pixels to draw again, in one rect
+    std::vector<PixelRect> parts;  // Area: the same changes in at most kMaxParts rects, apart
+                                   // changes apart (a pulse here, a timer there) in rects of their own
     friend bool operator==(const Damage&, const Damage&) = default;
   };
+  static constexpr size_t kMaxParts = 4;
 
   void add(DrawCommand command) { commands_.push_back(std::move(command)); }
   void clear() { commands_.clear(); }

@@ -295,7 +295,7 @@ bool Renderer::gameFrameReady() {
   return true;
 }
 
-void Renderer::rasterizeGameFrame(const std::optional<PixelRect>& within) {
+void Renderer::rasterizeGameFrame(bool whole, const std::vector<PixelRect>& parts) {
   SDL_Texture* output = SDL_GetRenderTarget(sdl_);
   SDL_Rect viewport{};
   SDL_RenderGetViewport(sdl_, &viewport);
@@ -308,7 +308,11 @@ void Renderer::rasterizeGameFrame(const std::optional<PixelRect>& within) {
     return;
   }
   SDL_RenderSetViewport(sdl_, nullptr);
-  painter_->replay(sceneShown_, within);
+  if (whole) {
+    painter_->replay(sceneShown_);
+  } else {
+    for (const PixelRect& part : parts) painter_->replay(sceneShown_, part);
+  }
   SDL_SetRenderTarget(sdl_, output);
   SDL_RenderSetViewport(sdl_, &viewport);
   gameDrawn_ = true;
@@ -335,14 +339,18 @@ void Renderer::drawTop(const World& world) {
   if (!gameDrawn_ || scene_ != sceneShown_) {
     // Where the texture holds the last list, only the pixels that can differ are drawn again
     // (on renderers that clip exactly).
-    std::optional<PixelRect> within;
+    std::vector<PixelRect> parts;
+    bool whole = true;
     if (gameDrawn_ && hasTexture && clipsExactly_) {
-      const DrawList::Damage damage = scene_.damageFrom(sceneShown_);
-      if (damage.kind == DrawList::Damage::Kind::Area) within = damage.area;
+      DrawList::Damage damage = scene_.damageFrom(sceneShown_);
+      if (damage.kind == DrawList::Damage::Kind::Area) {
+        parts = std::move(damage.parts);
+        whole = false;
+      }
     }
     std::swap(scene_, sceneShown_);
     ++sceneVersion_;
-    if (hasTexture) rasterizeGameFrame(within);
+    if (hasTexture) rasterizeGameFrame(whole, parts);
   }
   if (overlays_ != overlaysShown_) {
     std::swap(overlays_, overlaysShown_);

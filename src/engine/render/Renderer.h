@@ -122,9 +122,9 @@ class Renderer {
   // The game's frame texture at the screen's size (made or remade, then not drawn yet); false when
   // the renderer cannot draw into a texture, and the game's frame goes straight to the output.
   bool gameFrameReady();
-  // Draws sceneShown_ into the texture (only `within` when set), then restores the render target
-  // and viewport.
-  void rasterizeGameFrame(const std::optional<PixelRect>& within);
+  // Draws sceneShown_ into the texture (whole, else within each of `parts`), then restores the
+  // render target and viewport.
+  void rasterizeGameFrame(bool whole, const std::vector<PixelRect>& parts);
 
   SDL_Surface* surface_ = nullptr;  // owned when offscreen
   SDL_Renderer* sdl_ = nullptr;

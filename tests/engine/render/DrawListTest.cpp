@@ -5,7 +5,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <vector>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -101,6 +104,41 @@ TEST(DrawList, DamageIsNothingTheChangedBoundsOrTheWholeTarget) {
       EXPECT_EQ(d.area, c.area) << c.what;
     }
   }
+}
+
+TEST(DrawList, ChangesApartAreDrawnAgainInPartsOfTheirOwn) {
+  const qv::Color white = qv::Color::white();
+  const auto dot = [&](float x, float y) { return rd::FillRectCommand{{x, y}, {4, 4}, white}; };
+  const auto listOf = [](std::initializer_list<rd::DrawCommand> commands) {
+    rd::DrawList l;
+    for (const auto& c : commands) l.add(c);
+    return l;
+  };
+  // A dot that jumps far: its old place and its new one, not the screen between them.
+  rd::DrawList::Damage d = listOf({dot(300, 10)}).damageFrom(listOf({dot(10, 10)}));
+  ASSERT_EQ(d.kind, DamageKind::Area);
+  EXPECT_EQ(d.parts, (std::vector<rd::PixelRect>{{8, 8, 8, 8}, {298, 8, 8, 8}}));
+  EXPECT_EQ(d.area, (rd::PixelRect{8, 8, 298, 8}));
+  // A dot that moves a little: one part.
+  d = listOf({dot(12, 10)}).damageFrom(listOf({dot(10, 10)}));
+  EXPECT_EQ(d.parts, (std::vector<rd::PixelRect>{{8, 8, 10, 8}}));
+  // Six dots that blink apart: the nearest are drawn together, in at most four parts that cover them all.
+  const float xs[] = {0, 20, 200, 400, 600, 620};
+  rd::DrawList before, after;
+  for (float x : xs) {
+    before.add(dot(x, 0));
+    after.add(rd::FillRectCommand{{x, 0}, {4, 4}, qv::Color::clear()});
+  }
+  d = after.damageFrom(before);
+  ASSERT_EQ(d.parts.size(), rd::DrawList::kMaxParts);
+  for (float x : xs) {
+    const int px = static_cast<int>(x);
+    EXPECT_TRUE(std::any_of(d.parts.begin(), d.parts.end(), [&](const rd::PixelRect& r) {
+      return r.x <= px - 2 && px + 6 <= r.x + r.w && r.y <= -2 && 6 <= r.y + r.h;
+    })) << "the dot at " << x;
+  }
+  EXPECT_NE(std::find(d.parts.begin(), d.parts.end(), rd::PixelRect{-2, -2, 28, 8}), d.parts.end())
+      << "the two dots 20 apart share a part";
 }
 
 TEST(DrawList, ANotANumberMakesEveryFrameAChangedOne) {
