@@ -11,34 +11,43 @@ namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
 }
 
-Transform::Affine Transform::worldMatrix() const {
+void Transform::refresh() const {
   const float r = localRotation_ * kDegToRad;
   const float cs = std::cos(r), sn = std::sin(r);
-  Affine local{cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y, cs * localScale_.y,
-               localPosition_.x, localPosition_.y};
-  if (!parent_) return local;
-  const Affine p = parent_->worldMatrix();
-  return {p.a * local.a + p.c * local.b, p.b * local.a + p.d * local.b,
-          p.a * local.c + p.c * local.d, p.b * local.c + p.d * local.d,
-          p.a * local.tx + p.c * local.ty + p.tx, p.b * local.tx + p.d * local.ty + p.ty};
+  const Affine local{cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y, cs * localScale_.y,
+                     localPosition_.x, localPosition_.y};
+  if (!parent_) {
+    world_ = local;
+    worldZ_ = localPosition_.z;
+  } else {
+    const Affine& p = parent_->worldMatrix();
+    world_ = {p.a * local.a + p.c * local.b, p.b * local.a + p.d * local.b,
+              p.a * local.c + p.c * local.d, p.b * local.c + p.d * local.d,
+              p.a * local.tx + p.c * local.ty + p.tx, p.b * local.tx + p.d * local.ty + p.ty};
+    worldZ_ = parent_->worldZ() + localPosition_.z;
+  }
+  stale_ = false;
 }
 
-Vec3 Transform::position() const {
-  if (!parent_) return localPosition_;
+void Transform::markSubtreeStale() {
+  stale_ = true;
+  for (Transform* c : children_) c->changed();
+}
+
+Vec3 Transform::positionUnderParent() const {
   const Vec2 p = parent_->transformPoint(localPosition_.xy());
-  return {p.x, p.y, parent_->position().z + localPosition_.z};
+  return {p.x, p.y, parent_->worldZ() + localPosition_.z};
 }
 
-void Transform::setPosition(Vec3 world) {
-  if (!parent_) { localPosition_ = world; return; }
+void Transform::setPositionUnderParent(Vec3 world) {
   const Vec2 local = parent_->inverseTransformPoint(world.xy());
-  localPosition_ = {local.x, local.y, world.z - parent_->position().z};
+  setLocalPosition({local.x, local.y, world.z - parent_->worldZ()});
 }
 
 float Transform::rotation() const { return localRotation_ + (parent_ ? parent_->rotation() : 0.f); }
 
 void Transform::setRotation(float worldDegrees) {
-  localRotation_ = worldDegrees - (parent_ ? parent_->rotation() : 0.f);
+  setLocalRotation(worldDegrees - (parent_ ? parent_->rotation() : 0.f));
 }
 
 Vec3 Transform::lossyScale() const {
@@ -50,7 +59,7 @@ Vec3 Transform::lossyScale() const {
 Vec2 Transform::transformPoint(Vec2 local) const { return worldMatrix().apply(local); }
 
 Vec2 Transform::inverseTransformPoint(Vec2 world) const {
-  const Affine m = worldMatrix();
+  const Affine& m = worldMatrix();
   const float det = m.a * m.d - m.b * m.c;
   // A transform scaled to nothing maps every point onto one: no world point has a local one.
   if (det == 0) return {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
@@ -63,6 +72,7 @@ void Transform::detach() {
   auto& siblings = parent_->children_;
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   parent_ = nullptr;
+  changed();
 }
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
@@ -74,12 +84,14 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   detach();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  changed();
   if (worldPositionStays) {
     setPosition(worldPos);
     setRotation(worldRot);
     const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::one();
     localScale_ = {ps.x ? worldScale.x / ps.x : 0, ps.y ? worldScale.y / ps.y : 0,
                    ps.z ? worldScale.z / ps.z : 0};
+    changed();
   }
   owner_->onReparented(wasActive);
 }

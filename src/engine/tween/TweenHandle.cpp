@@ -9,58 +9,43 @@ TweenSystem* TweenHandle::system() const {
   return world ? world->findSystem<TweenSystem>() : nullptr;
 }
 
-TweenDef* TweenHandle::def() const {
-  TweenSystem* s = system();
-  return s ? s->def(id_) : nullptr;
-}
-
 TweenHandle TweenHandle::setEase(Ease ease) {
-  if (TweenDef* d = def()) d->ease = ease;
+  if (TweenSystem* s = system()) s->setEase(id_, ease);
   return *this;
 }
 
 TweenHandle TweenHandle::setDelay(float seconds) {
-  // The delay counts only before playing begins; the system reads it from the definition then.
   if (TweenSystem* s = system()) s->setDelay(id_, seconds);
   return *this;
 }
 
 TweenHandle TweenHandle::setLoopPingPong(int count) {
-  if (TweenDef* d = def()) {
-    d->loop = TweenLoop::PingPong;
-    d->loopCount = count;
-  }
+  if (TweenSystem* s = system()) s->setLoop(id_, TweenLoop::PingPong, count);
   return *this;
 }
 
 TweenHandle TweenHandle::setLoopClamp(int count) {
-  if (TweenDef* d = def()) {
-    d->loop = TweenLoop::Clamp;
-    d->loopCount = count;
-  }
+  if (TweenSystem* s = system()) s->setLoop(id_, TweenLoop::Clamp, count);
   return *this;
 }
 
 TweenHandle TweenHandle::setLoopOnce() {
-  if (TweenDef* d = def()) {
-    d->loop = TweenLoop::Once;
-    d->loopCount = 1;
-  }
+  if (TweenSystem* s = system()) s->setLoop(id_, TweenLoop::Once, 1);
   return *this;
 }
 
 TweenHandle TweenHandle::setIgnoreTimeScale(bool ignore) {
-  if (TweenDef* d = def()) d->ignoreTimeScale = ignore;
+  if (TweenSystem* s = system()) s->setIgnoreTimeScale(id_, ignore);
   return *this;
 }
 
 TweenHandle TweenHandle::setOnComplete(std::function<void()> onComplete) {
-  if (TweenDef* d = def()) d->onComplete = std::move(onComplete);
+  if (TweenSystem* s = system()) s->setOnComplete(id_, std::move(onComplete));
   return *this;
 }
 
 TweenHandle TweenHandle::setOnUpdate(std::function<void(float)> onUpdate) {
-  if (TweenDef* d = def()) d->onUpdate = std::move(onUpdate);
+  if (TweenSystem* s = system()) s->setOnUpdate(id_, std::move(onUpdate));
   return *this;
 }
 

@@ -46,7 +46,6 @@ class TweenHandle {
 
  private:
   TweenSystem* system() const;  // of the handle's world, while it lives
-  TweenDef* def() const;
   Handle id_{};
 };
 

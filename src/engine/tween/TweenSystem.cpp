@@ -1,10 +1,13 @@
 #include "engine/tween/TweenSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/tween/EaseCurve.h"
 
 namespace qv {
 namespace {
@@ -24,105 +27,138 @@ float distance(Vec3 a, Vec3 b) {
 }
 
 // Legs to play: a ping-pong round trip is two legs. 0: for ever.
-int totalLegs(const TweenDef& d) {
-  switch (d.loop) {
+int totalLegs(TweenLoop loop, int count) {
+  switch (loop) {
     case TweenLoop::Once: return 1;
-    case TweenLoop::Clamp: return d.loopCount > 0 ? d.loopCount : 0;
-    case TweenLoop::PingPong: return d.loopCount > 0 ? 2 * d.loopCount : 0;
+    case TweenLoop::Clamp: return count > 0 ? count : 0;
+    case TweenLoop::PingPong: return count > 0 ? 2 * count : 0;
   }
   return 1;
 }
 
+// Running::flags
+constexpr uint8_t kEnded = 1;      // cancelled, completed or its target gone: leaves at the sweep
+constexpr uint8_t kPaused = 2;
+constexpr uint8_t kBegun = 4;      // the delay is over and the start value has been read
+constexpr uint8_t kRealTime = 8;   // ignores the time scale
+constexpr uint8_t kHasUpdate = 16; // the record holds an onUpdate callback
+constexpr uint8_t kTargetGone = 32; // the target was freed: the next step ends the tween
+
+constexpr uint32_t kNotRunning = ~0u;
+
 }  // namespace
 
-struct TweenSystem::Record {
-  // What every step reads comes first, to share cache lines.
-  State state = State::Free;
-  Kind kind = Kind::Transform;
-  Property property = Property::Position;
-  bool paused = false;
-  bool begun = false;
-  uint32_t generation = 1;
-  Handle target{};
-  uint64_t createdFrame = 0;
-  double elapsed = 0;              // seconds into the current leg
+// One cache line per tween: everything a step of a playing transform tween reads or writes, apart
+// from the target's transform itself.
+struct alignas(64) TweenSystem::Running {
+  double elapsed = 0;          // seconds into the current leg
+  Transform* target = nullptr; // of the target object while it lives (its handle is in the Record)
+  float duration = 1;
   float delayLeft = 0;
-  int leg = 0;                     // legs finished (for endless loops: only its parity counts)
-  Vec3 from{}, to{};
-  Color fromColor{}, toColor{};
-  TweenDef def;
+  int leg = 0;                 // legs finished (for endless loops: only its parity counts)
+  int legs = 1;                // legs to play; 0: for ever
+  Vec3 from{}, to{};           // value tweens use x
+  uint32_t slot = 0;           // its Record
+  Op op = Op::Position;
+  Ease ease = Ease::OutQuad;
+  TweenLoop loop = TweenLoop::Once;
+  uint8_t flags = 0;
+};
+
+struct TweenSystem::Record {
+  uint32_t generation = 1;
+  uint32_t dense = kNotRunning;    // its place in running_ while it is there and not ended
+  uint64_t createdFrame = 0;
+  Handle target{};                 // the target object (another world's never resolves here)
+  std::function<void()> onComplete;
+  std::function<void(float)> onUpdate;
   std::function<void(float)> setFloat;
   std::function<void(Color)> setColor;
   std::function<float()> getFloat;
   std::function<Color()> getColor;
+  Color fromColor{}, toColor{};
   std::vector<Vec3> path;          // path[0] is where the target stood when playing began
   std::vector<float> pathLength;   // distance along the path to each point
 };
 
-TweenSystem::TweenSystem(World& world) : world_(world) {}
+TweenSystem::TweenSystem(World& world) : world_(world) {
+  static_assert(sizeof(Running) == 64, "one cache line per running tween");
+}
 TweenSystem::~TweenSystem() = default;
 
-TweenSystem::Record& TweenSystem::at(uint32_t index) const {
-  return chunks_[index >> kChunkShift][index & (kChunkSize - 1)];
+TweenSystem::Record& TweenSystem::at(uint32_t slot) const {
+  return chunks_[slot >> kChunkShift][slot & (kChunkSize - 1)];
 }
+
+TweenSystem::Running& TweenSystem::running(const Record& r) { return running_[r.dense]; }
 
 TweenSystem::Record* TweenSystem::resolve(Handle id) const {
   if (!id || id.world != world_.id() || id.index >= slotCount_) return nullptr;
   Record& r = at(id.index);
-  return r.generation == id.generation && r.state == State::Alive ? &r : nullptr;
+  if (r.generation != id.generation || r.dense == kNotRunning) return nullptr;
+  return (running_[r.dense].flags & kEnded) ? nullptr : &r;
 }
 
-TweenSystem::Record& TweenSystem::allocate(GameObject& target, Kind kind, TweenDef def, Handle& id) {
+TweenSystem::Record& TweenSystem::allocate(GameObject& target, Op op, Vec3 to, TweenDef def, Handle& id) {
   if (free_.empty()) {
     chunks_.push_back(std::make_unique<Record[]>(kChunkSize));
     const uint32_t first = slotCount_;
     slotCount_ += kChunkSize;
     free_.reserve(slotCount_);
-    active_.reserve(slotCount_);
+    running_.reserve(slotCount_);
     released_.reserve(slotCount_);
     for (uint32_t i = slotCount_; i > first; --i) free_.push_back(i - 1);
   }
-  const uint32_t index = free_.back();
+  const uint32_t slot = free_.back();
   free_.pop_back();
-  Record& r = at(index);
-  r.def = std::move(def);
-  r.kind = kind;
-  r.target = target.handle();
+  Record& r = at(slot);
   r.createdFrame = world_.time().frameCount;
-  r.elapsed = 0;
-  r.delayLeft = std::max(0.f, r.def.delay);
-  r.leg = 0;
-  r.state = State::Alive;
-  r.paused = false;
-  r.begun = false;
-  active_.push_back(index);
-  id = {index, r.generation, world_.id()};
+  r.onComplete = std::move(def.onComplete);
+  r.onUpdate = std::move(def.onUpdate);
+  r.dense = static_cast<uint32_t>(running_.size());
+
+  r.target = target.handle();
+  Running& s = running_.emplace_back();
+  s.target = &target.transform();
+  s.duration = def.duration;
+  s.delayLeft = std::max(0.f, def.delay);
+  s.legs = totalLegs(def.loop, def.loopCount);
+  s.to = to;
+  s.slot = slot;
+  s.op = op;
+  s.ease = def.ease;
+  s.loop = def.loop;
+  s.flags = static_cast<uint8_t>((def.ignoreTimeScale ? kRealTime : 0) | (r.onUpdate ? kHasUpdate : 0));
+  id = {slot, r.generation, world_.id()};
   return r;
 }
 
 TweenHandle TweenSystem::add(GameObject& target, Property property, Vec3 to, TweenDef def) {
+  Op op = Op::Position;
+  switch (property) {
+    case Property::Position: op = Op::Position; break;
+    case Property::LocalPosition: op = Op::LocalPosition; break;
+    case Property::LocalScale: op = Op::LocalScale; break;
+    case Property::RotationZ: op = Op::RotationZ; break;
+  }
   Handle id;
-  Record& r = allocate(target, Kind::Transform, std::move(def), id);
-  r.property = property;
-  r.to = to;
+  allocate(target, op, to, std::move(def), id);
   return TweenHandle(id);
 }
 
 TweenHandle TweenSystem::addValue(GameObject& target, std::function<float()> from, float to,
                                   std::function<void(float)> set, TweenDef def) {
   Handle id;
-  Record& r = allocate(target, Kind::Value, std::move(def), id);
+  Record& r = allocate(target, Op::Value, {to, 0, 0}, std::move(def), id);
   r.getFloat = std::move(from);
   r.setFloat = std::move(set);
-  r.from = {};
-  r.to = {to, 0, 0};
   return TweenHandle(id);
 }
 
 TweenHandle TweenSystem::addColor(GameObject& target, std::function<Color()> from, Color to,
                                   std::function<void(Color)> set, TweenDef def) {
   Handle id;
-  Record& r = allocate(target, Kind::Color, std::move(def), id);
+  Record& r = allocate(target, Op::Color, {}, std::move(def), id);
   r.getColor = std::move(from);
   r.setColor = std::move(set);
   r.fromColor = Color::white();
@@ -136,7 +172,7 @@ TweenHandle TweenSystem::addPath(GameObject& target, std::span<const Vec3> point
     return {};
   }
   Handle id;
-  Record& r = allocate(target, Kind::Path, std::move(def), id);
+  Record& r = allocate(target, Op::Path, {}, std::move(def), id);
   r.path.clear();
   r.path.push_back({});
   r.path.insert(r.path.end(), points.begin(), points.end());
@@ -163,19 +199,37 @@ const std::vector<Vec3>* TweenSystem::findPath(std::string_view name) const {
 
 // ---- control -------------------------------------------------------------------------------------
 
-void TweenSystem::end(Record& r) {
-  r.state = State::Ended;
+void TweenSystem::end(Running& r) {
+  ++edits_;
+  r.flags |= kEnded;
   ++ended_;
   if (!stepping_) sweep();
 }
 
+bool TweenSystem::targets(const Running& r, const GameObject& target) const {
+  // The pointer first; the handle settles it (a freed target's memory may hold a new object).
+  return r.target == &target.transform() && at(r.slot).target == target.handle();
+}
+
+void TweenSystem::onObjectDestroyed(GameObject&) {
+  // Its handle still resolves now; it is freed before the next step, and the tween phase checks
+  // every target first.
+  checkTargets_ = true;
+}
+
+void TweenSystem::checkTargets() {
+  checkTargets_ = false;
+  for (Running& r : running_) {
+    if (!world_.resolveObject(at(r.slot).target)) r.flags |= kTargetGone;
+  }
+}
+
 void TweenSystem::cancel(const GameObject& target) {
-  const Handle h = target.handle();
+  ++edits_;
   bool any = false;
-  for (uint32_t i : active_) {
-    Record& r = at(i);
-    if (r.state == State::Alive && r.target == h) {
-      r.state = State::Ended;
+  for (Running& r : running_) {
+    if (!(r.flags & kEnded) && targets(r, target)) {
+      r.flags |= kEnded;
       ++ended_;
       any = true;
     }
@@ -184,10 +238,10 @@ void TweenSystem::cancel(const GameObject& target) {
 }
 
 void TweenSystem::cancelAll() {
-  for (uint32_t i : active_) {
-    Record& r = at(i);
-    if (r.state == State::Alive) {
-      r.state = State::Ended;
+  ++edits_;
+  for (Running& r : running_) {
+    if (!(r.flags & kEnded)) {
+      r.flags |= kEnded;
       ++ended_;
     }
   }
@@ -195,49 +249,84 @@ void TweenSystem::cancelAll() {
 }
 
 bool TweenSystem::isTweening(const GameObject& target) const {
-  const Handle h = target.handle();
-  for (uint32_t i : active_) {
-    const Record& r = at(i);
-    if (r.state == State::Alive && r.target == h) return true;
+  for (const Running& r : running_) {
+    if (!(r.flags & kEnded) && targets(r, target)) return true;
   }
   return false;
 }
 
 void TweenSystem::pauseAll() {
-  for (uint32_t i : active_) at(i).paused = true;
+  ++edits_;
+  for (Running& r : running_) r.flags |= kPaused;
 }
 
 void TweenSystem::resumeAll() {
-  for (uint32_t i : active_) at(i).paused = false;
+  ++edits_;
+  for (Running& r : running_) r.flags &= static_cast<uint8_t>(~kPaused);
 }
 
-int TweenSystem::activeCount() const { return static_cast<int>(active_.size()) - ended_; }
+int TweenSystem::activeCount() const { return static_cast<int>(running_.size()) - ended_; }
 
 bool TweenSystem::isActive(Handle id) const { return resolve(id) != nullptr; }
 
-TweenDef* TweenSystem::def(Handle id) {
-  Record* r = resolve(id);
-  return r ? &r->def : nullptr;
+void TweenSystem::setEase(Handle id, Ease ease) {
+  ++edits_;
+  if (Record* r = resolve(id)) running(*r).ease = ease;
+}
+
+void TweenSystem::setLoop(Handle id, TweenLoop loop, int count) {
+  ++edits_;
+  if (Record* r = resolve(id)) {
+    Running& s = running(*r);
+    s.loop = loop;
+    s.legs = totalLegs(loop, count);
+  }
+}
+
+void TweenSystem::setIgnoreTimeScale(Handle id, bool ignore) {
+  ++edits_;
+  if (Record* r = resolve(id)) {
+    Running& s = running(*r);
+    s.flags = static_cast<uint8_t>(ignore ? s.flags | kRealTime : s.flags & ~kRealTime);
+  }
+}
+
+void TweenSystem::setOnComplete(Handle id, std::function<void()> onComplete) {
+  if (Record* r = resolve(id)) r->onComplete = std::move(onComplete);
+}
+
+void TweenSystem::setOnUpdate(Handle id, std::function<void(float)> onUpdate) {
+  ++edits_;
+  if (Record* r = resolve(id)) {
+    r->onUpdate = std::move(onUpdate);
+    Running& s = running(*r);
+    s.flags = static_cast<uint8_t>(r->onUpdate ? s.flags | kHasUpdate : s.flags & ~kHasUpdate);
+  }
 }
 
 void TweenSystem::setPaused(Handle id, bool paused) {
-  if (Record* r = resolve(id)) r->paused = paused;
+  ++edits_;
+  if (Record* r = resolve(id)) {
+    Running& s = running(*r);
+    s.flags = static_cast<uint8_t>(paused ? s.flags | kPaused : s.flags & ~kPaused);
+  }
 }
 
 void TweenSystem::setDelay(Handle id, float seconds) {
+  ++edits_;
   Record* r = resolve(id);
-  if (!r || r->begun) return;
-  r->def.delay = seconds;
-  r->delayLeft = std::max(0.f, seconds);
+  if (!r) return;
+  Running& s = running(*r);
+  if (!(s.flags & kBegun)) s.delayLeft = std::max(0.f, seconds);
 }
 
 bool TweenSystem::isPaused(Handle id) const {
   const Record* r = resolve(id);
-  return r && r->paused;
+  return r && (running_[r->dense].flags & kPaused);
 }
 
 void TweenSystem::cancel(Handle id) {
-  if (Record* r = resolve(id)) end(*r);
+  if (Record* r = resolve(id)) end(running(*r));
 }
 
 // ---- frame ---------------------------------------------------------------------------------------
@@ -245,126 +334,190 @@ void TweenSystem::cancel(Handle id) {
 void TweenSystem::onPhase(FramePhase phase) {
   if (phase != FramePhase::Tweens) return;
   const TimeState& t = world_.time();
+  Frame frame{{t.deltaTime, t.unscaledDeltaTime}, t.deltaTime, t.unscaledDeltaTime, {}};
+  for (uint8_t op = 0; op <= static_cast<uint8_t>(Op::RotationZ); ++op) {
+    frame.inlined[op << 6 | kBegun] = t.deltaTime > 0;
+    frame.inlined[op << 6 | kBegun | kRealTime] = t.unscaledDeltaTime > 0;
+  }
+  // Tweens made this frame are the newest, at the end: they take their first step next frame, as
+  // do those that callbacks start during this loop.
+  size_t n = running_.size();
+  while (n > 0 && at(running_[n - 1].slot).createdFrame == t.frameCount) --n;
+  // Each run of tweens with one ease goes through the loop made for that ease.
+  static constexpr auto kRuns = []<size_t... E>(std::index_sequence<E...>) {
+    return std::array<size_t (TweenSystem::*)(size_t, size_t, const Frame&), kEaseCount>{
+        &TweenSystem::stepRun<static_cast<Ease>(E)>...};
+  }(std::make_index_sequence<kEaseCount>{});
+  // The inline steps trust each tween's transform pointer: after objects were freed, every target
+  // is checked first. When a callback frees objects, the rest of the phase goes through step(),
+  // which resolves each target, and the check runs again at the end.
+  if (checkTargets_) checkTargets();
   stepping_ = true;
-  // Tweens started by callbacks are appended and take their first step next frame.
-  const size_t n = active_.size();
-  for (size_t i = 0; i < n; ++i) step(active_[i], t.deltaTime, t.unscaledDeltaTime, t.frameCount);
+  bool checking = false;
+  for (size_t i = 0; i < n;) {
+    if (checking) {
+      step(i++, frame.scaledDt, frame.realDt);
+    } else {
+      i = (this->*kRuns[static_cast<size_t>(running_[i].ease)])(i, n, frame);
+      checking = checkTargets_;
+    }
+  }
+  if (checkTargets_) checkTargets();
   stepping_ = false;
   sweep();
 }
 
-void TweenSystem::step(uint32_t index, float scaledDt, float realDt, uint64_t frame) {
-  Record& r = at(index);  // chunk storage: stays valid while callbacks create tweens
-  if (r.state != State::Alive || r.paused || r.createdFrame == frame) return;
-  GameObject* target = world_.resolveObject(r.target);
+template <Ease E>
+size_t TweenSystem::stepRun(size_t i, size_t n, const Frame& frame) {
+  static_assert(kRealTime == 8, "the frame's times are indexed by the real-time flag's bit");
+  for (; i < n; ++i) {
+    Running& r = running_[i];
+    if (r.ease != E) return i;
+    const double dt = frame.dt[(r.flags >> 3) & 1];
+    const double elapsed = r.elapsed + dt;
+    if (!frame.inlined[r.flags | static_cast<unsigned>(r.op) << 6] || elapsed + kTweenTimeEpsilon >= r.duration) {
+      step(i, frame.scaledDt, frame.realDt);
+      if (checkTargets_) return i + 1;  // a callback freed an object
+      continue;
+    }
+    r.elapsed = elapsed;
+    const float u = static_cast<float>(elapsed / r.duration);
+    const int back = (r.loop == TweenLoop::PingPong) & r.leg;  // legs are never negative
+    const float eased = easedProgress(E, static_cast<float>(back & 1) + static_cast<float>(1 - 2 * (back & 1)) * u);
+    Transform& tr = *r.target;
+    switch (r.op) {
+      case Op::Position: tr.setPosition(mix(r.from, r.to, eased)); break;
+      case Op::LocalPosition: tr.setLocalPosition(mix(r.from, r.to, eased)); break;
+      case Op::LocalScale: tr.setLocalScale(mix(r.from, r.to, eased)); break;
+      case Op::RotationZ: tr.setLocalRotation(mix(r.from.x, r.to.x, eased)); break;
+      default: break;
+    }
+  }
+  return n;
+}
+
+// Callbacks (readers, setters, onUpdate, onComplete) may start tweens, which may move running_:
+// after each one the step looks its record up again.
+void TweenSystem::step(size_t i, float scaledDt, float realDt) {
+  Running* r = &running_[i];
+  if (r->flags & (kEnded | kPaused)) return;
+  GameObject* target = world_.resolveObject(at(r->slot).target);
   if (!target) {  // destroyed: end silently
-    end(r);
+    end(*r);
     return;
   }
-  double dt = r.def.ignoreTimeScale ? realDt : scaledDt;
+  double dt = (r->flags & kRealTime) ? realDt : scaledDt;
   if (dt <= 0) return;
-  if (r.delayLeft > 0) {
-    if (dt + kTweenTimeEpsilon < r.delayLeft) {
-      r.delayLeft -= static_cast<float>(dt);
+  if (r->delayLeft > 0) {
+    if (dt + kTweenTimeEpsilon < r->delayLeft) {
+      r->delayLeft -= static_cast<float>(dt);
       return;
     }
-    dt = std::max(0.0, dt - r.delayLeft);
-    r.delayLeft = 0;
+    dt = std::max(0.0, dt - r->delayLeft);
+    r->delayLeft = 0;
   }
-  if (!r.begun) {
-    r.begun = true;
-    begin(r, *target);
-    if (r.state != State::Alive) return;
+  if (!(r->flags & kBegun)) {
+    r->flags |= kBegun;
+    begin(i, *target);
+    r = &running_[i];
+    if (r->flags & kEnded) return;
   }
 
-  const double duration = r.def.duration;
-  const int legs = totalLegs(r.def);
+  const double duration = r->duration;
+  const int legs = r->legs;
   bool done = duration <= 0;
   if (!done) {
-    r.elapsed += dt;
-    if (r.elapsed + kTweenTimeEpsilon >= duration) {
-      const double passed = std::floor((r.elapsed + kTweenTimeEpsilon) / duration);
-      if (legs > 0 && r.leg + passed >= legs) {
+    r->elapsed += dt;
+    if (r->elapsed + kTweenTimeEpsilon >= duration) {
+      const double passed = std::floor((r->elapsed + kTweenTimeEpsilon) / duration);
+      if (legs > 0 && r->leg + passed >= legs) {
         done = true;
       } else {
-        r.leg = legs > 0 ? r.leg + static_cast<int>(passed) : (r.leg + static_cast<int>(std::fmod(passed, 2.0))) % 2;
-        r.elapsed = std::max(0.0, r.elapsed - passed * duration);
+        r->leg = legs > 0 ? r->leg + static_cast<int>(passed)
+                          : (r->leg + static_cast<int>(std::fmod(passed, 2.0))) % 2;
+        r->elapsed = std::max(0.0, r->elapsed - passed * duration);
       }
     }
   }
+  const bool pingPong = r->loop == TweenLoop::PingPong;
   float eased;
   if (done) {
-    r.leg = legs > 0 ? legs - 1 : 0;
-    const bool backwards = r.def.loop == TweenLoop::PingPong && r.leg % 2 == 1;
-    eased = backwards ? 0.f : 1.f;
+    r->leg = legs > 0 ? legs - 1 : 0;
+    eased = pingPong && r->leg % 2 == 1 ? 0.f : 1.f;
   } else {
-    const bool backwards = r.def.loop == TweenLoop::PingPong && r.leg % 2 == 1;
-    const float u = static_cast<float>(r.elapsed / duration);
-    eased = evaluate(r.def.ease, backwards ? 1 - u : u);
+    const float u = static_cast<float>(r->elapsed / duration);
+    eased = easedProgress(r->ease, pingPong && r->leg % 2 == 1 ? 1 - u : u);
   }
 
-  apply(r, *target, eased);
-  if (r.state != State::Alive) return;  // the setter ended it
-  if (r.def.onUpdate) {
-    r.def.onUpdate(eased);
-    if (r.state != State::Alive) return;
+  Transform& tr = target->transform();
+  switch (r->op) {
+    case Op::Position: tr.setPosition(mix(r->from, r->to, eased)); break;
+    case Op::LocalPosition: tr.setLocalPosition(mix(r->from, r->to, eased)); break;
+    case Op::LocalScale: tr.setLocalScale(mix(r->from, r->to, eased)); break;
+    case Op::RotationZ: tr.setLocalRotation(mix(r->from.x, r->to.x, eased)); break;
+    case Op::Value:
+    case Op::Color:
+    case Op::Path:
+      applyThroughRecord(i, *target, eased);
+      r = &running_[i];
+      if (r->flags & kEnded) return;  // the setter ended it
+      break;
+  }
+  if (r->flags & kHasUpdate) {
+    at(r->slot).onUpdate(eased);
+    r = &running_[i];
+    if (r->flags & kEnded) return;
   }
   if (done) {
     // Ended before the completion runs: it may start tweens on the same target, or cancel them.
-    std::function<void()> complete = std::move(r.def.onComplete);
-    r.def.onComplete = nullptr;
-    end(r);
+    Record& record = at(r->slot);
+    std::function<void()> complete = std::move(record.onComplete);
+    record.onComplete = nullptr;
+    end(*r);
     if (complete) complete();
   }
 }
 
-void TweenSystem::begin(Record& r, GameObject& target) {
-  Transform& tr = target.transform();
-  switch (r.kind) {
-    case Kind::Transform:
-      switch (r.property) {
-        case Property::Position: r.from = tr.position(); break;
-        case Property::LocalPosition: r.from = tr.localPosition(); break;
-        case Property::LocalScale: r.from = tr.localScale(); break;
-        case Property::RotationZ: r.from = {tr.localRotation(), 0, 0}; break;
+void TweenSystem::begin(size_t i, GameObject& target) {
+  const Transform& tr = target.transform();
+  Running& s = running_[i];
+  Record& r = at(s.slot);
+  switch (s.op) {
+    case Op::Position: s.from = tr.position(); break;
+    case Op::LocalPosition: s.from = tr.localPosition(); break;
+    case Op::LocalScale: s.from = tr.localScale(); break;
+    case Op::RotationZ: s.from = {tr.localRotation(), 0, 0}; break;
+    case Op::Value:
+      if (r.getFloat) {
+        const float from = r.getFloat();
+        running_[i].from = {from, 0, 0};
       }
       break;
-    case Kind::Value:
-      if (r.getFloat) r.from = {r.getFloat(), 0, 0};
-      break;
-    case Kind::Color:
+    case Op::Color:
       if (r.getColor) r.fromColor = r.getColor();
       break;
-    case Kind::Path:
+    case Op::Path:
       r.path[0] = tr.position();
       r.pathLength[0] = 0;
-      for (size_t i = 1; i < r.path.size(); ++i) {
-        r.pathLength[i] = r.pathLength[i - 1] + distance(r.path[i - 1], r.path[i]);
+      for (size_t k = 1; k < r.path.size(); ++k) {
+        r.pathLength[k] = r.pathLength[k - 1] + distance(r.path[k - 1], r.path[k]);
       }
       break;
   }
 }
 
-void TweenSystem::apply(Record& r, GameObject& target, float eased) {
+void TweenSystem::applyThroughRecord(size_t i, GameObject& target, float eased) {
+  const Running& s = running_[i];
+  Record& r = at(s.slot);
   Transform& tr = target.transform();
-  switch (r.kind) {
-    case Kind::Transform: {
-      const Vec3 v = mix(r.from, r.to, eased);
-      switch (r.property) {
-        case Property::Position: tr.setPosition(v); break;
-        case Property::LocalPosition: tr.setLocalPosition(v); break;
-        case Property::LocalScale: tr.setLocalScale(v); break;
-        case Property::RotationZ: tr.setLocalRotation(v.x); break;
-      }
+  switch (s.op) {
+    case Op::Value:
+      if (r.setFloat) r.setFloat(mix(s.from.x, s.to.x, eased));
       break;
-    }
-    case Kind::Value:
-      if (r.setFloat) r.setFloat(mix(r.from.x, r.to.x, eased));
-      break;
-    case Kind::Color:
+    case Op::Color:
       if (r.setColor) r.setColor(mix(r.fromColor, r.toColor, eased));
       break;
-    case Kind::Path: {
+    case Op::Path: {
       const float total = r.pathLength.back();
       if (eased >= 1 || total <= 0) {
         tr.setPosition(eased >= 1 ? r.path.back() : r.path.front());
@@ -374,42 +527,53 @@ void TweenSystem::apply(Record& r, GameObject& target, float eased) {
         tr.setPosition(r.path.front());
         break;
       }
-      const float s = eased * total;
-      const auto it = std::upper_bound(r.pathLength.begin(), r.pathLength.end(), s);
-      const size_t i = static_cast<size_t>(it - r.pathLength.begin());  // 1 <= i < size
-      const float seg = r.pathLength[i] - r.pathLength[i - 1];
-      const float f = seg > 0 ? (s - r.pathLength[i - 1]) / seg : 1.f;
-      tr.setPosition(mix(r.path[i - 1], r.path[i], f));
+      const float sLen = eased * total;
+      const auto it = std::upper_bound(r.pathLength.begin(), r.pathLength.end(), sLen);
+      const size_t k = static_cast<size_t>(it - r.pathLength.begin());  // 1 <= k < size
+      const float seg = r.pathLength[k] - r.pathLength[k - 1];
+      const float f = seg > 0 ? (sLen - r.pathLength[k - 1]) / seg : 1.f;
+      tr.setPosition(mix(r.path[k - 1], r.path[k], f));
       break;
     }
+    default: break;
   }
 }
 
 void TweenSystem::sweep() {
   if (sweeping_ || ended_ == 0) return;
   sweeping_ = true;
-  std::erase_if(active_, [this](uint32_t i) {
-    if (at(i).state != State::Ended) return false;
-    released_.push_back(i);
-    return true;
-  });
+  size_t kept = 0;
+  for (size_t i = 0; i < running_.size(); ++i) {
+    const Running& s = running_[i];
+    if (s.flags & kEnded) {
+      at(s.slot).dense = kNotRunning;
+      released_.push_back(s.slot);
+      continue;
+    }
+    if (kept != i) {
+      running_[kept] = s;
+      at(s.slot).dense = static_cast<uint32_t>(kept);
+    }
+    ++kept;
+  }
+  running_.resize(kept);
   ended_ = 0;
   // Callbacks are released before the slots go back to the free list: their captures' destructors
   // may run code that starts tweens, which must not land in a slot being cleared.
-  for (uint32_t i : released_) {
-    Record& r = at(i);
-    r.def = TweenDef{};
+  for (uint32_t slot : released_) {
+    Record& r = at(slot);
+    r.onComplete = nullptr;
+    r.onUpdate = nullptr;
     r.setFloat = nullptr;
     r.getFloat = nullptr;
     r.setColor = nullptr;
     r.getColor = nullptr;
     r.path.clear();
   }
-  for (uint32_t i : released_) {
-    Record& r = at(i);
-    r.state = State::Free;
+  for (uint32_t slot : released_) {
+    Record& r = at(slot);
     if (++r.generation == 0) r.generation = 1;
-    free_.push_back(i);
+    free_.push_back(slot);
   }
   released_.clear();
   sweeping_ = false;

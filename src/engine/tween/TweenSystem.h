@@ -1,11 +1,15 @@
 #pragma once
-// The tweens of one world: a pool of tween records stepped in the frame's tween phase.
+// The tweens of one world, stepped in the frame's tween phase.
 //
-// Records live in a slot table of fixed chunks (their addresses never move, so a callback may
-// start tweens while its own record is running); a handle is the slot index plus the slot's
-// generation, bumped when the slot is freed, and the world's id. Ended records are freed after the phase (or at once,
-// outside it), and their callbacks are released then. A steady frame allocates nothing: only
-// creating a tween may (its callbacks, a path, or a new chunk).
+// What every step reads (times, duration, ease, loop, start and end values, the target's handle)
+// sits in one dense array of small records in creation order, stepped by one loop that writes
+// transform tweens straight to the target's transform; what it rarely reads (callbacks, readers
+// and setters, paths) sits in a slot table of fixed chunks, whose addresses never move, so that a
+// callback may start tweens while its own is running. A handle is the slot index plus the slot's
+// generation, bumped when the slot is freed, and the world's id. Ended tweens leave the dense
+// array after the phase (or at once, outside it), which keeps the others in order, and their
+// callbacks are released then. A steady frame allocates nothing: only creating a tween may (its
+// callbacks, a path, or a new chunk).
 //
 // Game code uses the Tweens facade (Tweens.h), which makes one system per world on first use.
 #include <cstdint>
@@ -60,42 +64,61 @@ class TweenSystem : public System {
   void resumeAll();
   int activeCount() const;
 
-  // Used by TweenHandle.
+  // Used by TweenHandle; each does nothing on a handle that no longer names a running tween.
   bool isActive(Handle id) const;
-  TweenDef* def(Handle id);
+  void setEase(Handle id, Ease ease);
+  void setLoop(Handle id, TweenLoop loop, int count);
+  void setIgnoreTimeScale(Handle id, bool ignore);
+  void setOnComplete(Handle id, std::function<void()> onComplete);
+  void setOnUpdate(Handle id, std::function<void(float)> onUpdate);
   void setPaused(Handle id, bool paused);
   void setDelay(Handle id, float seconds);   // no effect once playing has begun
   bool isPaused(Handle id) const;
   void cancel(Handle id);
 
   void onPhase(FramePhase phase) override;
+  void onObjectDestroyed(GameObject& object) override;
 
  private:
-  enum class Kind : uint8_t { Transform, Value, Color, Path };
-  enum class State : uint8_t { Free, Alive, Ended };
-  struct Record;
+  // What a step does to its target: the four transform properties, then the kinds that go
+  // through the slot record (a setter, or a path).
+  enum class Op : uint8_t { Position, LocalPosition, LocalScale, RotationZ, Value, Color, Path };
+  struct Running;  // what every step reads, in the dense array
+  struct Record;   // the rest, in the slot table
   static constexpr uint32_t kChunkShift = 8;
   static constexpr uint32_t kChunkSize = 1u << kChunkShift;
 
-  Record& at(uint32_t index) const;
-  Record* resolve(Handle id) const;
-  Record& allocate(GameObject& target, Kind kind, TweenDef def, Handle& id);
-  void step(uint32_t index, float scaledDt, float realDt, uint64_t frame);
-  void begin(Record& r, GameObject& target);
-  void apply(Record& r, GameObject& target, float eased);
-  void end(Record& r);
+  Record& at(uint32_t slot) const;
+  Record* resolve(Handle id) const;  // a running tween's record, or nullptr
+  Running& running(const Record& r);
+  Record& allocate(GameObject& target, Op op, Vec3 to, TweenDef def, Handle& id);
+  struct Frame {
+    double dt[2];  // scaled, real
+    float scaledDt, realDt;
+    bool inlined[7 << 6];  // by op and flags: whether the step is the common one (stepRun)
+  };
+  template <Ease E>
+  size_t stepRun(size_t i, size_t n, const Frame& frame);  // from i while the ease is E; where it stopped
+  void step(size_t i, float scaledDt, float realDt);
+  void begin(size_t i, GameObject& target);
+  void applyThroughRecord(size_t i, GameObject& target, float eased);
+  void end(Running& r);
+  bool targets(const Running& r, const GameObject& target) const;
+  void checkTargets();  // marks the tweens whose target was freed
   void sweep();
 
   World& world_;
+  std::vector<Running> running_;   // in creation order
   std::vector<std::unique_ptr<Record[]>> chunks_;
   uint32_t slotCount_ = 0;
   std::vector<uint32_t> free_;     // these lists keep capacity for every slot: freeing never allocates
-  std::vector<uint32_t> active_;   // in creation order
   std::vector<uint32_t> released_; // being freed by sweep()
   std::vector<std::pair<std::string, std::vector<Vec3>>> paths_;
-  int ended_ = 0;                  // ended records still in active_
+  int ended_ = 0;                  // ended tweens still in running_
+  uint64_t edits_ = 0;             // changes to running tweens through the calls above
   bool stepping_ = false;
   bool sweeping_ = false;
+  bool checkTargets_ = false;     // an object was freed since the last checkTargets()
 };
 
 }  // namespace qv

@@ -330,6 +330,76 @@ TEST_F(TweenTest, CallbacksAreReleasedWhenTweensEndAndWithTheWorld) {
   EXPECT_EQ(token.use_count(), 1) << "the world's tween system died with it";
 }
 
+TEST_F(TweenTest, TweensKeepTheirHandlesAndValuesWhenOthersEndBeforeThem) {
+  // Ended tweens leave the middle of the running list; the ones after them move up and must keep
+  // answering to their own handles with their own state.
+  std::vector<qv::GameObject*> objs;
+  std::vector<qv::TweenHandle> handles;
+  for (int i = 0; i < 6; ++i) {
+    objs.push_back(&world.create("T" + std::to_string(i)));
+    const float seconds = i % 2 == 0 ? 0.2f : 1.0f;  // the even ones end after two frames
+    handles.push_back(Tweens::moveLocal(*objs.back(), {10, 0, 0}, seconds).setEase(Ease::Linear));
+  }
+  run(2);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(handles[i].isActive(), i % 2 == 1) << i;
+  handles[3].pause();
+  handles[5].setEase(Ease::InQuad);
+  auto fresh = Tweens::moveLocal(*objs[0], {0, 10, 0}, 1).setEase(Ease::Linear);  // a freed slot again
+  run(3);
+  EXPECT_NEAR(objs[1]->transform().localPosition().x, 5, 1e-4);
+  EXPECT_NEAR(objs[3]->transform().localPosition().x, 2, 1e-4) << "paused after two frames";
+  EXPECT_NEAR(objs[5]->transform().localPosition().x, 10 * 0.25f, 1e-4) << "0.5 s of InQuad";
+  EXPECT_NEAR(objs[0]->transform().localPosition().y, 3, 1e-4);
+  EXPECT_FALSE(handles[0].isActive()) << "the old handle of the reused slot stays dead";
+  handles[0].cancel();
+  EXPECT_TRUE(fresh.isActive());
+  handles[1].cancel();
+  EXPECT_FALSE(handles[1].isActive());
+  EXPECT_TRUE(handles[3].isPaused());
+  EXPECT_TRUE(handles[5].isActive());
+}
+
+TEST_F(TweenTest, CallbacksChangeLaterTweensWithinTheSameFrame) {
+  qv::GameObject& later = world.create("Later");
+  qv::GameObject& third = world.create("Third");
+  qv::TweenHandle pausedLater, cancelledThird;
+  Tweens::value(obj, 0, 1, 1, [](float) {}).setOnUpdate([&](float) {
+    pausedLater.pause();
+    cancelledThird.cancel();
+  });
+  pausedLater = Tweens::moveLocal(later, {10, 0, 0}, 1).setEase(Ease::Linear);
+  cancelledThird = Tweens::moveLocal(third, {10, 0, 0}, 1).setEase(Ease::Linear);
+  run(1);
+  EXPECT_EQ(later.transform().localPosition().x, 0) << "paused before its step in the frame";
+  EXPECT_EQ(third.transform().localPosition().x, 0) << "cancelled before its step in the frame";
+  EXPECT_FALSE(cancelledThird.isActive());
+}
+
+TEST_F(TweenTest, FreedTargetsEndSilentlyWhenPausedOrFreedByAnEarlierCallback) {
+  qv::GameObject& victim = world.create("Victim");
+  qv::GameObject& child = world.create("Child", &victim);
+  qv::GameObject& paused = world.create("Paused");
+  int victimSets = 0;
+  // First in the list: its completion frees the victim and its child before their steps.
+  Tweens::value(obj, 0, 1, 0.3f, [](float) {}).setOnComplete([&] { world.destroyImmediate(victim); });
+  auto victimTween = Tweens::value(victim, 0, 1, 1, [&](float) { ++victimSets; });
+  auto childTween = Tweens::moveLocal(child, {10, 0, 0}, 1);
+  auto pausedTween = Tweens::moveLocal(paused, {10, 0, 0}, 1);
+  run(2);
+  EXPECT_EQ(victimSets, 2);
+  pausedTween.pause();
+  world.destroy(paused);
+  run(1);  // the victim goes mid-phase; the paused tween's target at the end of the frame
+  EXPECT_EQ(victimSets, 2) << "no step after its target was freed";
+  EXPECT_FALSE(victimTween.isActive());
+  EXPECT_FALSE(childTween.isActive());
+  pausedTween.resume();
+  EXPECT_TRUE(pausedTween.isActive()) << "it ends on its next step";
+  run(1);
+  EXPECT_FALSE(pausedTween.isActive());
+  EXPECT_EQ(Tweens::findSystemOf(world)->activeCount(), 0);
+}
+
 struct TweenStarter : qv::Script<TweenStarter> {
   void update() override {
     if (!started) Tweens::value(gameObject(), 0, 1, 1, [this](float v) { value = v; }).setEase(Ease::Linear);
