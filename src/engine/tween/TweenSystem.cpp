@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 #include <cmath>
+#include <iterator>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -48,28 +50,33 @@ constexpr uint32_t kNotRunning = ~0u;
 
 }  // namespace
 
-// One cache line per tween: everything a step of a playing transform tween reads or writes, apart
-// from the target's transform itself.
+// One cache line per tween: everything a step of a playing transform tween within its leg reads
+// or writes, apart from the target's transform itself.
 struct alignas(64) TweenSystem::Running {
   double elapsed = 0;          // seconds into the current leg
   Transform* target = nullptr; // of the target object while it lives (its handle is in the Record)
-  float duration = 1;
-  float delayLeft = 0;
-  int leg = 0;                 // legs finished (for endless loops: only its parity counts)
-  int legs = 1;                // legs to play; 0: for ever
+  double duration = 1;         // a float's value
   Vec3 from{}, to{};           // value tweens use x
   uint32_t slot = 0;           // its Record
   Op op = Op::Position;
   Ease ease = Ease::OutQuad;
   TweenLoop loop = TweenLoop::Once;
   uint8_t flags = 0;
+  uint8_t back = 0;            // 1 on the way back of a ping-pong: the curve runs from 1 to 0
 };
+
+// The progress along the curve is kDirFrom[back] + kDirBy[back] * u: u, or 1 - u, exactly.
+constexpr float kDirFrom[2] = {0, 1};
+constexpr float kDirBy[2] = {1, -1};
 
 struct TweenSystem::Record {
   uint32_t generation = 1;
   uint32_t dense = kNotRunning;    // its place in running_ while it is there and not ended
   uint64_t createdFrame = 0;
   Handle target{};                 // the target object (another world's never resolves here)
+  float delayLeft = 0;
+  int leg = 0;                     // legs finished (for endless loops: only its parity counts)
+  int legs = 1;                    // legs to play; 0: for ever
   std::function<void()> onComplete;
   std::function<void(float)> onUpdate;
   std::function<void(float)> setFloat;
@@ -118,11 +125,12 @@ TweenSystem::Record& TweenSystem::allocate(GameObject& target, Op op, Vec3 to, T
   r.dense = static_cast<uint32_t>(running_.size());
 
   r.target = target.handle();
+  r.delayLeft = std::max(0.f, def.delay);
+  r.leg = 0;
+  r.legs = totalLegs(def.loop, def.loopCount);
   Running& s = running_.emplace_back();
   s.target = &target.transform();
   s.duration = def.duration;
-  s.delayLeft = std::max(0.f, def.delay);
-  s.legs = totalLegs(def.loop, def.loopCount);
   s.to = to;
   s.slot = slot;
   s.op = op;
@@ -200,7 +208,6 @@ const std::vector<Vec3>* TweenSystem::findPath(std::string_view name) const {
 // ---- control -------------------------------------------------------------------------------------
 
 void TweenSystem::end(Running& r) {
-  ++edits_;
   r.flags |= kEnded;
   ++ended_;
   if (!stepping_) sweep();
@@ -225,7 +232,6 @@ void TweenSystem::checkTargets() {
 }
 
 void TweenSystem::cancel(const GameObject& target) {
-  ++edits_;
   bool any = false;
   for (Running& r : running_) {
     if (!(r.flags & kEnded) && targets(r, target)) {
@@ -238,7 +244,6 @@ void TweenSystem::cancel(const GameObject& target) {
 }
 
 void TweenSystem::cancelAll() {
-  ++edits_;
   for (Running& r : running_) {
     if (!(r.flags & kEnded)) {
       r.flags |= kEnded;
@@ -256,12 +261,10 @@ bool TweenSystem::isTweening(const GameObject& target) const {
 }
 
 void TweenSystem::pauseAll() {
-  ++edits_;
   for (Running& r : running_) r.flags |= kPaused;
 }
 
 void TweenSystem::resumeAll() {
-  ++edits_;
   for (Running& r : running_) r.flags &= static_cast<uint8_t>(~kPaused);
 }
 
@@ -270,21 +273,19 @@ int TweenSystem::activeCount() const { return static_cast<int>(running_.size()) 
 bool TweenSystem::isActive(Handle id) const { return resolve(id) != nullptr; }
 
 void TweenSystem::setEase(Handle id, Ease ease) {
-  ++edits_;
   if (Record* r = resolve(id)) running(*r).ease = ease;
 }
 
 void TweenSystem::setLoop(Handle id, TweenLoop loop, int count) {
-  ++edits_;
   if (Record* r = resolve(id)) {
     Running& s = running(*r);
     s.loop = loop;
-    s.legs = totalLegs(loop, count);
+    s.back = loop == TweenLoop::PingPong && r->leg % 2 == 1;
+    r->legs = totalLegs(loop, count);
   }
 }
 
 void TweenSystem::setIgnoreTimeScale(Handle id, bool ignore) {
-  ++edits_;
   if (Record* r = resolve(id)) {
     Running& s = running(*r);
     s.flags = static_cast<uint8_t>(ignore ? s.flags | kRealTime : s.flags & ~kRealTime);
@@ -296,7 +297,6 @@ void TweenSystem::setOnComplete(Handle id, std::function<void()> onComplete) {
 }
 
 void TweenSystem::setOnUpdate(Handle id, std::function<void(float)> onUpdate) {
-  ++edits_;
   if (Record* r = resolve(id)) {
     r->onUpdate = std::move(onUpdate);
     Running& s = running(*r);
@@ -305,7 +305,6 @@ void TweenSystem::setOnUpdate(Handle id, std::function<void(float)> onUpdate) {
 }
 
 void TweenSystem::setPaused(Handle id, bool paused) {
-  ++edits_;
   if (Record* r = resolve(id)) {
     Running& s = running(*r);
     s.flags = static_cast<uint8_t>(paused ? s.flags | kPaused : s.flags & ~kPaused);
@@ -313,11 +312,9 @@ void TweenSystem::setPaused(Handle id, bool paused) {
 }
 
 void TweenSystem::setDelay(Handle id, float seconds) {
-  ++edits_;
   Record* r = resolve(id);
   if (!r) return;
-  Running& s = running(*r);
-  if (!(s.flags & kBegun)) s.delayLeft = std::max(0.f, seconds);
+  if (!(running(*r).flags & kBegun)) r->delayLeft = std::max(0.f, seconds);
 }
 
 bool TweenSystem::isPaused(Handle id) const {
@@ -334,20 +331,21 @@ void TweenSystem::cancel(Handle id) {
 void TweenSystem::onPhase(FramePhase phase) {
   if (phase != FramePhase::Tweens) return;
   const TimeState& t = world_.time();
-  Frame frame{{t.deltaTime, t.unscaledDeltaTime}, t.deltaTime, t.unscaledDeltaTime, {}};
-  for (uint8_t op = 0; op <= static_cast<uint8_t>(Op::RotationZ); ++op) {
-    frame.inlined[op << 6 | kBegun] = t.deltaTime > 0;
-    frame.inlined[op << 6 | kBegun | kRealTime] = t.unscaledDeltaTime > 0;
-  }
+  Frame frame{t.deltaTime, t.unscaledDeltaTime, {}};
+  // NaN for the flags of any other step: its `elapsed + dt < duration` is false.
+  std::fill(std::begin(frame.dtByFlags), std::end(frame.dtByFlags), std::numeric_limits<double>::quiet_NaN());
+  if (t.deltaTime > 0) frame.dtByFlags[kBegun] = t.deltaTime;
+  if (t.unscaledDeltaTime > 0) frame.dtByFlags[kBegun | kRealTime] = t.unscaledDeltaTime;
   // Tweens made this frame are the newest, at the end: they take their first step next frame, as
   // do those that callbacks start during this loop.
   size_t n = running_.size();
   while (n > 0 && at(running_[n - 1].slot).createdFrame == t.frameCount) --n;
-  // Each run of tweens with one ease goes through the loop made for that ease.
-  static constexpr auto kRuns = []<size_t... E>(std::index_sequence<E...>) {
-    return std::array<size_t (TweenSystem::*)(size_t, size_t, const Frame&), kEaseCount>{
-        &TweenSystem::stepRun<static_cast<Ease>(E)>...};
-  }(std::make_index_sequence<kEaseCount>{});
+  // Each run of transform tweens with one property and ease goes through the loop made for them.
+  constexpr size_t kTransformOps = static_cast<size_t>(Op::RotationZ) + 1;
+  static constexpr auto kRuns = []<size_t... K>(std::index_sequence<K...>) {
+    return std::array<size_t (TweenSystem::*)(size_t, size_t, const Frame&), kTransformOps * kEaseCount>{
+        &TweenSystem::stepRun<static_cast<Op>(K / kEaseCount), static_cast<Ease>(K % kEaseCount)>...};
+  }(std::make_index_sequence<kTransformOps * kEaseCount>{});
   // The inline steps trust each tween's transform pointer: after objects were freed, every target
   // is checked first. When a callback frees objects, the rest of the phase goes through step(),
   // which resolves each target, and the check runs again at the end.
@@ -355,43 +353,42 @@ void TweenSystem::onPhase(FramePhase phase) {
   stepping_ = true;
   bool checking = false;
   for (size_t i = 0; i < n;) {
-    if (checking) {
+    const Running& r = running_[i];
+    if (checking || r.op > Op::RotationZ) {
       step(i++, frame.scaledDt, frame.realDt);
     } else {
-      i = (this->*kRuns[static_cast<size_t>(running_[i].ease)])(i, n, frame);
-      checking = checkTargets_;
+      i = (this->*kRuns[static_cast<size_t>(r.op) * kEaseCount + static_cast<size_t>(r.ease)])(i, n, frame);
     }
+    checking = checkTargets_;
   }
   if (checkTargets_) checkTargets();
   stepping_ = false;
   sweep();
 }
 
-template <Ease E>
+// The common step, inline: a playing transform tween with no onUpdate, within its current leg.
+// It does what step() does in that case, to the bit; anything else goes through step().
+template <TweenSystem::Op O, Ease E>
 size_t TweenSystem::stepRun(size_t i, size_t n, const Frame& frame) {
-  static_assert(kRealTime == 8, "the frame's times are indexed by the real-time flag's bit");
+  Running* base = running_.data();
   for (; i < n; ++i) {
-    Running& r = running_[i];
-    if (r.ease != E) return i;
-    const double dt = frame.dt[(r.flags >> 3) & 1];
-    const double elapsed = r.elapsed + dt;
-    if (!frame.inlined[r.flags | static_cast<unsigned>(r.op) << 6] || elapsed + kTweenTimeEpsilon >= r.duration) {
+    Running& r = base[i];
+    if (r.op != O || r.ease != E) return i;
+    const double elapsed = r.elapsed + frame.dtByFlags[r.flags];
+    if (!(elapsed + kTweenTimeEpsilon < r.duration)) {  // another kind of step, or the leg ends
       step(i, frame.scaledDt, frame.realDt);
       if (checkTargets_) return i + 1;  // a callback freed an object
+      base = running_.data();  // callbacks may have moved it
       continue;
     }
     r.elapsed = elapsed;
     const float u = static_cast<float>(elapsed / r.duration);
-    const int back = (r.loop == TweenLoop::PingPong) & r.leg;  // legs are never negative
-    const float eased = easedProgress(E, static_cast<float>(back & 1) + static_cast<float>(1 - 2 * (back & 1)) * u);
+    const float eased = easedProgress(E, kDirFrom[r.back] + kDirBy[r.back] * u);
     Transform& tr = *r.target;
-    switch (r.op) {
-      case Op::Position: tr.setPosition(mix(r.from, r.to, eased)); break;
-      case Op::LocalPosition: tr.setLocalPosition(mix(r.from, r.to, eased)); break;
-      case Op::LocalScale: tr.setLocalScale(mix(r.from, r.to, eased)); break;
-      case Op::RotationZ: tr.setLocalRotation(mix(r.from.x, r.to.x, eased)); break;
-      default: break;
-    }
+    if constexpr (O == Op::Position) tr.setPosition(mix(r.from, r.to, eased));
+    if constexpr (O == Op::LocalPosition) tr.setLocalPosition(mix(r.from, r.to, eased));
+    if constexpr (O == Op::LocalScale) tr.setLocalScale(mix(r.from, r.to, eased));
+    if constexpr (O == Op::RotationZ) tr.setLocalRotation(mix(r.from.x, r.to.x, eased));
   }
   return n;
 }
@@ -406,15 +403,16 @@ void TweenSystem::step(size_t i, float scaledDt, float realDt) {
     end(*r);
     return;
   }
+  Record& rec = at(r->slot);  // chunk storage: stays put while callbacks create tweens
   double dt = (r->flags & kRealTime) ? realDt : scaledDt;
   if (dt <= 0) return;
-  if (r->delayLeft > 0) {
-    if (dt + kTweenTimeEpsilon < r->delayLeft) {
-      r->delayLeft -= static_cast<float>(dt);
+  if (rec.delayLeft > 0) {
+    if (dt + kTweenTimeEpsilon < rec.delayLeft) {
+      rec.delayLeft -= static_cast<float>(dt);
       return;
     }
-    dt = std::max(0.0, dt - r->delayLeft);
-    r->delayLeft = 0;
+    dt = std::max(0.0, dt - rec.delayLeft);
+    rec.delayLeft = 0;
   }
   if (!(r->flags & kBegun)) {
     r->flags |= kBegun;
@@ -424,17 +422,17 @@ void TweenSystem::step(size_t i, float scaledDt, float realDt) {
   }
 
   const double duration = r->duration;
-  const int legs = r->legs;
+  const int legs = rec.legs;
   bool done = duration <= 0;
   if (!done) {
     r->elapsed += dt;
     if (r->elapsed + kTweenTimeEpsilon >= duration) {
       const double passed = std::floor((r->elapsed + kTweenTimeEpsilon) / duration);
-      if (legs > 0 && r->leg + passed >= legs) {
+      if (legs > 0 && rec.leg + passed >= legs) {
         done = true;
       } else {
-        r->leg = legs > 0 ? r->leg + static_cast<int>(passed)
-                          : (r->leg + static_cast<int>(std::fmod(passed, 2.0))) % 2;
+        rec.leg = legs > 0 ? rec.leg + static_cast<int>(passed)
+                           : (rec.leg + static_cast<int>(std::fmod(passed, 2.0))) % 2;
         r->elapsed = std::max(0.0, r->elapsed - passed * duration);
       }
     }
@@ -442,12 +440,13 @@ void TweenSystem::step(size_t i, float scaledDt, float realDt) {
   const bool pingPong = r->loop == TweenLoop::PingPong;
   float eased;
   if (done) {
-    r->leg = legs > 0 ? legs - 1 : 0;
-    eased = pingPong && r->leg % 2 == 1 ? 0.f : 1.f;
+    rec.leg = legs > 0 ? legs - 1 : 0;
+    eased = pingPong && rec.leg % 2 == 1 ? 0.f : 1.f;
   } else {
     const float u = static_cast<float>(r->elapsed / duration);
-    eased = easedProgress(r->ease, pingPong && r->leg % 2 == 1 ? 1 - u : u);
+    eased = easedProgress(r->ease, pingPong && rec.leg % 2 == 1 ? 1 - u : u);
   }
+  r->back = pingPong && rec.leg % 2 == 1;
 
   Transform& tr = target->transform();
   switch (r->op) {
@@ -464,15 +463,14 @@ void TweenSystem::step(size_t i, float scaledDt, float realDt) {
       break;
   }
   if (r->flags & kHasUpdate) {
-    at(r->slot).onUpdate(eased);
+    rec.onUpdate(eased);
     r = &running_[i];
     if (r->flags & kEnded) return;
   }
   if (done) {
     // Ended before the completion runs: it may start tweens on the same target, or cancel them.
-    Record& record = at(r->slot);
-    std::function<void()> complete = std::move(record.onComplete);
-    record.onComplete = nullptr;
+    std::function<void()> complete = std::move(rec.onComplete);
+    rec.onComplete = nullptr;
     end(*r);
     if (complete) complete();
   }

@@ -93,12 +93,12 @@ class TweenSystem : public System {
   Running& running(const Record& r);
   Record& allocate(GameObject& target, Op op, Vec3 to, TweenDef def, Handle& id);
   struct Frame {
-    double dt[2];  // scaled, real
     float scaledDt, realDt;
-    bool inlined[7 << 6];  // by op and flags: whether the step is the common one (stepRun)
+    double dtByFlags[64];  // the frame's time for a tween with these flags whose step may be inline
   };
-  template <Ease E>
-  size_t stepRun(size_t i, size_t n, const Frame& frame);  // from i while the ease is E; where it stopped
+  // Steps from i while the tweens drive O with ease E; returns where it stopped.
+  template <Op O, Ease E>
+  size_t stepRun(size_t i, size_t n, const Frame& frame);
   void step(size_t i, float scaledDt, float realDt);
   void begin(size_t i, GameObject& target);
   void applyThroughRecord(size_t i, GameObject& target, float eased);
@@ -115,7 +115,6 @@ class TweenSystem : public System {
   std::vector<uint32_t> released_; // being freed by sweep()
   std::vector<std::pair<std::string, std::vector<Vec3>>> paths_;
   int ended_ = 0;                  // ended tweens still in running_
-  uint64_t edits_ = 0;             // changes to running tweens through the calls above
   bool stepping_ = false;
   bool sweeping_ = false;
   bool checkTargets_ = false;     // an object was freed since the last checkTargets()
