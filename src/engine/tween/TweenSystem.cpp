@@ -57,17 +57,20 @@ struct alignas(64) TweenSystem::Running {
   Transform* target = nullptr; // of the target object while it lives (its handle is in the Record)
   double duration = 1;         // a float's value
   Vec3 from{}, to{};           // value tweens use x
+  // The progress along the curve at linear progress u is dirFrom + dirBy * u: 0 + 1 * u is u and,
+  // on the way back of a ping-pong, 1 + -1 * u is 1 - u, exactly.
+  float dirFrom = 0;
+  float dirBy = 1;
   uint32_t slot = 0;           // its Record
   Op op = Op::Position;
   Ease ease = Ease::OutQuad;
-  TweenLoop loop = TweenLoop::Once;
   uint8_t flags = 0;
-  uint8_t back = 0;            // 1 on the way back of a ping-pong: the curve runs from 1 to 0
-};
 
-// The progress along the curve is kDirFrom[back] + kDirBy[back] * u: u, or 1 - u, exactly.
-constexpr float kDirFrom[2] = {0, 1};
-constexpr float kDirBy[2] = {1, -1};
+  void setBackwards(bool back) {
+    dirFrom = back ? 1.f : 0.f;
+    dirBy = back ? -1.f : 1.f;
+  }
+};
 
 struct TweenSystem::Record {
   uint32_t generation = 1;
@@ -77,6 +80,7 @@ struct TweenSystem::Record {
   float delayLeft = 0;
   int leg = 0;                     // legs finished (for endless loops: only its parity counts)
   int legs = 1;                    // legs to play; 0: for ever
+  TweenLoop loop = TweenLoop::Once;
   std::function<void()> onComplete;
   std::function<void(float)> onUpdate;
   std::function<void(float)> setFloat;
@@ -128,6 +132,7 @@ TweenSystem::Record& TweenSystem::allocate(GameObject& target, Op op, Vec3 to, T
   r.delayLeft = std::max(0.f, def.delay);
   r.leg = 0;
   r.legs = totalLegs(def.loop, def.loopCount);
+  r.loop = def.loop;
   Running& s = running_.emplace_back();
   s.target = &target.transform();
   s.duration = def.duration;
@@ -135,7 +140,6 @@ TweenSystem::Record& TweenSystem::allocate(GameObject& target, Op op, Vec3 to, T
   s.slot = slot;
   s.op = op;
   s.ease = def.ease;
-  s.loop = def.loop;
   s.flags = static_cast<uint8_t>((def.ignoreTimeScale ? kRealTime : 0) | (r.onUpdate ? kHasUpdate : 0));
   id = {slot, r.generation, world_.id()};
   return r;
@@ -279,9 +283,9 @@ void TweenSystem::setEase(Handle id, Ease ease) {
 void TweenSystem::setLoop(Handle id, TweenLoop loop, int count) {
   if (Record* r = resolve(id)) {
     Running& s = running(*r);
-    s.loop = loop;
-    s.back = loop == TweenLoop::PingPong && r->leg % 2 == 1;
+    r->loop = loop;
     r->legs = totalLegs(loop, count);
+    s.setBackwards(loop == TweenLoop::PingPong && r->leg % 2 == 1);
   }
 }
 
@@ -383,7 +387,7 @@ size_t TweenSystem::stepRun(size_t i, size_t n, const Frame& frame) {
     }
     r.elapsed = elapsed;
     const float u = static_cast<float>(elapsed / r.duration);
-    const float eased = easedProgress(E, kDirFrom[r.back] + kDirBy[r.back] * u);
+    const float eased = easedProgress(E, r.dirFrom + r.dirBy * u);
     Transform& tr = *r.target;
     if constexpr (O == Op::Position) tr.setPosition(mix(r.from, r.to, eased));
     if constexpr (O == Op::LocalPosition) tr.setLocalPosition(mix(r.from, r.to, eased));
@@ -437,7 +441,7 @@ void TweenSystem::step(size_t i, float scaledDt, float realDt) {
       }
     }
   }
-  const bool pingPong = r->loop == TweenLoop::PingPong;
+  const bool pingPong = rec.loop == TweenLoop::PingPong;
   float eased;
   if (done) {
     rec.leg = legs > 0 ? legs - 1 : 0;
@@ -446,7 +450,7 @@ void TweenSystem::step(size_t i, float scaledDt, float realDt) {
     const float u = static_cast<float>(r->elapsed / duration);
     eased = easedProgress(r->ease, pingPong && rec.leg % 2 == 1 ? 1 - u : u);
   }
-  r->back = pingPong && rec.leg % 2 == 1;
+  r->setBackwards(pingPong && rec.leg % 2 == 1);
 
   Transform& tr = target->transform();
   switch (r->op) {

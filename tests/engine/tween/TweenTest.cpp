@@ -15,6 +15,7 @@ namespace {
 
 using qv::Ease;
 using qv::Tweens;
+using qv::Transform;
 using qv::Vec3;
 
 class TweenTest : public ::testing::Test {
@@ -398,6 +399,74 @@ TEST_F(TweenTest, FreedTargetsEndSilentlyWhenPausedOrFreedByAnEarlierCallback) {
   run(1);
   EXPECT_FALSE(pausedTween.isActive());
   EXPECT_EQ(Tweens::findSystemOf(world)->activeCount(), 0);
+}
+
+TEST_F(TweenTest, TransformTweensFollowTheTimeScaleTheyAreGiven) {
+  struct Case {
+    const char* name;
+    float timeScale;
+    bool realTime;
+    float x;  // linear over 1 s to 10: one frame of 0.1 s at time scale 1, then three at the scale
+  };
+  const Case cases[] = {
+      {"scaled at half speed", 0.5f, false, 2.5f},
+      {"scaled at time scale 0", 0, false, 1},
+      {"real time at half speed", 0.5f, true, 4},
+      {"real time at time scale 0", 0, true, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    world.setTimeScale(1);
+    obj.transform().setLocalPosition({0, 0, 0});
+    auto h = Tweens::moveLocal(obj, {10, 0, 0}, 1).setEase(Ease::Linear).setIgnoreTimeScale(c.realTime);
+    run(1);
+    world.setTimeScale(c.timeScale);
+    run(3);
+    EXPECT_NEAR(obj.transform().localPosition().x, c.x, 1e-4);
+    h.cancel();
+  }
+}
+
+TEST_F(TweenTest, PlainTransformTweensLandOnTheSameValuesAsOnesWithAnUpdateCallback) {
+  // A tween with an onUpdate takes the general step every frame; one without takes the inline
+  // step within its legs. Frame by frame they must agree to the bit.
+  struct Case {
+    const char* name;
+    std::function<qv::TweenHandle(qv::GameObject&)> start;
+  };
+  const Case cases[] = {
+      {"move, out-back, ping-pong",
+       [](qv::GameObject& o) { return Tweens::move(o, {100, 200, 3}, 0.7f).setEase(Ease::OutBack).setLoopPingPong(); }},
+      {"local move, in-out-elastic, clamp loops",
+       [](qv::GameObject& o) { return Tweens::moveLocal(o, {-5, 7, 0}, 0.45f).setEase(Ease::InOutElastic).setLoopClamp(3); }},
+      {"scale, out-bounce, real time, delayed",
+       [](qv::GameObject& o) { return Tweens::scale(o, {2, 3, 1}, 0.3f).setEase(Ease::OutBounce).setIgnoreTimeScale().setDelay(0.05f); }},
+      {"rotation, in-out-sine, ping-pong twice",
+       [](qv::GameObject& o) { return Tweens::rotateZ(o, 270, 0.9f).setEase(Ease::InOutSine).setLoopPingPong(2); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    qv::GameObject& plain = world.create("Plain");
+    qv::GameObject& watched = world.create("Watched");
+    for (qv::GameObject* o : {&plain, &watched}) {
+      o->transform().setLocalPosition({1, 2, 0});
+      o->transform().setLocalScale({1, 1, 1});
+    }
+    c.start(plain);
+    c.start(watched).setOnUpdate([](float) {});
+    for (int frame = 0; frame < 150; ++frame) {
+      world.setTimeScale(frame % 50 < 40 ? 1.f : 0.25f);
+      world.tick(frame % 3 == 0 ? 1 / 60.f : 1 / 30.f);
+      const Transform& a = plain.transform();
+      const Transform& b = watched.transform();
+      ASSERT_EQ(a.localPosition(), b.localPosition()) << "frame " << frame;
+      ASSERT_EQ(a.localScale(), b.localScale()) << "frame " << frame;
+      ASSERT_EQ(a.localRotation(), b.localRotation()) << "frame " << frame;
+    }
+    world.destroyImmediate(plain);
+    world.destroyImmediate(watched);
+  }
+  world.setTimeScale(1);
 }
 
 struct TweenStarter : qv::Script<TweenStarter> {
