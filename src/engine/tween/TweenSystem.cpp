@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -45,6 +45,8 @@ constexpr uint8_t kBegun = 4;      // the delay is over and the start value has 
 constexpr uint8_t kRealTime = 8;   // ignores the time scale
 constexpr uint8_t kHasUpdate = 16; // the record holds an onUpdate callback
 constexpr uint8_t kTargetGone = 32; // the target was freed: the next step ends the tween
+constexpr size_t kFlagValues = 64;  // every combination of the flags above
+static_assert((kEnded | kPaused | kBegun | kRealTime | kHasUpdate | kTargetGone) < kFlagValues);
 
 constexpr uint32_t kNotRunning = ~0u;
 
@@ -94,6 +96,7 @@ struct TweenSystem::Record {
 
 TweenSystem::TweenSystem(World& world) : world_(world) {
   static_assert(sizeof(Running) == 64, "one cache line per running tween");
+  static_assert(sizeof(Frame::dtByFlags) / sizeof(double) == kFlagValues);
 }
 TweenSystem::~TweenSystem() = default;
 

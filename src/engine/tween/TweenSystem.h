@@ -94,7 +94,7 @@ class TweenSystem : public System {
   Record& allocate(GameObject& target, Op op, Vec3 to, TweenDef def, Handle& id);
   struct Frame {
     float scaledDt, realDt;
-    double dtByFlags[64];  // the frame's time for a tween with these flags whose step may be inline
+    double dtByFlags[64];  // by flags: the frame's time for a tween whose step may be inline, else NaN
   };
   // Steps from i while the tweens drive O with ease E; returns where it stopped.
   template <Op O, Ease E>
