@@ -100,6 +100,12 @@ void World::freeSlot(Handle h) {
   freeSlots_.push_back(h.index);
 }
 
+GameObject* World::resolveObject(Handle h) const {
+  if (!h || h.world != id_ || h.index >= slots_.size()) return nullptr;
+  const Slot& s = slots_[h.index];
+  return s.generation == h.generation && s.isObject ? static_cast<GameObject*>(s.ptr) : nullptr;
+}
+
 Component* World::resolveComponent(Handle h) const {
   if (!h || h.world != id_ || h.index >= slots_.size()) return nullptr;
   const Slot& s = slots_[h.index];

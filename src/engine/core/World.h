@@ -128,11 +128,7 @@ class World {
 
   // 2. Handles ---------------------------------------------------------------------------------
   // nullptr for a handle of another world, of a freed slot, or of the other kind.
-  GameObject* resolveObject(Handle h) const {  // inline: systems resolve their targets every frame
-    if (!h || h.world != id_ || h.index >= slots_.size()) return nullptr;
-    const Slot& s = slots_[h.index];
-    return s.generation == h.generation && s.isObject ? static_cast<GameObject*>(s.ptr) : nullptr;
-  }
+  GameObject* resolveObject(Handle h) const;
   Component* resolveComponent(Handle h) const;
 
   // 3. Time ------------------------------------------------------------------------------------

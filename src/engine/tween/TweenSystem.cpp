@@ -143,7 +143,8 @@ TweenSystem::Record& TweenSystem::allocate(GameObject& target, Op op, Vec3 to, T
   s.slot = slot;
   s.op = op;
   s.ease = def.ease;
-  s.flags = static_cast<uint8_t>((def.ignoreTimeScale ? kRealTime : 0) | (r.onUpdate ? kHasUpdate : 0));
+  s.flags = static_cast<uint8_t>((def.ignoreTimeScale ? kRealTime : 0) | (r.onUpdate ? kHasUpdate : 0) |
+                                 (r.target.world != world_.id() ? kTargetGone : 0));  // never ours to move
   id = {slot, r.generation, world_.id()};
   return r;
 }
@@ -353,16 +354,16 @@ void TweenSystem::onPhase(FramePhase phase) {
     return std::array<size_t (TweenSystem::*)(size_t, size_t, const Frame&), kTransformOps * kEaseCount>{
         &TweenSystem::stepRun<static_cast<Op>(K / kEaseCount), static_cast<Ease>(K % kEaseCount)>...};
   }(std::make_index_sequence<kTransformOps * kEaseCount>{});
-  // The inline steps trust each tween's transform pointer: after objects were freed, every target
-  // is checked first. When a callback frees objects, the rest of the phase goes through step(),
-  // which resolves each target, and the check runs again at the end.
+  // Steps trust each tween's target pointer: after objects were freed, every target is checked
+  // against its handle first. When a callback frees objects, the rest of the phase goes through
+  // step() resolving each target's handle, and the check runs again at the end.
   if (checkTargets_) checkTargets();
   stepping_ = true;
   bool checking = false;
   for (size_t i = 0; i < n;) {
     const Running& r = running_[i];
     if (checking || r.op > Op::RotationZ) {
-      step(i++, frame.scaledDt, frame.realDt);
+      step(i++, frame.scaledDt, frame.realDt, checking);
     } else {
       i = (this->*kRuns[static_cast<size_t>(r.op) * kEaseCount + static_cast<size_t>(r.ease)])(i, n, frame);
     }
@@ -383,7 +384,7 @@ size_t TweenSystem::stepRun(size_t i, size_t n, const Frame& frame) {
     if (r.op != O || r.ease != E) return i;
     const double elapsed = r.elapsed + frame.dtByFlags[r.flags];
     if (!(elapsed + kTweenTimeEpsilon < r.duration)) {  // another kind of step, or the leg ends
-      step(i, frame.scaledDt, frame.realDt);
+      step(i, frame.scaledDt, frame.realDt, false);
       if (checkTargets_) return i + 1;  // a callback freed an object
       base = running_.data();  // callbacks may have moved it
       continue;
@@ -402,15 +403,16 @@ size_t TweenSystem::stepRun(size_t i, size_t n, const Frame& frame) {
 
 // Callbacks (readers, setters, onUpdate, onComplete) may start tweens, which may move running_:
 // after each one the step looks its record up again.
-void TweenSystem::step(size_t i, float scaledDt, float realDt) {
+void TweenSystem::step(size_t i, float scaledDt, float realDt, bool checkTarget) {
   Running* r = &running_[i];
   if (r->flags & (kEnded | kPaused)) return;
-  GameObject* target = world_.resolveObject(at(r->slot).target);
-  if (!target) {  // destroyed: end silently
-    end(*r);
+  Record& rec = at(r->slot);  // chunk storage: stays put while callbacks create tweens
+  // The target lives unless checkTargets() found it gone, or objects were freed during this phase.
+  if ((r->flags & kTargetGone) || (checkTarget && !world_.resolveObject(rec.target))) {
+    end(*r);  // destroyed: end silently
     return;
   }
-  Record& rec = at(r->slot);  // chunk storage: stays put while callbacks create tweens
+  Transform& target = *r->target;
   double dt = (r->flags & kRealTime) ? realDt : scaledDt;
   if (dt <= 0) return;
   if (rec.delayLeft > 0) {
@@ -423,7 +425,7 @@ void TweenSystem::step(size_t i, float scaledDt, float realDt) {
   }
   if (!(r->flags & kBegun)) {
     r->flags |= kBegun;
-    begin(i, *target);
+    begin(i, target);
     r = &running_[i];
     if (r->flags & kEnded) return;
   }
@@ -455,7 +457,7 @@ void TweenSystem::step(size_t i, float scaledDt, float realDt) {
   }
   r->setBackwards(pingPong && rec.leg % 2 == 1);
 
-  Transform& tr = target->transform();
+  Transform& tr = target;
   switch (r->op) {
     case Op::Position: tr.setPosition(mix(r->from, r->to, eased)); break;
     case Op::LocalPosition: tr.setLocalPosition(mix(r->from, r->to, eased)); break;
@@ -464,7 +466,7 @@ void TweenSystem::step(size_t i, float scaledDt, float realDt) {
     case Op::Value:
     case Op::Color:
     case Op::Path:
-      applyThroughRecord(i, *target, eased);
+      applyThroughRecord(i, target, eased);
       r = &running_[i];
       if (r->flags & kEnded) return;  // the setter ended it
       break;
@@ -483,8 +485,7 @@ void TweenSystem::step(size_t i, float scaledDt, float realDt) {
   }
 }
 
-void TweenSystem::begin(size_t i, GameObject& target) {
-  const Transform& tr = target.transform();
+void TweenSystem::begin(size_t i, const Transform& tr) {
   Running& s = running_[i];
   Record& r = at(s.slot);
   switch (s.op) {
@@ -511,10 +512,9 @@ void TweenSystem::begin(size_t i, GameObject& target) {
   }
 }
 
-void TweenSystem::applyThroughRecord(size_t i, GameObject& target, float eased) {
+void TweenSystem::applyThroughRecord(size_t i, Transform& tr, float eased) {
   const Running& s = running_[i];
   Record& r = at(s.slot);
-  Transform& tr = target.transform();
   switch (s.op) {
     case Op::Value:
       if (r.setFloat) r.setFloat(mix(s.from.x, s.to.x, eased));

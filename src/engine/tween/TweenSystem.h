@@ -99,9 +99,10 @@ class TweenSystem : public System {
   // Steps from i while the tweens drive O with ease E; returns where it stopped.
   template <Op O, Ease E>
   size_t stepRun(size_t i, size_t n, const Frame& frame);
-  void step(size_t i, float scaledDt, float realDt);
-  void begin(size_t i, GameObject& target);
-  void applyThroughRecord(size_t i, GameObject& target, float eased);
+  // The general step; checkTarget: resolve the target's handle first.
+  void step(size_t i, float scaledDt, float realDt, bool checkTarget);
+  void begin(size_t i, const Transform& target);
+  void applyThroughRecord(size_t i, Transform& target, float eased);
   void end(Running& r);
   bool targets(const Running& r, const GameObject& target) const;
   void checkTargets();  // marks the tweens whose target was freed
