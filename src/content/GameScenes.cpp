@@ -14,6 +14,7 @@
 #include "content/scenes/SelectionScenes.h"
 #include "content/scenes/TestAdsScene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/flow/SceneNames.h"
 #include "engine/harness/ScenarioSteps.h"
 
 namespace qv {
@@ -21,20 +22,20 @@ namespace qv {
 const std::vector<GameScene>& gameScenes() {
   static const std::vector<GameScene> table = [] {
     std::vector<GameScene> t = {
-        {"Launch", buildLaunchScene},        // 0
-        {"MainMenu", buildMainMenuScene},    // 1
-        {"LogoIntro", buildLogoIntroScene},  // 2
-        {"Splash", buildSplashScene},        // 3: the launch scene loads it
-        {"MainSelection-AB1", buildMainSelectionAB1Scene},
-        {"MainSelection", buildMainSelectionScene},
-        {"EventSelection-AB1", buildEventSelectionAB1Scene},
-        {"EventSelection", buildEventSelectionScene},
-        {"SelectionFreeMode", buildSelectionFreeModeScene},
-        {"SelectionMultiEvents", buildSelectionMultiEventsScene},
-        {"Loading", buildCrossPromotionLoadingScene},
-        {"Loading2", buildLoading2Scene},
-        {"LuckyWheel", buildLuckyWheelScene},
-        {"TestAds", buildTestAdsScene},  // developer scene of the ads test panel
+        {sceneNames::Launch, buildLaunchScene},        // 0
+        {sceneNames::MainMenu, buildMainMenuScene},    // 1
+        {sceneNames::LogoIntro, buildLogoIntroScene},  // 2
+        {sceneNames::Splash, buildSplashScene},        // 3: the launch scene loads it
+        {sceneNames::MainSelectionAB1, buildMainSelectionAB1Scene},
+        {sceneNames::MainSelection, buildMainSelectionScene},
+        {sceneNames::EventSelectionAB1, buildEventSelectionAB1Scene},
+        {sceneNames::EventSelection, buildEventSelectionScene},
+        {sceneNames::SelectionFreeMode, buildSelectionFreeModeScene},
+        {sceneNames::SelectionMultiEvents, buildSelectionMultiEventsScene},
+        {sceneNames::Loading, buildCrossPromotionLoadingScene},
+        {sceneNames::Loading2, buildLoading2Scene},
+        {sceneNames::LuckyWheel, buildLuckyWheelScene},
+        {sceneNames::TestAds, buildTestAdsScene},  // developer scene of the ads test panel
     };
     // The dress-up scenes last, in the order of their theme table.
     for (const dressup::DressUpSceneEntry& e : dressup::dressUpScenes()) {

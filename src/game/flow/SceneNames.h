@@ -10,6 +10,10 @@
 
 namespace qv::sceneNames {
 
+inline constexpr const char* Launch = "Launch";          // the build's first scene
+inline constexpr const char* LogoIntro = "LogoIntro";
+inline constexpr const char* Splash = "Splash";          // the launch scene loads it
+inline constexpr const char* TestAds = "TestAds";        // developer scene of the ads test panel
 inline constexpr const char* MainSelectionAB1 = "MainSelection-AB1";  // the hub
 inline constexpr const char* MainSelection = "MainSelection";
 inline constexpr const char* MainMenu = "MainMenu";

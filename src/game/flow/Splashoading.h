@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
+#include "game/flow/SceneNames.h"
 #include "game/studio/DressUpTheme.h"
 
 namespace qv {
@@ -24,7 +25,7 @@ class Splashoading : public Script<Splashoading> {
   Ref<GameObject> Bar;  // carries the bar's image
 
   static constexpr const char* kDefaultEvent = sceneNames::MultiIndianPrincessAB1;
-  static constexpr const char* kHub = "MainSelection-AB1";
+  static constexpr const char* kHub = sceneNames::MainSelectionAB1;
 
   void start() override;
   void remapRefs(const CloneMap& map) override { Bar.remap(map); }
